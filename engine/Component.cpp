@@ -1,0 +1,40 @@
+#include "engine/Component.h"
+
+#include "engine/Engine.h"
+#include "engine/Log.h"
+
+namespace engine {
+
+Component::~Component() = default;
+
+Transform& Component::transform() const { return object_->transform; }
+Engine& Component::engine() const { return object_->engine(); }
+
+bool Component::isActiveAndEnabled() const { return enabled_ && object_->activeInHierarchy() && !destroyed_; }
+
+void Component::SetEnabled(bool enabled) {
+    if (enabled_ == enabled) return;
+    enabled_ = enabled;
+    if (!object_->activeInHierarchy() || engine().instantiating) return;
+    if (enabled && awoken_ && !enabledCalled_) {
+        enabledCalled_ = true;
+        OnEnable();
+    } else if (!enabled && enabledCalled_) {
+        enabledCalled_ = false;
+        OnDisable();
+    }
+}
+
+RoutineHandle Component::StartRoutine(Routine routine) {
+    if (!object_->activeInHierarchy() || destroyed_) {
+        Log(std::string("cannot start a routine on inactive object ") + object_->name);
+        return {};
+    }
+    return engine().StartRoutine(this, std::move(routine));
+}
+
+void Component::StopRoutine(RoutineHandle handle) { engine().StopRoutine(handle); }
+
+void Component::StopAllRoutines() { engine().StopRoutines(this); }
+
+}  // namespace engine

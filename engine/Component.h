@@ -1,0 +1,74 @@
+#pragma once
+#include <string_view>
+#include <vector>
+
+#include "engine/Routine.h"
+
+namespace engine {
+
+class Object;
+class Transform;
+class Engine;
+class FieldVisitor;
+class Collider2D;
+struct RoutineEntry;
+
+// Declares the class name that templates, dumps and the registry use.
+#define LANEHOLD_COMPONENT_TYPE(Name) \
+    const char* TypeName() const override { return #Name; }
+
+// Behaviour attached to an object. Steps: Awake (first activation), OnEnable, Start (before the first
+// Update), Update (every frame while active and enabled), OnDisable, OnDestroy.
+class Component {
+public:
+    Component() = default;
+    virtual ~Component();
+    Component(const Component&) = delete;
+    Component& operator=(const Component&) = delete;
+
+    virtual const char* TypeName() const = 0;
+    // Declares the fields once; serves loading, validation and state dumps.
+    virtual void Fields(FieldVisitor&) {}
+
+    Object& gameObject() const { return *object_; }
+    Transform& transform() const;
+    Engine& engine() const;
+
+    bool enabled() const { return enabled_; }
+    void SetEnabled(bool enabled);
+    bool isActiveAndEnabled() const;
+    bool IsDestroyed() const { return destroyed_; }
+
+    RoutineHandle StartRoutine(Routine routine);
+    void StopRoutine(RoutineHandle handle);
+    void StopAllRoutines();
+
+    virtual void Awake() {}
+    virtual void OnEnable() {}
+    virtual void Start() {}
+    virtual void Update() {}
+    virtual void OnDisable() {}
+    virtual void OnDestroy() {}
+    virtual void OnTriggerEnter2D(Collider2D&) {}
+    virtual void OnTriggerExit2D(Collider2D&) {}
+    // Pointer over a world collider of this object (the main camera's view).
+    virtual void OnMouseEnter() {}
+    virtual void OnMouseExit() {}
+    virtual void OnMouseDown() {}
+    virtual void OnMouseUp() {}
+    // A message by name with one int argument; components answer the names they know.
+    virtual void OnMessage(std::string_view, int) {}
+
+private:
+    friend class Object;
+    friend class Engine;
+    Object* object_ = nullptr;
+    bool enabled_ = true;
+    bool awoken_ = false;
+    bool enabledCalled_ = false;
+    bool started_ = false;
+    bool destroyed_ = false;
+    std::vector<RoutineEntry*> routines_;
+};
+
+}  // namespace engine

@@ -1,0 +1,326 @@
+#include "engine/Engine.h"
+
+#include <algorithm>
+#include <functional>
+
+#include "engine/Log.h"
+#include "engine/ObjectLoader.h"
+#include "engine/Random.h"
+#include "engine/Resources.h"
+#include "engine/physics2d/Physics2D.h"
+
+namespace engine {
+
+Engine::Engine(Config config)
+    : config_(std::move(config)),
+      physics_(std::make_unique<Physics2D>()),
+      resources_(std::make_unique<Resources>(config_.contentDir)),
+      random_(std::make_unique<Random>(config_.seed)) {}
+
+Engine::~Engine() {
+    for (auto& e : routines_) {
+        if (e->handle) e->handle.destroy();
+        e->handle = {};
+        e->dead = true;
+    }
+    for (auto& o : objects_)
+        if (!o->transform.parent() && !o->removed_) destroyQueue_.push_back(o.get());
+    RunDestruction();
+    objects_.clear();
+}
+
+Object* Engine::CreateObject(std::string name, Object* parent) {
+    auto obj = std::make_shared<Object>(*this, std::move(name), nextSerial_++);
+    obj->self_ = obj;
+    Object* raw = obj.get();
+    objects_.push_back(std::move(obj));
+    if (parent) {
+        raw->transform.SetParent(&parent->transform, false);
+    } else {
+        raw->RefreshActive(true);
+    }
+    return raw;
+}
+
+Object* Engine::Instantiate(const TemplateRef& ref, Vec3 position, float rotation, Object* parent) {
+    return ObjectLoader::Instantiate(*this, ref, position, rotation, parent);
+}
+
+void Engine::OnComponentAdded(Component* c) {
+    components_.push_back(c);
+    Object& o = c->gameObject();
+    if (o.activeInHierarchy()) {
+        c->awoken_ = true;
+        c->Awake();
+        if (c->enabled_ && o.activeInHierarchy() && !c->enabledCalled_) {
+            c->enabledCalled_ = true;
+            c->OnEnable();
+        }
+    }
+}
+
+namespace {
+void CollectDeactivated(Object& o, std::vector<Object*>& out) {
+    if (!o.activeInHierarchy()) return;
+    out.push_back(&o);
+    for (Transform* c : o.transform.children()) CollectDeactivated(c->object(), out);
+}
+}  // namespace
+
+void Engine::ActivateTree(Object& root) {
+    std::vector<Object*> list;
+    Transform* p = root.transform.parent();
+    bool parentActive = p ? p->object().activeInHierarchy() : true;
+    // Flags first, so that callbacks see a consistent hierarchy.
+    std::function<void(Object&, bool)> collect = [&](Object& o, bool parentOn) {
+        bool now = parentOn && o.activeSelf_ && !o.removed_;
+        if (!now || o.activeInHierarchy_) return;
+        o.activeInHierarchy_ = true;
+        list.push_back(&o);
+        for (Transform* c : o.transform.children()) collect(c->object(), true);
+    };
+    collect(root, parentActive);
+    for (Object* o : list) {
+        for (size_t i = 0; i < o->components_.size(); ++i) {
+            Component* c = o->components_[i].get();
+            if (!o->activeInHierarchy_ || c->destroyed_) break;
+            if (!c->awoken_) {
+                c->awoken_ = true;
+                c->Awake();
+            }
+            if (c->enabled_ && o->activeInHierarchy_ && !c->enabledCalled_) {
+                c->enabledCalled_ = true;
+                c->OnEnable();
+            }
+        }
+    }
+}
+
+void Engine::DeactivateTree(Object& root) {
+    std::vector<Object*> list;
+    CollectDeactivated(root, list);
+    for (Object* o : list) o->activeInHierarchy_ = false;
+    for (Object* o : list) {
+        for (size_t i = 0; i < o->components_.size(); ++i) {
+            Component* c = o->components_[i].get();
+            StopRoutines(c);
+            if (c->enabledCalled_) {
+                c->enabledCalled_ = false;
+                c->OnDisable();
+            }
+        }
+    }
+}
+
+void Engine::Destroy(Object* object, double delay) {
+    if (!object || object->removed_) return;
+    if (delay > 0) {
+        delayed_.push_back({ObjRef(object), time_ + delay});
+        return;
+    }
+    if (object->destroyPending_) return;
+    std::function<void(Object&)> mark = [&](Object& o) {
+        o.destroyPending_ = true;
+        for (Transform* c : o.transform.children()) mark(c->object());
+    };
+    mark(*object);
+    destroyQueue_.push_back(object);
+}
+
+void Engine::DontDestroyOnLoad(Object* object) {
+    if (!object) return;
+    while (object->transform.parent()) object = &object->transform.parent()->object();
+    keptAcrossLoads_.push_back(ObjRef(object));
+}
+
+Object* Engine::Find(std::string_view path) const {
+    size_t slash = path.find('/');
+    std::string_view rootName = path.substr(0, slash);
+    for (auto& o : objects_) {
+        if (o->removed_ || o->destroyPending_ || o->transform.parent() || o->name != rootName) continue;
+        if (slash == std::string_view::npos) return o.get();
+        if (Transform* t = o->transform.Find(path.substr(slash + 1))) return &t->object();
+    }
+    return nullptr;
+}
+
+void Engine::Step(float dt) {
+    unscaledDeltaTime_ = dt;
+    deltaTime_ = dt * timeScale;
+    time_ += deltaTime_;
+    unscaledTime_ += dt;
+    ++frame_;
+    physics_->Step();
+    RunStartsAndUpdates();
+    RunRoutines();
+    RunDestruction();
+    if (!pendingScene_.empty()) {
+        std::string name = std::move(pendingScene_);
+        pendingScene_.clear();
+        LoadSceneNow(name);
+    }
+}
+
+void Engine::RunStartsAndUpdates() {
+    size_t n = components_.size();
+    for (size_t i = 0; i < n; ++i) {
+        Component* c = components_[i];
+        if (!c->started_ && c->isActiveAndEnabled()) {
+            c->started_ = true;
+            c->Start();
+        }
+    }
+    for (size_t i = 0; i < n; ++i) {
+        Component* c = components_[i];
+        if (c->started_ && c->isActiveAndEnabled()) c->Update();
+    }
+}
+
+RoutineHandle Engine::StartRoutine(Component* owner, Routine routine) {
+    auto entry = std::make_unique<RoutineEntry>();
+    entry->id = nextRoutineId_++;
+    entry->owner = owner;
+    entry->handle = routine.Release();
+    if (!entry->handle) return {};
+    RoutineEntry* e = entry.get();
+    routines_.push_back(std::move(entry));
+    owner->routines_.push_back(e);
+    RoutineHandle h{e->id};
+    Resume(*e);
+    return h;
+}
+
+void Engine::Resume(RoutineEntry& e) {
+    e.running = true;
+    e.handle.resume();
+    e.running = false;
+    if (e.dead || e.handle.done()) {
+        e.handle.destroy();
+        e.handle = {};
+        if (!e.dead) {
+            e.dead = true;
+            auto& list = e.owner->routines_;
+            list.erase(std::remove(list.begin(), list.end(), &e), list.end());
+        }
+        return;
+    }
+    auto& p = e.handle.promise();
+    e.kind = p.kind;
+    e.suspendFrame = frame_;
+    e.wakeAt = (p.kind == WaitKind::Realtime ? unscaledTime_ : time_) + p.seconds;
+}
+
+void Engine::StopRoutine(RoutineHandle h) {
+    if (!h) return;
+    for (auto& e : routines_) {
+        if (e->id != h.id) continue;
+        if (e->dead) return;
+        e->dead = true;
+        auto& list = e->owner->routines_;
+        list.erase(std::remove(list.begin(), list.end(), e.get()), list.end());
+        if (!e->running) {
+            e->handle.destroy();
+            e->handle = {};
+        }
+        return;
+    }
+}
+
+void Engine::StopRoutines(Component* owner) {
+    for (RoutineEntry* e : owner->routines_) {
+        e->dead = true;
+        if (!e->running) {
+            e->handle.destroy();
+            e->handle = {};
+        }
+    }
+    owner->routines_.clear();
+}
+
+void Engine::RunRoutines() {
+    // Tolerance for sums of float frame times that land a hair below the target.
+    constexpr double kEpsilon = 1e-7;
+    size_t n = routines_.size();
+    for (size_t i = 0; i < n; ++i) {
+        RoutineEntry* e = routines_[i].get();
+        if (e->dead || e->running || frame_ <= e->suspendFrame) continue;
+        if (e->kind == WaitKind::Scaled && time_ + kEpsilon < e->wakeAt) continue;
+        if (e->kind == WaitKind::Realtime && unscaledTime_ + kEpsilon < e->wakeAt) continue;
+        Resume(*e);
+    }
+    std::erase_if(routines_, [](const std::unique_ptr<RoutineEntry>& e) { return e->dead && !e->running; });
+}
+
+void Engine::RunDestruction() {
+    if (!delayed_.empty()) {
+        std::vector<Delayed> due;
+        std::erase_if(delayed_, [&](const Delayed& d) {
+            if (!d.object) return true;
+            if (d.at <= time_ + 1e-7) {
+                due.push_back(d);
+                return true;
+            }
+            return false;
+        });
+        for (auto& d : due) Destroy(d.object.get());
+    }
+    while (!destroyQueue_.empty()) {
+        std::vector<Object*> batch;
+        batch.swap(destroyQueue_);
+        for (Object* o : batch)
+            if (!o->removed_) RemoveObject(*o);
+    }
+    if (compactPending_) Compact();
+}
+
+void Engine::RemoveObject(Object& root) {
+    std::vector<Object*> list;
+    std::function<void(Object&)> collect = [&](Object& o) {
+        list.push_back(&o);
+        for (Transform* c : o.transform.children()) collect(c->object());
+    };
+    collect(root);
+    if (root.activeInHierarchy_) DeactivateTree(root);
+    for (Object* o : list) {
+        o->removed_ = true;
+        o->destroyPending_ = true;
+        for (auto& c : o->components_) {
+            StopRoutines(c.get());
+            if (c->awoken_ && !c->destroyed_) {
+                c->destroyed_ = true;
+                c->OnDestroy();
+                StopRoutines(c.get());
+            }
+            c->destroyed_ = true;
+        }
+    }
+    if (Transform* p = root.transform.parent()) {
+        root.transform.SetParent(nullptr, false);
+        (void)p;
+    }
+    compactPending_ = true;
+}
+
+void Engine::Compact() {
+    compactPending_ = false;
+    std::erase_if(components_, [](Component* c) { return c->destroyed_; });
+    // Drop our reference; the object dies here unless a routine frame still runs (none can: all stopped).
+    std::erase_if(objects_, [](const std::shared_ptr<Object>& o) { return o->removed_; });
+}
+
+void Engine::LoadScene(std::string name) { pendingScene_ = std::move(name); }
+
+bool Engine::LoadSceneNow(const std::string& name) {
+    for (auto& o : objects_) {
+        if (o->removed_ || o->transform.parent()) continue;
+        bool kept = std::any_of(keptAcrossLoads_.begin(), keptAcrossLoads_.end(),
+                                [&](const ObjRef& r) { return r.get() == o.get(); });
+        if (!kept) destroyQueue_.push_back(o.get());
+    }
+    std::erase_if(keptAcrossLoads_, [](const ObjRef& r) { return !r; });
+    RunDestruction();
+    sceneName_ = name;
+    return ObjectLoader::LoadScene(*this, name);
+}
+
+}  // namespace engine

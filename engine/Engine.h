@@ -1,0 +1,129 @@
+#pragma once
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/Math.h"
+#include "engine/Object.h"
+#include "engine/Routine.h"
+
+namespace engine {
+
+class Physics2D;
+class Resources;
+class Random;
+class Prefs;
+class Locale;
+class Clock;
+class TemplateRef;
+
+struct RoutineEntry {
+    uint64_t id = 0;
+    Component* owner = nullptr;
+    Routine::Handle handle;
+    WaitKind kind = WaitKind::NextFrame;
+    double wakeAt = 0;
+    uint64_t suspendFrame = 0;
+    bool dead = false;
+    bool running = false;
+};
+
+// The world and its main loop. One Step(dt) is one frame: trigger events, Start and Update steps,
+// timed routines, then destruction and scene loading. The window loop and the simulator both call it.
+class Engine {
+public:
+    struct Config {
+        std::filesystem::path contentDir;
+        uint64_t seed = 1;
+    };
+    explicit Engine(Config config);
+    ~Engine();
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
+
+    void Step(float dt);
+
+    // Time. timeScale 0 freezes scaled waits, movement and per-frame timers.
+    float timeScale = 1;
+    float deltaTime() const { return deltaTime_; }
+    float unscaledDeltaTime() const { return unscaledDeltaTime_; }
+    double time() const { return time_; }
+    double unscaledTime() const { return unscaledTime_; }
+    uint64_t frameCount() const { return frame_; }
+
+    // Objects.
+    Object* CreateObject(std::string name, Object* parent = nullptr);
+    // Creates an object tree from a template resource; null (and a log line) when it cannot.
+    Object* Instantiate(const TemplateRef& ref, Vec3 position = {}, float rotation = 0, Object* parent = nullptr);
+    // Takes effect at the end of the frame, or after `delay` seconds of scaled time.
+    void Destroy(Object* object, double delay = -1);
+    void DontDestroyOnLoad(Object* object);
+    const std::vector<std::shared_ptr<Object>>& objects() const { return objects_; }
+    // First live root object with this name, then a '/'-separated path below it.
+    Object* Find(std::string_view path) const;
+
+    // Scenes load at the end of the frame; objects kept across loads survive.
+    void LoadScene(std::string name);
+    // Loads at once (start-up, tests, simulator).
+    bool LoadSceneNow(const std::string& name);
+    const std::string& sceneName() const { return sceneName_; }
+
+    Physics2D& physics() { return *physics_; }
+    Resources& resources() { return *resources_; }
+    Random& random() { return *random_; }
+    const std::filesystem::path& contentDir() const { return config_.contentDir; }
+
+    // Services the application provides; the engine owns none of them.
+    Prefs* prefs = nullptr;
+    Locale* locale = nullptr;
+    Clock* clock = nullptr;
+
+    // Internal: used by Object and Component.
+    void OnComponentAdded(Component* component);
+    RoutineHandle StartRoutine(Component* owner, Routine routine);
+    void StopRoutine(RoutineHandle handle);
+    void StopRoutines(Component* owner);
+    // Runs Awake/OnEnable on the subtree as it becomes active, or OnDisable as it becomes inactive.
+    void ActivateTree(Object& root);
+    void DeactivateTree(Object& root);
+    // Template instantiation builds a whole tree before anything wakes.
+    bool instantiating = false;
+
+private:
+    void RunStartsAndUpdates();
+    void RunRoutines();
+    void Resume(RoutineEntry& entry);
+    void RunDestruction();
+    void RemoveObject(Object& object);
+    void Compact();
+
+    Config config_;
+    float deltaTime_ = 0, unscaledDeltaTime_ = 0;
+    double time_ = 0, unscaledTime_ = 0;
+    uint64_t frame_ = 0;
+    uint64_t nextSerial_ = 1;
+    uint64_t nextRoutineId_ = 1;
+
+    std::vector<std::shared_ptr<Object>> objects_;
+    std::vector<Component*> components_;
+    std::vector<std::unique_ptr<RoutineEntry>> routines_;
+    std::vector<Object*> destroyQueue_;
+    struct Delayed {
+        ObjRef object;
+        double at;
+    };
+    std::vector<Delayed> delayed_;
+    std::vector<ObjRef> keptAcrossLoads_;
+    std::string sceneName_;
+    std::string pendingScene_;
+    bool compactPending_ = false;
+
+    std::unique_ptr<Physics2D> physics_;
+    std::unique_ptr<Resources> resources_;
+    std::unique_ptr<Random> random_;
+};
+
+}  // namespace engine

@@ -1,0 +1,202 @@
+#pragma once
+#include <functional>
+#include <nlohmann/json.hpp>
+#include <set>
+#include <span>
+#include <string>
+#include <type_traits>
+#include <vector>
+
+#include "engine/Math.h"
+#include "engine/Object.h"
+#include "engine/Refs.h"
+
+namespace engine {
+
+using json = nlohmann::json;
+
+// Names of an enumeration's values, index = value: declare next to the enum with LANEHOLD_ENUM_NAMES.
+template <class E>
+struct EnumNames;
+
+#define LANEHOLD_ENUM_NAMES(E, ...)                                     \
+    template <>                                                         \
+    struct engine::EnumNames<E> {                                       \
+        static constexpr const char* kNames[] = {__VA_ARGS__};          \
+        static std::span<const char* const> names() { return kNames; } \
+    }
+
+template <class E>
+concept NamedEnum = std::is_enum_v<E> && requires { EnumNames<E>::names(); };
+
+class FieldVisitor;
+template <class T>
+concept Record = requires(T t, FieldVisitor& v) { t.Fields(v); };
+
+// What a load needs to resolve references once the whole tree exists, and where it reports problems.
+struct LoadContext {
+    std::string file;                       // for error lines
+    Object* root = nullptr;                 // template root; paths are relative to it
+    std::vector<Object*> sceneRoots;        // for scenes: first path part names a root
+    std::vector<std::function<void()>> deferred;
+    std::vector<std::string> errors;
+    Object* Resolve(const Object* from, const std::string& path) const;
+    void Error(const std::string& where, const std::string& field, const std::string& what);
+};
+
+// Visits the fields one component (or record) declares. In Load mode it reads them from a JSON
+// object and reports type errors and unknown keys; in Dump mode it writes them to one.
+class FieldVisitor {
+public:
+    enum class Mode { Load, Dump };
+
+    FieldVisitor(Mode mode, json& node, LoadContext* ctx = nullptr, std::string where = {}, Object* owner = nullptr)
+        : mode_(mode), node_(node), ctx_(ctx), where_(std::move(where)), owner_(owner) {}
+
+    Mode mode() const { return mode_; }
+    bool loading() const { return mode_ == Mode::Load; }
+
+    template <class T>
+    FieldVisitor& operator()(const char* name, T& value) {
+        if (mode_ == Mode::Dump) {
+            node_[name] = Dump(value);
+            return *this;
+        }
+        seen_.insert(name);
+        if (!node_.is_object()) return *this;
+        auto it = node_.find(name);
+        if (it == node_.end()) return *this;
+        Load(*it, value, name);
+        return *this;
+    }
+
+    // Load mode: reports every key of the node that no field claimed.
+    void CheckUnknown(std::initializer_list<const char*> alsoAllowed = {});
+
+private:
+    void Fail(const std::string& field, const std::string& what) {
+        if (ctx_) ctx_->Error(where_, field, what);
+    }
+
+    static const char* TypeOf(const json& j) { return j.type_name(); }
+
+    void Load(const json& j, int& v, const std::string& f) {
+        if (j.is_number_integer()) v = j.get<int>();
+        else Fail(f, std::string("expected an integer, found ") + TypeOf(j));
+    }
+    void Load(const json& j, float& v, const std::string& f) {
+        if (j.is_number()) v = j.get<float>();
+        else Fail(f, std::string("expected a number, found ") + TypeOf(j));
+    }
+    void Load(const json& j, bool& v, const std::string& f) {
+        if (j.is_boolean()) v = j.get<bool>();
+        else Fail(f, std::string("expected true or false, found ") + TypeOf(j));
+    }
+    void Load(const json& j, std::string& v, const std::string& f) {
+        if (j.is_string()) v = j.get<std::string>();
+        else Fail(f, std::string("expected a string, found ") + TypeOf(j));
+    }
+    void Load(const json& j, Vec2& v, const std::string& f) {
+        if (j.is_array() && j.size() == 2 && j[0].is_number() && j[1].is_number()) v = {j[0].get<float>(), j[1].get<float>()};
+        else Fail(f, "expected [x, y]");
+    }
+    void Load(const json& j, Vec3& v, const std::string& f) {
+        if (j.is_array() && (j.size() == 2 || j.size() == 3) && j[0].is_number() && j[1].is_number() &&
+            (j.size() == 2 || j[2].is_number()))
+            v = {j[0].get<float>(), j[1].get<float>(), j.size() == 3 ? j[2].get<float>() : 0.0f};
+        else Fail(f, "expected [x, y] or [x, y, z]");
+    }
+    void Load(const json& j, Color& v, const std::string& f);
+    void Load(const json& j, TemplateRef& v, const std::string& f) {
+        if (j.is_null()) v = TemplateRef();
+        else if (j.is_string()) v = TemplateRef(j.get<std::string>());
+        else Fail(f, "expected a template path");
+    }
+    void Load(const json& j, SpriteRef& v, const std::string& f) {
+        if (j.is_null()) v = SpriteRef();
+        else if (j.is_string()) v = SpriteRef{j.get<std::string>()};
+        else Fail(f, "expected a sprite path");
+    }
+    void Load(const json& j, ObjRef& v, const std::string& f);
+    template <class T>
+    void Load(const json& j, CompRef<T>& v, const std::string& f) {
+        if (j.is_null()) return;
+        if (!j.is_string() || !ctx_) return Fail(f, "expected an object path");
+        std::string path = j.get<std::string>();
+        LoadContext* ctx = ctx_;
+        Object* owner = owner_;
+        std::string where = where_;
+        ctx_->deferred.push_back([ctx, owner, path, where, f, &v] {
+            Object* o = ctx->Resolve(owner, path);
+            T* c = o ? o->GetComponent<T>() : nullptr;
+            if (!o) ctx->Error(where, f, "no object at path \"" + path + "\"");
+            else if (!c) ctx->Error(where, f, "object \"" + path + "\" has no such component");
+            else v = CompRef<T>(c);
+        });
+    }
+    template <NamedEnum E>
+    void Load(const json& j, E& v, const std::string& f) {
+        auto names = EnumNames<E>::names();
+        if (j.is_string()) {
+            for (size_t i = 0; i < names.size(); ++i)
+                if (j.get<std::string>() == names[i]) { v = static_cast<E>(i); return; }
+            Fail(f, "unknown value \"" + j.get<std::string>() + "\"");
+        } else if (j.is_number_integer()) {
+            v = static_cast<E>(j.get<int>());
+        } else {
+            Fail(f, "expected a name");
+        }
+    }
+    template <Record T>
+    void Load(const json& j, T& v, const std::string& f) {
+        if (!j.is_object()) return Fail(f, "expected an object");
+        json copy = j;
+        FieldVisitor sub(Mode::Load, copy, ctx_, where_ + "." + f, owner_);
+        v.Fields(sub);
+        sub.CheckUnknown();
+    }
+    template <class T>
+    void Load(const json& j, std::vector<T>& v, const std::string& f) {
+        if (!j.is_array()) return Fail(f, "expected a list");
+        v.clear();
+        v.resize(j.size());
+        for (size_t i = 0; i < j.size(); ++i) Load(j[i], v[i], f + "[" + std::to_string(i) + "]");
+    }
+
+    template <class T>
+    json Dump(const T& v) {
+        if constexpr (std::is_same_v<T, Vec2>) return json::array({v.x, v.y});
+        else if constexpr (std::is_same_v<T, Vec3>) return json::array({v.x, v.y, v.z});
+        else if constexpr (std::is_same_v<T, Color>) return json::array({v.r, v.g, v.b, v.a});
+        else if constexpr (std::is_same_v<T, TemplateRef>) return v.empty() ? json() : json(v.path());
+        else if constexpr (std::is_same_v<T, SpriteRef>) return v.empty() ? json() : json(v.path);
+        else if constexpr (std::is_same_v<T, ObjRef>) return v ? json(v->transform.Path()) : json();
+        else if constexpr (requires { v.get()->gameObject(); })
+            return v ? json(v->gameObject().transform.Path()) : json();
+        else if constexpr (NamedEnum<T>) {
+            auto names = EnumNames<T>::names();
+            size_t i = static_cast<size_t>(v);
+            return i < names.size() ? json(names[i]) : json(static_cast<int>(v));
+        } else if constexpr (Record<T>) {
+            json out = json::object();
+            FieldVisitor sub(Mode::Dump, out);
+            const_cast<T&>(v).Fields(sub);
+            return out;
+        } else if constexpr (requires { v.begin(); v.size(); } && !std::is_same_v<T, std::string>) {
+            json out = json::array();
+            for (const auto& e : v) out.push_back(Dump(e));
+            return out;
+        } else {
+            return json(v);
+        }
+    }
+
+    Mode mode_;
+    json& node_;
+    LoadContext* ctx_;
+    std::string where_;
+    Object* owner_;
+    std::set<std::string> seen_;
+};
+
+}  // namespace engine

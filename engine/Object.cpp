@@ -1,0 +1,41 @@
+#include "engine/Object.h"
+
+#include "engine/Engine.h"
+
+namespace engine {
+
+Object::Object(Engine& engine, std::string n, uint64_t serial) : name(std::move(n)), engine_(&engine), serial_(serial) {}
+
+Object::~Object() = default;
+
+Component* Object::AddComponent(std::unique_ptr<Component> component) {
+    Component* c = component.get();
+    c->object_ = this;
+    components_.push_back(std::move(component));
+    engine_->OnComponentAdded(c);
+    return c;
+}
+
+void Object::SetActive(bool active) {
+    if (activeSelf_ == active) return;
+    activeSelf_ = active;
+    Transform* p = transform.parent();
+    RefreshActive(p ? p->object().activeInHierarchy() : true);
+}
+
+void Object::RefreshActive(bool parentActive) {
+    bool now = parentActive && activeSelf_ && !removed_;
+    if (now == activeInHierarchy_) return;
+    if (now) {
+        engine_->ActivateTree(*this);
+    } else {
+        engine_->DeactivateTree(*this);
+    }
+}
+
+void Object::SendMessage(std::string_view message, int arg) {
+    // Index loop: a handler may add components to this object.
+    for (size_t i = 0; i < components_.size(); ++i) components_[i]->OnMessage(message, arg);
+}
+
+}  // namespace engine

@@ -1,0 +1,29 @@
+#pragma once
+#include <string>
+#include <vector>
+
+#include "engine/Math.h"
+#include "engine/Refs.h"
+
+namespace engine {
+
+class Engine;
+class Object;
+
+// Builds object trees from JSON templates and scenes. A node is
+//   {"name", "active", "layer", "tag", "position", "rotation", "scale",
+//    "components": [{"type": "ClassName", "enabled": bool, <fields>...}], "children": [nodes]}
+// or {"template": "path", <name/active/position/rotation/scale overrides>} for a nested template.
+// Object references in fields are '/'-separated name paths from the template root (scenes: from a
+// root object's name). The whole tree is built and linked before any component wakes.
+namespace ObjectLoader {
+
+Object* Instantiate(Engine& engine, const TemplateRef& ref, Vec3 position, float rotation, Object* parent);
+bool LoadScene(Engine& engine, const std::string& name);
+// Builds a template or scene without waking it, reports every problem, and removes it again.
+std::vector<std::string> CheckTemplate(Engine& engine, const std::string& path);
+std::vector<std::string> CheckScene(Engine& engine, const std::string& name);
+
+}  // namespace ObjectLoader
+
+}  // namespace engine

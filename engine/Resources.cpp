@@ -1,0 +1,63 @@
+#include "engine/Resources.h"
+
+#include <fstream>
+#include <sstream>
+
+#include "engine/Log.h"
+
+namespace engine {
+
+namespace fs = std::filesystem;
+
+Resources::Resources(fs::path contentDir) : root_(std::move(contentDir)) {
+    std::error_code ec;
+    fs::path canon = fs::weakly_canonical(root_, ec);
+    if (!ec) root_ = canon;
+}
+
+std::optional<fs::path> Resources::Resolve(std::string_view relative) const {
+    fs::path rel(relative);
+    bool bad = relative.empty() || rel.is_absolute() || rel.has_root_name();
+    for (auto& part : rel)
+        if (part == "..") bad = true;
+    if (!bad) {
+        std::error_code ec;
+        fs::path full = fs::weakly_canonical(root_ / rel, ec);
+        if (ec) return root_ / rel;
+        // A symbolic link inside content/ must not lead outside it either.
+        auto [r, f] = std::mismatch(root_.begin(), root_.end(), full.begin(), full.end());
+        if (r == root_.end()) return full;
+    }
+    Log("refused resource path outside content: " + std::string(relative));
+    return std::nullopt;
+}
+
+std::optional<std::string> Resources::LoadText(std::string_view relative) const {
+    auto path = Resolve(relative);
+    if (!path) return std::nullopt;
+    std::ifstream in(*path, std::ios::binary);
+    if (!in) return std::nullopt;
+    std::ostringstream ss;
+    ss << in.rdbuf();
+    return ss.str();
+}
+
+const nlohmann::json* Resources::LoadJson(std::string_view relative, std::string* error) {
+    std::string key(relative);
+    if (key.size() < 5 || key.compare(key.size() - 5, 5, ".json") != 0) key += ".json";
+    if (auto it = cache_.find(key); it != cache_.end()) return it->second.get();
+    auto text = LoadText(key);
+    if (!text) {
+        if (error) *error = key + ": missing or outside content";
+        return nullptr;
+    }
+    auto parsed = nlohmann::json::parse(*text, nullptr, false);
+    if (parsed.is_discarded()) {
+        if (error) *error = key + ": not valid JSON";
+        return nullptr;
+    }
+    auto* raw = cache_.emplace(key, std::make_unique<nlohmann::json>(std::move(parsed))).first->second.get();
+    return raw;
+}
+
+}  // namespace engine

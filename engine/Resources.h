@@ -1,0 +1,32 @@
+#pragma once
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+// Content files by path relative to content/. A path that would leave content/ is refused.
+class Resources {
+public:
+    explicit Resources(std::filesystem::path contentDir);
+
+    const std::filesystem::path& root() const { return root_; }
+    // The file for a relative path, or nothing (and a log line) when the path escapes content/.
+    std::optional<std::filesystem::path> Resolve(std::string_view relative) const;
+    // Parsed JSON of "<relative>.json" (or of `relative` when it already ends in .json), cached.
+    // Null when missing, refused or malformed; `error` says why.
+    const nlohmann::json* LoadJson(std::string_view relative, std::string* error = nullptr);
+    // Whole file as bytes; nothing when missing or refused.
+    std::optional<std::string> LoadText(std::string_view relative) const;
+    void ClearCache() { cache_.clear(); }
+
+private:
+    std::filesystem::path root_;
+    std::map<std::string, std::unique_ptr<nlohmann::json>, std::less<>> cache_;
+};
+
+}  // namespace engine

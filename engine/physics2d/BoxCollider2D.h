@@ -1,0 +1,19 @@
+#pragma once
+#include "engine/physics2d/Collider2D.h"
+
+namespace engine {
+
+// An axis-aligned box (rotation is ignored), scaled by the object's scale.
+class BoxCollider2D : public Collider2D {
+public:
+    LANEHOLD_COMPONENT_TYPE(BoxCollider2D)
+    Vec2 size{1, 1};
+
+    void Fields(FieldVisitor& v) override;
+    Aabb WorldBounds() const override;
+    bool OverlapsShape(const Collider2D& other) const override;
+    bool ContainsPoint(Vec2 p) const override;
+    float SegmentHit(Vec2 a, Vec2 b) const override;
+};
+
+}  // namespace engine

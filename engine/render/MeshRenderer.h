@@ -1,0 +1,12 @@
+#pragma once
+#include "engine/render/Renderer.h"
+
+namespace engine {
+
+// The renderer of a skeleton animation on the same object; holds its sorting order.
+class MeshRenderer : public Renderer {
+public:
+    LANEHOLD_COMPONENT_TYPE(MeshRenderer)
+};
+
+}  // namespace engine

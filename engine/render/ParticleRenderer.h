@@ -1,0 +1,12 @@
+#pragma once
+#include "engine/render/Renderer.h"
+
+namespace engine {
+
+// The renderer of the particle system on the same object; holds its sorting order.
+class ParticleRenderer : public Renderer {
+public:
+    LANEHOLD_COMPONENT_TYPE(ParticleRenderer)
+};
+
+}  // namespace engine

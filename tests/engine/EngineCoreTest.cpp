@@ -1,0 +1,200 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "TestComponents.h"
+#include "engine/ComponentRegistry.h"
+#include "engine/ObjectLoader.h"
+#include "engine/Resources.h"
+#include "engine/Engine.h"
+
+using namespace engine;
+using enginetest::Recorder;
+using enginetest::Trace;
+
+LANEHOLD_REGISTER_COMPONENT(Recorder)
+
+namespace {
+
+constexpr float kDt = 1.0f / 60;
+
+class EngineCore : public ::testing::Test {
+protected:
+    void SetUp() override { Trace().clear(); }
+    Engine engine{{std::filesystem::temp_directory_path()}};
+};
+
+TEST_F(EngineCore, LifecycleOrderAndDeferredDestroy) {
+    Object* o = engine.CreateObject("a");
+    auto* r = o->AddComponent<Recorder>();
+    EXPECT_EQ(Trace(), (std::vector<std::string>{"r.Awake", "r.OnEnable"}));
+    engine.Step(kDt);
+    EXPECT_EQ(Trace().back(), "r.Start");
+    EXPECT_EQ(r->updates, 1);
+    engine.Destroy(o);
+    EXPECT_TRUE(o->IsDestroyed());
+    EXPECT_EQ(engine.Find("a"), nullptr);
+    // Destruction happens at the end of the frame, after the object's last Update.
+    engine.Step(kDt);
+    EXPECT_EQ(Trace().back(), "r.OnDestroy");
+    EXPECT_EQ(engine.objects().size(), 0u);
+}
+
+TEST_F(EngineCore, InactiveParentKeepsChildAsleepUntilActivated) {
+    Object* p = engine.CreateObject("p");
+    p->SetActive(false);
+    Object* c = engine.CreateObject("c", p);
+    c->AddComponent<Recorder>();
+    EXPECT_TRUE(Trace().empty());
+    EXPECT_EQ(p->GetComponentInChildren<Recorder>(), nullptr);
+    EXPECT_NE(p->GetComponentInChildren<Recorder>(true), nullptr);
+    p->SetActive(true);
+    EXPECT_EQ(Trace(), (std::vector<std::string>{"r.Awake", "r.OnEnable"}));
+    EXPECT_EQ(c->GetComponentInParent<Recorder>(), c->GetComponent<Recorder>());
+}
+
+class Waiter : public Component {
+public:
+    LANEHOLD_COMPONENT_TYPE(Waiter)
+    std::vector<std::pair<std::string, uint64_t>> log;
+    Routine Run(double seconds, std::string tag) {
+        log.push_back({tag + ">", engine().frameCount()});
+        co_await Wait(seconds);
+        log.push_back({tag + "<", engine().frameCount()});
+    }
+    Routine Real(double seconds) {
+        co_await WaitRealtime(seconds);
+        log.push_back({"real", engine().frameCount()});
+    }
+};
+
+TEST_F(EngineCore, ScaledWaitsCountFramesAndFreezeAtTimeScaleZero) {
+    auto* w = engine.CreateObject("w")->AddComponent<Waiter>();
+    w->StartRoutine(w->Run(0, "zero"));  // runs at once up to its wait
+    w->StartRoutine(w->Run(1.0, "one"));
+    ASSERT_EQ(w->log.size(), 2u);
+    engine.Step(kDt);
+    ASSERT_EQ(w->log.size(), 3u);
+    EXPECT_EQ(w->log[2], (std::pair<std::string, uint64_t>{"zero<", 1}));
+    for (int i = 0; i < 58; ++i) engine.Step(kDt);
+    EXPECT_EQ(w->log.size(), 3u);
+    engine.Step(kDt);  // frame 60: one second of scaled time
+    EXPECT_EQ(w->log.back(), (std::pair<std::string, uint64_t>{"one<", 60}));
+
+    w->StartRoutine(w->Run(0.5, "paused"));
+    w->StartRoutine(w->Real(0.5));
+    engine.timeScale = 0;
+    for (int i = 0; i < 120; ++i) engine.Step(kDt);
+    EXPECT_EQ(w->log.back().first, "real");
+    engine.timeScale = 1;
+    for (int i = 0; i < 30; ++i) engine.Step(kDt);
+    EXPECT_EQ(w->log.back().first, "paused<");
+}
+
+TEST_F(EngineCore, RoutinesEndWithTheirComponentAndCanBeStopped) {
+    Object* o = engine.CreateObject("w");
+    auto* w = o->AddComponent<Waiter>();
+    auto h = w->StartRoutine(w->Run(0.1, "a"));
+    w->StartRoutine(w->Run(0.1, "b"));
+    w->StopRoutine(h);
+    for (int i = 0; i < 10; ++i) engine.Step(kDt);
+    ASSERT_EQ(w->log.size(), 3u);
+    EXPECT_EQ(w->log.back().first, "b<");
+    w->StartRoutine(w->Run(0.5, "c"));
+    engine.Destroy(o);
+    for (int i = 0; i < 60; ++i) engine.Step(kDt);  // no resume into a freed component (ASan)
+    EXPECT_EQ(engine.objects().size(), 0u);
+}
+
+TEST_F(EngineCore, DelayedDestroyUsesScaledTime) {
+    Object* o = engine.CreateObject("d");
+    ObjRef ref(o);
+    engine.Destroy(o, 0.5);
+    engine.timeScale = 0;
+    for (int i = 0; i < 60; ++i) engine.Step(kDt);
+    EXPECT_TRUE(ref);
+    engine.timeScale = 1;
+    for (int i = 0; i < 29; ++i) engine.Step(kDt);
+    EXPECT_TRUE(ref);
+    engine.Step(kDt);
+    EXPECT_FALSE(ref);
+}
+
+TEST_F(EngineCore, MessagesReachEveryAnsweringComponent) {
+    Object* o = engine.CreateObject("m");
+    auto* a = o->AddComponent<Recorder>();
+    auto* b = o->AddComponent<Recorder>();
+    o->AddComponent<Waiter>();
+    o->SendMessage("SetValue", 7);
+    o->SendMessage("NobodyAnswers", 1);
+    EXPECT_EQ(a->value, 7);
+    EXPECT_EQ(b->value, 7);
+}
+
+class TemplateTest : public EngineCore {
+protected:
+    void Write(const std::string& rel, const std::string& text) {
+        auto p = dir / rel;
+        std::filesystem::create_directories(p.parent_path());
+        std::ofstream(p) << text;
+    }
+    std::filesystem::path dir = std::filesystem::temp_directory_path() / ("lanehold-tpl-" + std::to_string(::getpid()));
+    void TearDown() override { std::filesystem::remove_all(dir); }
+};
+
+TEST_F(TemplateTest, BuildsLinksAndWakesTheWholeTree) {
+    Write("Prefabs/Thing.json", R"({"name": "Thing", "layer": "Plants", "tag": "Plants",
+      "components": [{"type": "Recorder", "label": "root", "value": 3, "target": "Arm/Hand"}],
+      "children": [{"name": "Arm", "position": [1, 0],
+                    "children": [{"name": "Hand", "active": false, "components": [{"type": "Recorder", "label": "hand"}]}]}]})");
+    Engine e{{dir}};
+    Object* o = e.Instantiate(TemplateRef("Prefabs/Thing"), {2, 1, 0});
+    ASSERT_NE(o, nullptr);
+    auto* r = o->GetComponent<Recorder>();
+    EXPECT_EQ(r->value, 3);
+    ASSERT_TRUE(r->target);
+    EXPECT_EQ(r->target->name, "Hand");
+    EXPECT_EQ(o->tag, "Plants");
+    EXPECT_FLOAT_EQ(o->transform.Find("Arm")->position().x, 3);
+    // The inactive hand did not wake; the root did, after its reference was linked.
+    EXPECT_EQ(Trace(), (std::vector<std::string>{"root.Awake", "root.OnEnable"}));
+}
+
+TEST_F(TemplateTest, ReportsFileObjectAndField) {
+    Write("Prefabs/Bad.json", R"({"name": "Bad", "components": [{"type": "Recorder", "value": "x", "colour": 1}, {"type": "Nope"}]})");
+    Engine e{{dir}};
+    auto errors = ObjectLoader::CheckTemplate(e, "Prefabs/Bad");
+    ASSERT_EQ(errors.size(), 3u);
+    EXPECT_EQ(errors[0], "Prefabs/Bad.json: Bad Recorder: field \"value\": expected an integer, found string");
+    EXPECT_EQ(errors[1], "Prefabs/Bad.json: Bad Recorder: field \"colour\": unknown field");
+    EXPECT_EQ(errors[2], "Prefabs/Bad.json: Bad: field \"type\": unknown component \"Nope\"");
+}
+
+TEST_F(TemplateTest, ScenesReplaceAllButKeptObjects) {
+    Write("scenes/One.json", R"({"objects": [{"name": "A"}, {"name": "B", "components": [{"type": "Recorder", "target": "A"}]}]})");
+    Write("scenes/Two.json", R"({"objects": [{"name": "C"}]})");
+    Engine e{{dir}};
+    ASSERT_TRUE(e.LoadSceneNow("One"));
+    EXPECT_EQ(e.Find("B")->GetComponent<Recorder>()->target.get(), e.Find("A"));
+    Object* kept = e.CreateObject("Kept");
+    e.DontDestroyOnLoad(kept);
+    e.LoadScene("Two");
+    e.Step(kDt);
+    EXPECT_EQ(e.sceneName(), "Two");
+    EXPECT_EQ(e.Find("A"), nullptr);
+    EXPECT_NE(e.Find("C"), nullptr);
+    EXPECT_EQ(e.Find("Kept"), kept);
+}
+
+TEST_F(TemplateTest, RefusesPathsOutsideContent) {
+    Engine e{{dir}};
+    EXPECT_FALSE(e.resources().Resolve("../etc/passwd"));
+    EXPECT_FALSE(e.resources().Resolve("/etc/passwd"));
+    EXPECT_EQ(e.Instantiate(TemplateRef("../../etc/passwd")), nullptr);
+    EXPECT_TRUE(e.resources().Resolve("Prefabs/Thing"));
+}
+
+}  // namespace
+
+LANEHOLD_REGISTER_COMPONENT(Waiter)
