@@ -1,0 +1,61 @@
+#pragma once
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "engine/MemoryPrefs.h"
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+namespace engine {
+
+// The profile's stored settings in one SQLite database (WAL, synchronous=NORMAL). Every Set*, DeleteKey
+// and DeleteAll is written through at once in its own transaction, so a crash loses at most the write in
+// progress; reads are served from memory. Opening never fails: a database SQLite cannot read is moved
+// aside as "<file>.corrupt-<timestamp>" (with its -wal and -shm) and a fresh one is started; a file that
+// cannot be opened at all (permissions, I/O) is left untouched and the settings live in memory for this
+// run. Each of these logs one line.
+class SqlitePrefs : public MemoryPrefs {
+  public:
+    explicit SqlitePrefs(std::filesystem::path file);
+    ~SqlitePrefs() override;
+    SqlitePrefs(const SqlitePrefs&) = delete;
+    SqlitePrefs& operator=(const SqlitePrefs&) = delete;
+
+    // The profile at its usual place (PrefsLocation); settings in memory when there is no such place.
+    static std::unique_ptr<Prefs> OpenProfile();
+
+    const std::filesystem::path& file() const { return file_; }
+    // False when nothing could be opened and the settings are kept in memory only.
+    bool persistent() const { return db_ != nullptr; }
+    // Where an unreadable database was moved at open; empty when none was.
+    const std::filesystem::path& movedAside() const { return movedAside_; }
+
+    void SetInt(std::string_view key, int value) override;
+    void SetFloat(std::string_view key, float value) override;
+    void SetString(std::string_view key, std::string_view value) override;
+    void DeleteKey(std::string_view key) override;
+    void DeleteAll() override;
+    // Checkpoints the write-ahead log into the database file, syncing both.
+    void Save() override;
+
+  private:
+    enum class OpenResult { Ok, Unreadable, Failed };
+    OpenResult TryOpen(std::string& error);
+    OpenResult Probe(std::string& error);
+    OpenResult LoadAll(std::string& error);
+    void Close();
+    bool MoveAside(std::string& error);
+    void Persist(std::string_view key, const PrefValue& value);
+    void Finish(sqlite3_stmt* statement, std::string_view what, std::string_view key);
+
+    std::filesystem::path file_;
+    std::filesystem::path movedAside_;
+    sqlite3* db_ = nullptr;
+    sqlite3_stmt* upsert_ = nullptr;
+    sqlite3_stmt* delete_ = nullptr;
+    sqlite3_stmt* deleteAll_ = nullptr;
+};
+
+}  // namespace engine

@@ -1,0 +1,214 @@
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sqlite3.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <fstream>
+#include <random>
+#include <string>
+
+#include "LogCapture.h"
+#include "TempDir.h"
+#include "engine/SqlitePrefs.h"
+
+using namespace engine;
+using enginetest::LogCapture;
+using enginetest::TempDir;
+
+namespace {
+
+std::string ReadAll(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+}
+
+void WriteAll(const std::filesystem::path& file, const std::string& bytes) {
+    std::ofstream(file, std::ios::binary).write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+}
+
+std::string IntegrityCheck(const std::filesystem::path& file) {
+    sqlite3* db = nullptr;
+    std::string verdict = "cannot open";
+    if (sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+        sqlite3_stmt* s = nullptr;
+        if (sqlite3_prepare_v2(db, "PRAGMA integrity_check", -1, &s, nullptr) == SQLITE_OK &&
+            sqlite3_step(s) == SQLITE_ROW)
+            verdict = reinterpret_cast<const char*>(sqlite3_column_text(s, 0));
+        else
+            verdict = sqlite3_errmsg(db);
+        sqlite3_finalize(s);
+    }
+    sqlite3_close(db);
+    return verdict;
+}
+
+std::string Garbage(size_t n) {
+    std::mt19937 rng(7);
+    std::string bytes(n, '\0');
+    for (char& c : bytes) c = static_cast<char>(rng());
+    return bytes;
+}
+
+// A real profile of several pages, checkpointed into the main file and closed.
+std::string ValidDatabase(const std::filesystem::path& file) {
+    {
+        SqlitePrefs p(file);
+        for (int i = 0; i < 300; ++i) p.SetString("key" + std::to_string(i), std::string(100, 'a' + i % 26));
+    }
+    std::string bytes = ReadAll(file);
+    std::filesystem::remove(file);
+    return bytes;
+}
+
+struct Unreadable {
+    const char* name;
+    std::string (*make)(const std::filesystem::path& scratch);
+};
+
+const Unreadable kUnreadable[] = {
+    {"garbage", [](const std::filesystem::path&) { return Garbage(8192); }},
+    {"truncated",
+     [](const std::filesystem::path& s) {
+         std::string db = ValidDatabase(s);
+         return db.substr(0, db.size() / 2);
+     }},
+    {"header only", [](const std::filesystem::path& s) { return ValidDatabase(s).substr(0, 100); }},
+    {"foreign table",
+     [](const std::filesystem::path& s) {
+         sqlite3* db = nullptr;
+         sqlite3_open(s.c_str(), &db);
+         sqlite3_exec(db, "CREATE TABLE prefs (a, b)", nullptr, nullptr, nullptr);
+         sqlite3_close(db);
+         std::string bytes = ReadAll(s);
+         std::filesystem::remove(s);
+         return bytes;
+     }},
+};
+
+void PrintTo(const Unreadable& u, std::ostream* os) {
+    *os << u.name;
+}
+
+class UnreadableProfile : public ::testing::TestWithParam<Unreadable> {};
+
+TEST_P(UnreadableProfile, IsMovedAsideWithItsJournalsAndTheGameStartsFromDefaults) {
+    TempDir dir;
+    auto file = dir / "profile.sqlite";
+    const std::string bytes = GetParam().make(dir / "scratch.sqlite");
+    WriteAll(file, bytes);
+    WriteAll(dir / "profile.sqlite-wal", "wal");
+    WriteAll(dir / "profile.sqlite-shm", "shm");
+
+    LogCapture log;
+    auto prefs = std::make_unique<SqlitePrefs>(file);
+    ASSERT_EQ(log.lines.size(), 1u);
+    EXPECT_NE(log.lines[0].find("unreadable"), std::string::npos) << log.lines[0];
+    EXPECT_NE(log.lines[0].find(file.string()), std::string::npos) << log.lines[0];
+    const auto aside = prefs->movedAside();
+    ASSERT_FALSE(aside.empty());
+    EXPECT_EQ(aside.parent_path(), dir.path());
+    EXPECT_EQ(aside.filename().string().rfind("profile.sqlite.corrupt-", 0), 0u) << aside;
+    EXPECT_NE(log.lines[0].find(aside.filename().string()), std::string::npos);
+    // Nothing of the player's is destroyed: the old bytes are kept as they were.
+    EXPECT_EQ(ReadAll(aside), bytes);
+    EXPECT_EQ(ReadAll(aside.string() + "-wal"), "wal");
+    // The shared-memory index is rebuilt by any reader; it only has to travel with its database.
+    EXPECT_TRUE(std::filesystem::exists(aside.string() + "-shm"));
+    EXPECT_FALSE(std::filesystem::exists(file.string() + "-wal") && ReadAll(file.string() + "-wal") == "wal");
+
+    EXPECT_TRUE(prefs->persistent());
+    EXPECT_TRUE(prefs->Keys().empty());
+    EXPECT_EQ(prefs->GetInt("TestBrawns", 10), 10);
+    prefs->SetInt("TestBrawns", 9);
+    prefs.reset();
+    SqlitePrefs again(file);
+    EXPECT_EQ(again.GetInt("TestBrawns"), 9);
+    EXPECT_TRUE(again.movedAside().empty());
+    EXPECT_EQ(log.lines.size(), 1u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Faults, UnreadableProfile, ::testing::ValuesIn(kUnreadable), [](const auto& info) {
+    std::string n = info.param.name;
+    for (char& c : n)
+        if (c == ' ') c = '_';
+    return n;
+});
+
+TEST(PrefsFaults, AnEmptyFileIsANewDatabaseNotACorruptOne) {
+    TempDir dir;
+    WriteAll(dir / "profile.sqlite", "");
+    LogCapture log;
+    SqlitePrefs prefs(dir / "profile.sqlite");
+    EXPECT_TRUE(prefs.persistent());
+    EXPECT_TRUE(prefs.movedAside().empty());
+    EXPECT_TRUE(log.lines.empty());
+}
+
+TEST(PrefsFaults, AStoreThatCannotOpenKeepsSettingsInMemoryAndTouchesNothing) {
+    TempDir dir;
+    // A folder where the file should be: SQLite cannot open it, and it is not ours to move.
+    std::filesystem::create_directories(dir / "profile.sqlite" / "keep");
+    LogCapture log;
+    SqlitePrefs prefs(dir / "profile.sqlite");
+    ASSERT_EQ(log.lines.size(), 1u);
+    EXPECT_NE(log.lines[0].find("in memory"), std::string::npos) << log.lines[0];
+    EXPECT_FALSE(prefs.persistent());
+    prefs.SetInt("TestCoins", 5);
+    prefs.Save();
+    EXPECT_EQ(prefs.GetInt("TestCoins"), 5);
+    EXPECT_TRUE(std::filesystem::is_directory(dir / "profile.sqlite" / "keep"));
+    EXPECT_EQ(log.lines.size(), 1u);
+}
+
+// A child writes an endless stream of settings and reports each completed write through a pipe; it
+// is killed without warning, three times over the same file. Every reported write must be there.
+TEST(PrefsFaults, AKillLosesAtMostTheWriteInProgress) {
+    TempDir dir;
+    const auto file = dir / "profile.sqlite";
+    int next = 0;
+    for (int round = 0; round < 3; ++round) {
+        SCOPED_TRACE("round " + std::to_string(round));
+        int fds[2];
+        ASSERT_EQ(pipe(fds), 0);
+        pid_t pid = fork();
+        ASSERT_GE(pid, 0);
+        if (pid == 0) {
+            close(fds[0]);
+            SqlitePrefs prefs(file);
+            for (int i = next;; ++i) {
+                prefs.SetInt("k" + std::to_string(i), i);
+                prefs.SetString("last", std::to_string(i));
+                if (i % 64 == 63) prefs.Save();
+                if (write(fds[1], &i, sizeof i) != sizeof i) _exit(1);
+            }
+        }
+        close(fds[1]);
+        int acked = next - 1, v = 0;
+        while (acked < next + 1500 && read(fds[0], &v, sizeof v) == sizeof v) acked = v;
+        kill(pid, SIGKILL);
+        int status = 0;
+        waitpid(pid, &status, 0);
+        ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
+        while (read(fds[0], &v, sizeof v) == sizeof v) acked = v;
+        close(fds[0]);
+        ASSERT_GE(acked, next + 1500);
+
+        LogCapture log;
+        {
+            SqlitePrefs prefs(file);
+            EXPECT_TRUE(log.lines.empty()) << log.lines.front();
+            ASSERT_TRUE(prefs.persistent());
+            ASSERT_TRUE(prefs.movedAside().empty());
+            for (int i = 0; i <= acked; ++i) ASSERT_EQ(prefs.GetInt("k" + std::to_string(i), -1), i) << i;
+            // Beyond the acknowledged writes at most the one in flight may have landed.
+            EXPECT_FALSE(prefs.HasKey("k" + std::to_string(acked + 2)));
+            int last = std::stoi(prefs.GetString("last", "-1"));
+            EXPECT_TRUE(last == acked || last == acked + 1) << last << " vs " << acked;
+            next = prefs.HasKey("k" + std::to_string(acked + 1)) ? acked + 2 : acked + 1;
+        }
+        EXPECT_EQ(IntegrityCheck(file), "ok");
+    }
+}
+
+}  // namespace
