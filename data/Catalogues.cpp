@@ -1,0 +1,123 @@
+#include "data/Catalogues.h"
+
+#include <functional>
+#include <initializer_list>
+#include <map>
+
+#include "data/CatalogueRules.h"
+#include "engine/Log.h"
+#include "engine/Resources.h"
+
+namespace {
+
+using engine::json;
+
+void RequireKeys(const json& node, std::initializer_list<const char*> keys, engine::LoadContext& ctx,
+                 const std::string& where) {
+    for (const char* k : keys)
+        if (!node.contains(k)) ctx.Error(where, k, "missing");
+}
+
+// Reads one catalogue file {"<key>": [records...]} into `records`. Every record is checked for the
+// keys it must carry and for unknown ones; `nested` adds checks of a record's inner lists.
+template <class Record>
+bool LoadFile(engine::Resources& res, const char* file, const char* key, std::vector<Record>& records,
+              std::initializer_list<const char*> required, std::vector<std::string>& errors,
+              const std::function<void(const json&, const std::string&, engine::LoadContext&)>& nested = {}) {
+    engine::LoadContext ctx;
+    ctx.file = file;
+    auto text = res.LoadText(file);
+    if (!text) {
+        errors.push_back(std::string(file) + ": missing");
+        return false;
+    }
+    json doc;
+    try {
+        doc = json::parse(*text);
+    } catch (const json::exception& e) {
+        // The library's message names line and column; its "[json.exception...]" prefix helps nobody.
+        std::string what = e.what();
+        if (auto close = what.find("] "); what.rfind("[json.exception", 0) == 0 && close != std::string::npos)
+            what = what.substr(close + 2);
+        errors.push_back(std::string(file) + ": not valid JSON: " + what);
+        return false;
+    }
+    if (!doc.is_object()) {
+        ctx.Error("", "", std::string("expected an object {\"") + key + "\": [...]}");
+    } else {
+        for (auto& [k, v] : doc.items())
+            if (k != key) ctx.Error("", k, "unknown field");
+        auto it = doc.find(key);
+        if (it == doc.end()) {
+            ctx.Error("", key, "missing");
+        } else if (!it->is_array()) {
+            ctx.Error("", key, std::string("expected a list, found ") + it->type_name());
+        } else {
+            records.assign(it->size(), Record{});
+            for (size_t i = 0; i < it->size(); ++i) {
+                json& node = (*it)[i];
+                std::string where = std::string(key) + "[" + std::to_string(i) + "]";
+                if (!node.is_object()) {
+                    ctx.Error(where, "", std::string("expected an object, found ") + node.type_name());
+                    continue;
+                }
+                RequireKeys(node, required, ctx, where);
+                engine::FieldVisitor v(engine::FieldVisitor::Mode::Load, node, &ctx, where);
+                records[i].Fields(v);
+                v.CheckUnknown();
+                if (nested) nested(node, where, ctx);
+            }
+        }
+    }
+    for (auto& e : ctx.errors) errors.push_back(e);
+    return ctx.errors.empty();
+}
+
+void CheckSwamps(const json& level, const std::string& where, engine::LoadContext& ctx) {
+    auto it = level.find("listSwamp");
+    if (it == level.end() || !it->is_array()) return;
+    for (size_t i = 0; i < it->size(); ++i)
+        if ((*it)[i].is_object())
+            RequireKeys((*it)[i], {"monterId", "lastTime"}, ctx, where + ".listSwamp[" + std::to_string(i) + "]");
+}
+
+}  // namespace
+
+std::unique_ptr<Catalogues> Catalogues::Load(const std::filesystem::path& contentDir, std::vector<std::string>& errors) {
+    engine::Resources res(contentDir);
+    auto c = std::make_unique<Catalogues>();
+    size_t before = errors.size();
+    LoadedFiles ok;
+    ok.plants = LoadFile(res, kPlantsFile, "plants", c->plants.plants,
+                         {"id", "health", "damage", "delay", "price", "plant", "PlantTemp", "PlantPrefab"}, errors);
+    ok.monters = LoadFile(res, kMontersFile, "monters", c->monters.monters,
+                          {"id", "type", "healthBasic", "damageBasic", "delayAttack", "speedBasic", "prefab"}, errors);
+    ok.levels = LoadFile(res, kLevelsFile, "levels", c->levels.levels, {"id", "NumberRow", "listSwamp"}, errors,
+                         CheckSwamps);
+    ok.shop = LoadFile(res, kShopFile, "itemsShop", c->shop.itemsShop, {"id", "iconDrag"}, errors);
+    CheckCatalogueRules(*c, ok, res, errors);
+    if (errors.size() != before) return nullptr;
+    return c;
+}
+
+namespace {
+std::map<std::filesystem::path, std::unique_ptr<Catalogues>>& SharedTable() {
+    static std::map<std::filesystem::path, std::unique_ptr<Catalogues>> table;
+    return table;
+}
+}  // namespace
+
+Catalogues* Catalogues::Shared(const std::filesystem::path& contentDir) {
+    std::error_code ec;
+    std::filesystem::path key = std::filesystem::weakly_canonical(contentDir, ec);
+    if (ec) key = contentDir;
+    auto& table = SharedTable();
+    if (auto it = table.find(key); it != table.end()) return it->second.get();
+    std::vector<std::string> errors;
+    auto loaded = Load(contentDir, errors);
+    for (auto& e : errors) engine::Log(e);
+    if (!loaded) engine::Log("content rejected: " + std::to_string(errors.size()) + " problem(s) in " + key.string());
+    return (table[key] = std::move(loaded)).get();
+}
+
+void Catalogues::ForgetShared() { SharedTable().clear(); }

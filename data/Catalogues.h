@@ -1,0 +1,35 @@
+#pragma once
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "data/DataLevel.h"
+#include "data/DataMonter.h"
+#include "data/DataPlants.h"
+#include "data/DataShop.h"
+
+// The four catalogues of one content directory, loaded together and checked before use.
+class Catalogues {
+public:
+    // Files relative to content/.
+    static constexpr const char* kPlantsFile = "data/plants.json";
+    static constexpr const char* kMontersFile = "data/monsters.json";
+    static constexpr const char* kLevelsFile = "data/levels.json";
+    static constexpr const char* kShopFile = "data/shop.json";
+
+    DataPlants plants;
+    DataMonter monters;
+    DataLevel levels;
+    DataShop shop;
+
+    // Loads and checks all four. On any problem returns null and appends one line per problem
+    // ("<file>: <record>: field \"<name>\": <what>").
+    static std::unique_ptr<Catalogues> Load(const std::filesystem::path& contentDir, std::vector<std::string>& errors);
+
+    // The one shared instance for a content directory, loaded at first use and kept for the process,
+    // so an ordering by id made by one reader is seen by all. Null (problems logged once) when broken.
+    static Catalogues* Shared(const std::filesystem::path& contentDir);
+    // Drops the shared instances (tests).
+    static void ForgetShared();
+};

@@ -1,0 +1,5 @@
+#include "monsters/MonterBase.h"
+
+#include "engine/ComponentRegistry.h"
+
+LANEHOLD_REGISTER_COMPONENT(MonterBase)

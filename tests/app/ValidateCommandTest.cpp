@@ -1,0 +1,58 @@
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <regex>
+
+#include "../TempContent.h"
+
+namespace {
+
+struct Outcome {
+    int code = -1;
+    std::string out;
+};
+
+Outcome Validate(const std::string& args) {
+    Outcome r;
+    std::string cmd = std::string("'") + LANEHOLD_BINARY + "' validate " + args + " 2>/dev/null";
+    FILE* p = popen(cmd.c_str(), "r");
+    if (!p) return r;
+    char buf[4096];
+    while (size_t n = fread(buf, 1, sizeof buf, p)) r.out.append(buf, n);
+    int status = pclose(p);
+    r.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return r;
+}
+
+TEST(ValidateCommand, ShippedContentPassesWithItsCounts) {
+    Outcome r = Validate(std::string("'") + LANEHOLD_SOURCE_DIR + "/content'");
+    EXPECT_EQ(r.code, 0) << r.out;
+    EXPECT_TRUE(std::regex_match(r.out, std::regex("content ok: [0-9]+ plants, [0-9]+ monsters, [0-9]+ levels, [0-9]+ skills\n")))
+        << r.out;
+    // Without an argument it finds the shipped content itself.
+    Outcome d = Validate("");
+    EXPECT_EQ(d.code, 0);
+    EXPECT_EQ(d.out, r.out);
+}
+
+TEST(ValidateCommand, BrokenCopyGivesOneLinePerProblemAndExitCodeOne) {
+    TempContent content;
+    content.Edit("data/levels.json", [](nlohmann::json& j) { j["levels"][3]["NumberRow"] = 2; });
+    content.Write("Prefabs/Broken.json", R"({"name": "B", "components": [{"type": "NoSuchThing"}]})");
+    content.Write("scenes/Bad.json", R"({"objects": [{"name": "x", "components": [{"type": "Cell", "row": "two"}]}]})");
+    Outcome r = Validate("'" + content.dir().string() + "'");
+    EXPECT_EQ(r.code, 1);
+    EXPECT_EQ(r.out,
+              "data/levels.json: levels[3]: field \"NumberRow\": must be 1, 3 or 5, found 2\n"
+              "Prefabs/Broken.json: B: field \"type\": unknown component \"NoSuchThing\"\n"
+              "scenes/Bad.json: x Cell: field \"row\": expected an integer, found string\n");
+}
+
+TEST(ValidateCommand, MissingDirectoryIsAProblemNotACrash) {
+    Outcome r = Validate("/nonexistent/lanehold-content");
+    EXPECT_EQ(r.code, 1);
+    EXPECT_EQ(r.out, "/nonexistent/lanehold-content: no such content directory\n");
+}
+
+}  // namespace
