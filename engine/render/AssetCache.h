@@ -1,0 +1,74 @@
+#pragma once
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <string_view>
+#include <system_error>
+#include <vector>
+
+#include "engine/Log.h"
+#include "engine/Resources.h"
+
+namespace engine {
+
+// Parsed content files of one kind ("<path>.json" under content/), shared by everything that draws
+// them. An entry is parsed again when its file changes; a broken file is logged once and yields null.
+template <class T>
+class AssetCache {
+public:
+    using Parser = std::shared_ptr<const T> (*)(const nlohmann::json&, const std::string& file, std::vector<std::string>& errors);
+
+    explicit AssetCache(Parser parse) : parse_(parse) {}
+
+    std::shared_ptr<const T> Get(Resources& resources, std::string_view path) {
+        std::string key(path);
+        if (key.size() < 5 || key.compare(key.size() - 5, 5, ".json") != 0) key += ".json";
+        auto full = resources.Resolve(key);
+        if (!full) return nullptr;
+        std::error_code ec;
+        auto time = std::filesystem::last_write_time(*full, ec);
+        auto size = ec ? 0 : std::filesystem::file_size(*full, ec);
+        std::string id = full->string();
+        auto it = entries_.find(id);
+        if (it != entries_.end() && !ec && it->second.time == time && it->second.size == size) return it->second.value;
+        Entry entry{time, size, nullptr};
+        std::vector<std::string> errors;
+        auto text = resources.LoadText(key);
+        if (!text) {
+            errors.push_back(key + ": missing");
+        } else {
+            auto parsed = nlohmann::json::parse(*text, nullptr, false);
+            if (parsed.is_discarded()) errors.push_back(key + ": not valid JSON");
+            else entry.value = parse_(parsed, key, errors);
+        }
+        for (auto& e : errors) Log(e);
+        entries_[id] = entry;
+        return entry.value;
+    }
+
+    // Parses without caching or logging: the problems, none when the file is sound.
+    std::vector<std::string> Check(Resources& resources, std::string_view path) const {
+        std::string key(path);
+        if (key.size() < 5 || key.compare(key.size() - 5, 5, ".json") != 0) key += ".json";
+        std::vector<std::string> errors;
+        auto text = resources.LoadText(key);
+        if (!text) return {key + ": missing"};
+        auto parsed = nlohmann::json::parse(*text, nullptr, false);
+        if (parsed.is_discarded()) return {key + ": not valid JSON"};
+        parse_(parsed, key, errors);
+        return errors;
+    }
+
+private:
+    struct Entry {
+        std::filesystem::file_time_type time;
+        std::uintmax_t size = 0;
+        std::shared_ptr<const T> value;
+    };
+    Parser parse_;
+    std::map<std::string, Entry, std::less<>> entries_;
+};
+
+}  // namespace engine

@@ -1,0 +1,93 @@
+#pragma once
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/Math.h"
+#include "engine/render/Affine2.h"
+
+namespace engine {
+
+class VectorSprite;
+
+// How a keyframe's value moves towards the next key.
+enum class Curve { Linear, Stepped, EaseIn, EaseOut, EaseInOut };
+
+// Eased fraction 0..1 for a fraction 0..1 of the way between two keys.
+float ApplyCurve(Curve curve, float t);
+
+// Bones, slots with their attachments, and named animations of one skeleton file
+// (content/skeletons/<name>.json; format in docs/art.md). Immutable once parsed; shared by instances.
+class SkeletonData {
+public:
+    struct Bone {
+        std::string name;
+        int parent = -1;  // always before the bone itself
+        Vec2 position;
+        float rotation = 0;
+        Vec2 scale{1, 1};
+    };
+    struct Attachment {
+        std::string name;
+        std::string sprite;                          // a sprite resource, or empty for inline shapes
+        std::shared_ptr<const VectorSprite> shapes;  // inline shapes
+        Affine2 local;                               // placement relative to the slot's bone
+    };
+    struct Slot {
+        std::string name;
+        int bone = 0;
+        int attachment = -1;  // setup attachment, -1 none
+        Color color;
+        std::vector<Attachment> attachments;
+        int FindAttachment(std::string_view name) const;
+    };
+    struct Key {
+        float time = 0;
+        float x = 0, y = 0;  // rotate keys use x (degrees)
+        Curve curve = Curve::Linear;
+    };
+    struct ColorKey {
+        float time = 0;
+        Color color;
+        Curve curve = Curve::Linear;
+    };
+    struct AttachmentKey {
+        float time = 0;
+        int attachment = -1;
+    };
+    struct BoneTimeline {
+        int bone = 0;
+        // Offsets from the setup pose: rotation and translation add, scale multiplies.
+        std::vector<Key> rotate, translate, scale;
+    };
+    struct SlotTimeline {
+        int slot = 0;
+        std::vector<AttachmentKey> attachment;
+        std::vector<ColorKey> color;
+    };
+    struct Animation {
+        std::string name;
+        float duration = 0;
+        std::vector<BoneTimeline> bones;
+        std::vector<SlotTimeline> slots;
+    };
+
+    std::string file;
+    std::vector<Bone> bones;
+    std::vector<Slot> slots;  // draw order, back to front
+    std::vector<Animation> animations;
+    // Authored frame of the figure in its own units (the gallery frames figures with it).
+    Vec2 boundsMin{-0.5f, -0.5f}, boundsMax{0.5f, 0.5f};
+
+    // Every problem is one line "file: where: what"; the result is null when there was any.
+    static std::shared_ptr<const SkeletonData> Parse(const nlohmann::json& root, const std::string& file,
+                                                     std::vector<std::string>& errors);
+
+    int FindBone(std::string_view name) const;
+    int FindSlot(std::string_view name) const;
+    const Animation* FindAnimation(std::string_view name) const;
+};
+
+}  // namespace engine
