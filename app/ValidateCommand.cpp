@@ -7,6 +7,8 @@
 #include "data/Catalogues.h"
 #include "engine/Engine.h"
 #include "engine/ObjectLoader.h"
+#include "engine/Resources.h"
+#include "engine/render/ArtLibrary.h"
 
 namespace {
 
@@ -45,6 +47,10 @@ int Validate(const fs::path& content) {
         for (auto& e : engine::ObjectLoader::CheckTemplate(engine, t)) problems.push_back(e);
         engine.Step(0);  // lets the checked tree go
     }
+    for (auto& s : JsonResources(content, "sprites", true))
+        for (auto& e : engine::VectorSprites().Check(engine.resources(), s)) problems.push_back(e);
+    for (auto& s : JsonResources(content, "skeletons", true))
+        for (auto& e : engine::Skeletons().Check(engine.resources(), s)) problems.push_back(e);
     for (auto& s : JsonResources(content, "scenes", false)) {
         for (auto& e : engine::ObjectLoader::CheckScene(engine, s.substr(s.find('/') + 1))) problems.push_back(e);
         engine.Step(0);

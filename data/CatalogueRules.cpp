@@ -54,8 +54,8 @@ struct Checker {
         if (s.empty()) return;  // no picture is allowed; a missing one would only be logged at run time
         auto path = res.Resolve(s.path);
         if (!path) return Error(where, field, "sprite \"" + s.path + "\" leaves content/");
-        // Vector art is referenced without its extension.
-        for (const char* ext : {"", ".json", ".svg", ".png"}) {
+        // Vector art ("sprites/<name>") is referenced without its ".json"; a picture file with its extension.
+        for (const char* ext : {"", ".json"}) {
             std::error_code ec;
             if (std::filesystem::is_regular_file(path->string() + ext, ec)) return;
         }

@@ -40,12 +40,14 @@ TEST(ValidateCommand, BrokenCopyGivesOneLinePerProblemAndExitCodeOne) {
     TempContent content;
     content.Edit("data/levels.json", [](nlohmann::json& j) { j["levels"][3]["NumberRow"] = 2; });
     content.Write("Prefabs/Broken.json", R"({"name": "B", "components": [{"type": "NoSuchThing"}]})");
+    content.Write("sprites/zz_broken.json", "[1, 2");
     content.Write("scenes/Bad.json", R"({"objects": [{"name": "x", "components": [{"type": "Cell", "row": "two"}]}]})");
     Outcome r = Validate("'" + content.dir().string() + "'");
     EXPECT_EQ(r.code, 1);
     EXPECT_EQ(r.out,
               "data/levels.json: levels[3]: field \"NumberRow\": must be 1, 3 or 5, found 2\n"
               "Prefabs/Broken.json: B: field \"type\": unknown component \"NoSuchThing\"\n"
+              "sprites/zz_broken.json: not valid JSON\n"
               "scenes/Bad.json: x Cell: field \"row\": expected an integer, found string\n");
 }
 
