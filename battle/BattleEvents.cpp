@@ -48,7 +48,7 @@ void BattleEvents::PlantRemoved(engine::Object& p) {
 void BattleEvents::MonsterDied(engine::Object& m) {
     Tell(Observers(), [&](Observer& o) { o.OnMonsterDied(m); });
 }
-void BattleEvents::MonsterRemoved(engine::Object& m, int left) {
+void BattleEvents::MonsterRemoved(engine::Object* m, int left) {
     Tell(Observers(), [&](Observer& o) { o.OnMonsterRemoved(m, left); });
 }
 void BattleEvents::Victory() {

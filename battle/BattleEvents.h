@@ -24,7 +24,7 @@ public:
         virtual void OnPlantReborn(engine::Object& /*plant*/) {}
         virtual void OnPlantRemoved(engine::Object& /*plant*/) {}
         virtual void OnMonsterDied(engine::Object& /*monster*/) {}
-        virtual void OnMonsterRemoved(engine::Object& /*monster*/, int /*left*/) {}
+        virtual void OnMonsterRemoved(engine::Object* /*monster, null when gone*/, int /*left*/) {}
         virtual void OnVictory() {}
         virtual void OnDefeat() {}
     };
@@ -49,7 +49,7 @@ public:
     // MonterHealth.TakenDamage, when health reaches 0 (isDead just set), before MonterDead / Boss.MonterDead.
     static void MonsterDied(engine::Object& monster);
     // GameScene.UpdateListMonter, for each removal that counts; `left` is monterCount after it.
-    static void MonsterRemoved(engine::Object& monster, int left);
+    static void MonsterRemoved(engine::Object* monster, int left);
     // GameScene.UpdateListMonter, when the count reaches 0 and the victory panel is shown.
     static void Victory();
     // EndGame, each time a monster reaches the end of a lane and the lose panel is shown.

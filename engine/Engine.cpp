@@ -229,7 +229,8 @@ void Engine::StopRoutine(RoutineHandle h) {
 void Engine::StopRoutines(Component* owner) {
     for (RoutineEntry* e : owner->routines_) {
         e->dead = true;
-        if (!e->running) {
+        // The engine's destructor may already have destroyed the frame.
+        if (!e->running && e->handle) {
             e->handle.destroy();
             e->handle = {};
         }

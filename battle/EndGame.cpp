@@ -1,0 +1,22 @@
+#include "battle/EndGame.h"
+
+#include "battle/BattleEvents.h"
+#include "engine/ComponentRegistry.h"
+#include "engine/Engine.h"
+#include "engine/Layers.h"
+#include "engine/Log.h"
+#include "engine/physics2d/Collider2D.h"
+#include "ui/LostPanel.h"
+#include "ui/UIManager.h"
+
+LANEHOLD_REGISTER_COMPONENT(EndGame)
+
+void EndGame::OnTriggerEnter2D(engine::Collider2D& other) {
+    static const int kZombies = engine::Layers::NameToLayer("Zombies");
+    engine::Object& o = other.gameObject();
+    if (o.layer != kZombies || o.IsDestroyed()) return;
+    engine().Destroy(&o);
+    engine::Log("游戏失败");
+    UIManager::ShowPanel<LostPanel>(engine());
+    BattleEvents::Defeat();
+}

@@ -1,0 +1,10 @@
+#pragma once
+#include "engine/Component.h"
+
+// The players' end of the lanes: a trigger every lane crosses. A monster that enters it is destroyed
+// and the battle is lost (again at each entry); nothing else of the battle stops.
+class EndGame : public engine::Component {
+public:
+    LANEHOLD_COMPONENT_TYPE(EndGame)
+    void OnTriggerEnter2D(engine::Collider2D& other) override;
+};

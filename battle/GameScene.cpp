@@ -1,0 +1,324 @@
+#include "battle/GameScene.h"
+
+#include <algorithm>
+#include <array>
+
+#include "battle/BaseOder.h"
+#include "battle/BattleEvents.h"
+#include "battle/Cell.h"
+#include "battle/GamePanel.h"
+#include "battle/GamePlantItem.h"
+#include "battle/Sun.h"
+#include "data/Catalogues.h"
+#include "engine/ComponentRegistry.h"
+#include "engine/Engine.h"
+#include "engine/FieldVisitor.h"
+#include "engine/Locale.h"
+#include "engine/Log.h"
+#include "engine/Random.h"
+#include "engine/physics2d/Collider2D.h"
+#include "monsters/MonterBase.h"
+#include "profile/BrawnManager.h"
+#include "services/BKMusic.h"
+#include "services/ChannelService.h"
+#include "ui/MsgPanel.h"
+#include "ui/SelectPanel.h"
+#include "ui/UIManager.h"
+#include "ui/WinPanel.h"
+
+LANEHOLD_REGISTER_COMPONENT(GameScene)
+
+GameScene* GameScene::Instance = nullptr;
+
+namespace {
+
+// Where a sky sun lands in each lane (world y, from..to).
+constexpr std::array<std::array<float, 2>, 5> kSunBands{{{0.7f, 1.07f}, {0.0f, 0.6f}, {-0.63f, -0.06f},
+                                                          {-1.52f, -0.6f}, {-1.89f, -1.52f}}};
+// Sky suns land on whole x from -1 to 3.
+constexpr int kSunMinX = -1, kSunMaxX = 3;
+constexpr int kSunValue = 50;
+constexpr float kPreviewLife = 8;
+
+}  // namespace
+
+void GameScene::Awake() {
+    if (Instance && Instance != this) {
+        engine().Destroy(&gameObject());
+        return;
+    }
+    Instance = this;
+
+    Catalogues* catalogues = Catalogues::Shared(engine().contentDir());
+    if (!catalogues) {
+        engine::Log("GameScene: the content's catalogues did not load; no battle");
+        return;
+    }
+    dataPlants = &catalogues->plants;
+    dataMonter = &catalogues->monters;
+    dataLevel = &catalogues->levels;
+    dataItems = &catalogues->shop;
+
+    sunNumber = 300;
+    level = BrawnManager::Instance().tempLevelId - 1;
+    if (level < 0 || level >= static_cast<int>(dataLevel->levels.size())) {
+        engine::Log("GameScene: there is no level " + std::to_string(level + 1) + "; playing level 1");
+        level = 0;
+    }
+    ready_ = !dataLevel->levels.empty();
+    if (!ready_) return;
+
+    for (size_t i = 0; i < GridCell.size(); ++i)
+        if (GridCell[i])
+            if (auto* cell = GridCell[i]->GetComponent<Cell>()) cell->id = static_cast<int>(i);
+
+    SetLanes();
+    UIManager::ShowPanel<SelectPanel>(engine());
+}
+
+void GameScene::SetLanes() {
+    numberRow = CurrentLevel()->NumberRow;
+    std::vector<int> blockers, closedRows;
+    if (numberRow == 1) {
+        blockers = {0, 1, 2, 3};
+        closedRows = {0, 1, 3, 4};
+    } else if (numberRow == 3) {
+        blockers = {0, 3};
+        closedRows = {0, 4};
+    }
+    for (int b : blockers)
+        if (b < static_cast<int>(RoadBlocking.size()) && RoadBlocking[b]) RoadBlocking[b]->SetActive(true);
+    for (auto& ref : GridCell) {
+        Cell* cell = ref ? ref->GetComponent<Cell>() : nullptr;
+        if (!cell || std::find(closedRows.begin(), closedRows.end(), cell->row) == closedRows.end()) continue;
+        if (auto* box = ref->GetComponent<engine::Collider2D>()) box->SetEnabled(false);
+    }
+}
+
+void GameScene::Start() {
+    bool zh = engine().locale && engine().locale->IsChinese();
+    if (auto* msg = UIManager::ShowPanel<MsgPanel>(engine()))
+        msg->SetMessage(zh ? "选择你的植物和技能!对抗消灭怪物们!"
+                           : "Choose your plants and skills!Fight and eliminate monsters!");
+    StartRoutine(ShowAd());
+}
+
+engine::Routine GameScene::ShowAd() {
+    co_await engine::Wait(1);
+    ChannelService::ReqOperate(2);
+}
+
+void GameScene::OnDestroy() {
+    if (Instance == this) Instance = nullptr;
+}
+
+const DataLevel::Level* GameScene::CurrentLevel() const {
+    if (!dataLevel || level < 0 || level >= static_cast<int>(dataLevel->levels.size())) return nullptr;
+    return &dataLevel->levels[static_cast<size_t>(level)];
+}
+
+GamePanel* GameScene::Hud() { return UIManager::GetPanel<GamePanel>(engine()); }
+
+void GameScene::StartGame(std::vector<int> plant, std::vector<int> magic) {
+    if (!ready_) {
+        engine::Log("StartGame: no level to play");
+        return;
+    }
+    // A second play would run a second opening and a second spawner over the same list.
+    if (started_) {
+        engine::Log("StartGame: the battle has already started");
+        return;
+    }
+    started_ = true;
+    if (GamePanel* hud = Hud()) {
+        plantSeleted = hud->plantSeleted;
+        magicSeleted = hud->magicSeleted;
+    }
+    listPlantSelected = std::move(plant);
+    listMagicSeleted = std::move(magic);
+    engine::Log("加载选择的植物数量:" + std::to_string(plantSeleted.size()));
+    for (size_t i = 0; i < plantSeleted.size(); ++i) {
+        engine::Object* slot = plantSeleted[i].get();
+        if (!slot) continue;
+        bool chosen = i < listPlantSelected.size();
+        if (chosen) {
+            int p = listPlantSelected[i];
+            auto* item = slot->GetComponent<GamePlantItem>();
+            if (p < 0 || p >= static_cast<int>(dataPlants->plants.size()) || !item) {
+                engine::Log("StartGame: no plant at position " + std::to_string(p));
+                chosen = false;
+            } else {
+                item->PlantData(dataPlants->plants[static_cast<size_t>(p)]);
+            }
+        }
+        slot->SetActive(chosen);
+    }
+    StartRoutine(StartGameIE());
+}
+
+void GameScene::FireCamera(const char* trigger) {
+    if (!GameCamera) return;
+    (void)trigger;
+}
+
+engine::Routine GameScene::StartGameIE() {
+    co_await engine::Wait(2);
+    FireCamera("left");
+    LoadDefaultPlant();
+    co_await engine::Wait(2);
+    FireCamera("right");
+    co_await engine::Wait(2);
+    StartRoutine(ShowCanon());
+    co_await engine::Wait(1);
+    engine::Log("初始化游戏UI内容");
+    if (GamePanel* hud = UIManager::ShowPanel<GamePanel>(engine())) hud->InitSkill(listMagicSeleted);
+    co_await engine::Wait(5);
+
+    montersList.clear();
+    const DataLevel::Level& lv = *CurrentLevel();
+    monterCount = lv.MonsterCount();
+    for (const auto& entry : lv.listSwamp) maxTime += entry.lastTime;
+    if (GamePanel* hud = Hud()) hud->SetMaxTime(maxTime);
+    StartRoutine(SwampMonter());
+    BKMusic::Play("Sounds/Bell");
+    StartRoutine(MakeSun(5));
+}
+
+void GameScene::LoadDefaultPlant() {
+    if (swampPosition.size() < 5 || !swampPosition[0] || !swampPosition[4]) return;
+    engine::Vec3 top = swampPosition[0]->transform.position();
+    float y4 = swampPosition[4]->transform.position().y;
+    for (const auto& figure : CurrentLevel()->defaultMonter) {
+        // Drawn in the order the engine's random gives, so the same seed shows the same crowd.
+        float x = engine().random().Range(top.x - 0.1f, top.x + 0.1f);
+        float y = engine().random().Range(y4, top.y);
+        engine::Object* o = engine().Instantiate(figure, {x, y, y - 3});
+        if (o) engine().Destroy(o, kPreviewLife);
+    }
+}
+
+engine::Routine GameScene::ShowCanon() {
+    co_await engine::Wait(0.5);
+    for (size_t i = 0; i < CanonList.size(); ++i) {
+        if (engine::Object* canon = CanonList[i].get()) {
+            canon->SetActive(true);
+            BaseOder::FindChildSetRow(canon->transform, static_cast<int>(i));
+        }
+        co_await engine::Wait(0.2);
+    }
+}
+
+engine::Object* GameScene::SpawnMonter(int monterId, int lane) {
+    if (!dataMonter || monterId < 0 || monterId >= static_cast<int>(dataMonter->monters.size())) {
+        engine::Log("spawn: no monster at position " + std::to_string(monterId));
+        return nullptr;
+    }
+    const DataMonter::Monter& record = dataMonter->monters[static_cast<size_t>(monterId)];
+    engine::Vec3 at;
+    if (lane >= 0 && lane < static_cast<int>(swampPosition.size()) && swampPosition[lane])
+        at = swampPosition[lane]->transform.position();
+    engine::Object* m = engine().Instantiate(record.prefab, at);
+    if (!m) return nullptr;
+    BaseOder::FindChildSetRow(m->transform, lane);
+    m->transform.SetPosition(at);
+    if (record.type == DataMonter::Type::Monter) {
+        if (auto* mb = m->GetComponent<MonterBase>()) {
+            mb->Data(record);
+            mb->SetWalk();
+        } else {
+            engine::Log("spawn: \"" + record.prefab.path() + "\" carries no MonterBase");
+        }
+    } else {
+        engine::Log("spawn: \"" + record.prefab.path() + "\" is a boss, and bosses cannot walk yet");
+    }
+    BattleEvents::MonsterSpawned(*m, monterId, lane);
+    return m;
+}
+
+engine::Routine GameScene::SwampMonter() {
+    const DataLevel::Level& lv = *CurrentLevel();
+    if (curMontSwamp >= static_cast<int>(lv.listSwamp.size())) {
+        engine::Log("No more monster");
+        co_return;
+    }
+    DataLevel::Swamp entry = lv.listSwamp[static_cast<size_t>(curMontSwamp)];
+    co_await engine::Wait(entry.lastTime);
+
+    int lane = numberRow == 1 ? 2 : numberRow == 3 ? engine().random().Range(1, 3) : engine().random().Range(0, 4);
+    engine::Object* m = SpawnMonter(entry.monterId, lane);
+    curMontSwamp += 1;
+    if (m) montersList.emplace_back(m);
+    StartRoutine(SwampMonter());
+    if (curMontSwamp < static_cast<int>(lv.listSwamp.size()))
+        if (GamePanel* hud = Hud()) hud->updateTime(entry.lastTime);
+}
+
+void GameScene::UpdateListMonter(engine::Object* go) {
+    if (monterCount <= 0) return;
+    std::erase_if(montersList, [go](const engine::ObjRef& r) { return !r || r.get() == go; });
+    if (go) engine().Destroy(go);
+    monterCount -= 1;
+    BattleEvents::MonsterRemoved(go, monterCount);
+    if (monterCount <= 0) {
+        monterCount = 0;
+        engine::Log("游戏胜利");
+        UIManager::ShowPanel<WinPanel>(engine());
+        BattleEvents::Victory();
+    }
+}
+
+engine::Routine GameScene::MakeSun(float delay) {
+    co_await engine::Wait(delay);
+    int lane = engine().random().Range(0, 4);
+    int x = engine().random().Range(kSunMinX, kSunMaxX);
+    float y = engine().random().Range(kSunBands[lane][0], kSunBands[lane][1]);
+    if (engine::Object* o = engine().Instantiate(sunPrefab, {static_cast<float>(x), y + 5, -8})) {
+        if (auto* sun = o->GetComponent<Sun>()) sun->Init(0, lane, static_cast<float>(x), y);
+        else engine::Log("MakeSun: \"" + sunPrefab.path() + "\" carries no Sun");
+    }
+    StartRoutine(MakeSun(timeDelaySun));
+}
+
+void GameScene::CreateEffectAll(engine::TemplateRef fireMagicPr, int damage) {
+    if (GridCell.empty()) return;
+    int pick = engine().random().Range(0, static_cast<int>(GridCell.size()) - 1);
+    engine::Object* cellObj = GridCell[static_cast<size_t>(pick)].get();
+    if (!cellObj) return;
+    auto* cell = cellObj->GetComponent<Cell>();
+    int row = cell ? cell->row : 0;
+    engine::Object* fire = engine().Instantiate(fireMagicPr, cellObj->transform.position());
+    if (!fire) return;
+    // MonterAttack answers both: the row with its draw order, and the blow's damage.
+    fire->SendMessage("SetRowOder", row);
+    fire->SendMessage("SetDamage", damage);
+}
+
+void GameScene::UpSunNum(engine::Object* sunObj) {
+    if (!sunObj || sunObj->IsDestroyed()) return;
+    sunNumber += kSunValue;
+    if (GamePanel* hud = Hud()) hud->RefSunNum();
+    BKMusic::Play("Sounds/MonkSpawn");
+    BattleEvents::SunChanged(sunNumber);
+}
+
+void GameScene::SubSun(int value) {
+    if (sunNumber < value) return;
+    sunNumber -= value;
+    if (GamePanel* hud = Hud()) hud->RefSunNum();
+    BattleEvents::SunChanged(sunNumber);
+}
+
+engine::Object* GameScene::CellAt(int row, int col) const {
+    for (const auto& ref : GridCell)
+        if (ref)
+            if (auto* cell = ref->GetComponent<Cell>(); cell && cell->row == row && cell->colum == col) return ref.get();
+    return nullptr;
+}
+
+void GameScene::Fields(engine::FieldVisitor& v) {
+    v("GameCamera", GameCamera)("CanonList", CanonList)("GridCell", GridCell)("swampPosition", swampPosition)(
+        "RoadBlocking", RoadBlocking)("plantSeleted", plantSeleted)("magicSeleted", magicSeleted)("sunPrefab", sunPrefab)(
+        "listPlantSelected", listPlantSelected)("listMagicSeleted", listMagicSeleted)("montersList", montersList)(
+        "sunNumber", sunNumber)("level", level)("numberRow", numberRow)("monterCount", monterCount)("maxTime", maxTime)(
+        "curMontSwamp", curMontSwamp)("timeDelaySun", timeDelaySun);
+}

@@ -1,0 +1,86 @@
+#pragma once
+#include <vector>
+
+#include "data/DataLevel.h"
+#include "data/DataMonter.h"
+#include "data/DataPlants.h"
+#include "data/DataShop.h"
+#include "engine/Component.h"
+#include "engine/Object.h"
+#include "engine/Refs.h"
+#include "engine/Routine.h"
+
+class GamePanel;
+
+// The controller of one battle: prepares the board for the chosen level, runs the opening sequence,
+// spawns the level's monsters on schedule, drops sun from the sky, owns the sun counter and the list of
+// live monsters, and declares victory when the count of monsters reaches zero.
+class GameScene : public engine::Component {
+public:
+    LANEHOLD_COMPONENT_TYPE(GameScene)
+
+    // The live controller; null when there is none.
+    static GameScene* Instance;
+
+    engine::ObjRef GameCamera;
+    std::vector<engine::ObjRef> CanonList;      // one cannon per lane, inactive until ShowCanon
+    std::vector<engine::ObjRef> GridCell;       // every cell, each with Cell and a box collider
+    std::vector<engine::ObjRef> swampPosition;  // spawn point of lanes 0..4
+    std::vector<engine::ObjRef> RoadBlocking;   // four lane blockers, inactive at start
+    std::vector<engine::ObjRef> plantSeleted;   // the HUD's plant card slots
+    std::vector<engine::ObjRef> magicSeleted;   // the HUD's skill card slots
+    engine::TemplateRef sunPrefab;
+    DataPlants* dataPlants = nullptr;
+    DataMonter* dataMonter = nullptr;
+    DataLevel* dataLevel = nullptr;
+    DataShop* dataItems = nullptr;
+    std::vector<int> listPlantSelected;  // positions in dataPlants->plants
+    std::vector<int> listMagicSeleted;   // positions in dataItems->itemsShop
+    std::vector<engine::ObjRef> montersList;
+    int sunNumber = 300;
+    int level = 0;  // index in dataLevel->levels
+    int numberRow = 5;
+    int monterCount = 0;
+    float maxTime = 0;
+    int curMontSwamp = 0;
+    float timeDelaySun = 5;
+
+    void Awake() override;
+    void Start() override;
+    void OnDestroy() override;
+
+    // The play button of the selection: the chosen plant and skill positions.
+    void StartGame(std::vector<int> plant, std::vector<int> magic);
+    // A dead monster or boss, two seconds after its death.
+    void UpdateListMonter(engine::Object* go);
+    void CreateEffectAll(engine::TemplateRef fireMagicPr, int damage);
+    void UpSunNum(engine::Object* sunObj);
+    void SubSun(int value);
+    DataPlants* GetPlantData() const { return dataPlants; }
+    DataShop* GetDataShop() const { return dataItems; }
+
+    // Creates the monster of record `monterId` in `lane` at its spawn point, hands it the record and
+    // starts it, as one spawn entry does. Not added to montersList. Null (and a log line) when it fails.
+    engine::Object* SpawnMonter(int monterId, int lane);
+    // The level being played, or null when the content did not load.
+    const DataLevel::Level* CurrentLevel() const;
+    // The cell at (row, column), or null.
+    engine::Object* CellAt(int row, int col) const;
+
+    void Fields(engine::FieldVisitor& v) override;
+
+    engine::Routine StartGameIE();
+    engine::Routine ShowCanon();
+    engine::Routine SwampMonter();
+    engine::Routine MakeSun(float delay);
+
+private:
+    void LoadDefaultPlant();
+    void SetLanes();
+    void FireCamera(const char* trigger);
+    engine::Routine ShowAd();
+    GamePanel* Hud();
+
+    bool ready_ = false;    // the catalogues and the level are there
+    bool started_ = false;  // StartGame ran
+};

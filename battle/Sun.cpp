@@ -1,0 +1,63 @@
+#include "battle/Sun.h"
+
+#include <cmath>
+
+#include "battle/BaseOder.h"
+#include "engine/ComponentRegistry.h"
+#include "engine/Engine.h"
+#include "engine/FieldVisitor.h"
+
+LANEHOLD_REGISTER_COMPONENT(Sun)
+
+namespace {
+constexpr float kArrived = 0.001f;
+constexpr float kZ = -8;
+}  // namespace
+
+void Sun::Init(int _type, int _row, float toX, float toY) {
+    if (auto* order = gameObject().GetComponent<BaseOder>()) order->ImageOderByRow(_row);
+    if (_type == 0) {
+        moveFromX = toX;
+        moveFromY = toY + 5;
+        speed = 2;
+    } else if (_type == 1) {
+        moveFromX = toX;
+        moveFromY = toY + 1.7f;
+        speed = 1;
+    }
+    moveToX = toX;
+    moveToY = toY;
+    transform().SetPosition({moveFromX, moveFromY, kZ});
+    state = 1;
+}
+
+bool Sun::MoveTowards(engine::Vec3 to) {
+    engine::Vec3 p = transform().position();
+    engine::Vec3 d = to - p;
+    float dist = std::sqrt(d.x * d.x + d.y * d.y + d.z * d.z);
+    float step = speed * engine().deltaTime();
+    transform().SetPosition(dist <= step ? to : p + d * (step / dist));
+    engine::Vec3 left = to - transform().position();
+    return std::sqrt(left.x * left.x + left.y * left.y + left.z * left.z) < kArrived;
+}
+
+void Sun::Update() {
+    if (state == 1 && MoveTowards({moveToX, moveToY, kZ})) state = 2;
+    if (state == 2) {
+        time += engine().deltaTime();
+        if (time >= timeDelay) {
+            state = 4;
+            engine().Destroy(&gameObject());
+        }
+    }
+    if (state == 3 && MoveTowards(sunBar)) {
+        engine().Destroy(&gameObject());
+        state = 4;
+    }
+}
+
+// `type` stays out: a template's "type" key names the component class.
+void Sun::Fields(engine::FieldVisitor& v) {
+    v("state", state)("speed", speed)("timeDelay", timeDelay)("sunBar", sunBar)("row", row)(
+        "moveFromX", moveFromX)("moveFromY", moveFromY)("moveToX", moveToX)("moveToY", moveToY)("time", time);
+}

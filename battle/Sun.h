@@ -1,0 +1,30 @@
+#pragma once
+#include "engine/Component.h"
+#include "engine/Math.h"
+
+// A sun on the board: glides to its landing point, rests there for `timeDelay` and vanishes. Picking
+// it up (worth 50 through GameScene::UpSunNum) comes with the pointer handling of the board.
+class Sun : public engine::Component {
+public:
+    LANEHOLD_COMPONENT_TYPE(Sun)
+
+    int type = 0;
+    int state = 0;  // 0 not started, 1 gliding, 2 resting, 3 flying to the counter, 4 finished
+    float speed = 2;
+    float timeDelay = 8;
+    engine::Vec3 sunBar{-28, 25, -8};
+    int row = 0;
+    float moveFromX = 0, moveFromY = 0;
+    float moveToX = 0, moveToY = 0;
+    float time = 0;
+
+    // type 0: a sky sun falling 5 units; type 1: a plant's sun rising 1.7 units.
+    void Init(int _type, int _row, float toX, float toY);
+    void Update() override;
+
+    void Fields(engine::FieldVisitor& v) override;
+
+private:
+    // Moves towards `to` by at most speed x frame time; true once closer than 0.001.
+    bool MoveTowards(engine::Vec3 to);
+};

@@ -1,0 +1,6 @@
+#include "profile/BrawnManager.h"
+
+BrawnManager& BrawnManager::Instance() {
+    static BrawnManager instance;
+    return instance;
+}

@@ -1,0 +1,46 @@
+#pragma once
+#include <cstdint>
+#include <filesystem>
+#include <nlohmann/json.hpp>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+// A scripted battle for the simulator, read from a scenario file.
+struct SimAction {
+    enum class Kind { StartGame, Place, Spawn, Damage, Dump };
+    double at = 0;  // unscaled seconds since the start
+    Kind kind = Kind::Dump;
+    std::string where;  // "actions[i]", for error lines
+    std::vector<int> plants, skills;  // StartGame
+    int plant = 0, monster = 0, row = 0, col = 0, amount = 0;
+};
+
+struct Scenario {
+    uint64_t seed = 1;
+    double dt = 1.0 / 60.0;
+    std::string language = "en";
+    std::filesystem::path content;  // empty: the shipped content
+    nlohmann::json prefs = nlohmann::json::object();
+    std::string scene = "GameScene";
+    int level = 1;
+    std::vector<SimAction> actions;  // ordered by "at", ties in file order
+
+    enum class Until { Default, Event, Time };
+    Until until = Until::Default;
+    std::string untilEvent;
+    double untilTime = 900;
+};
+
+// A scenario that cannot run; what() names the field, e.g. `field "actions[2].place.row": ...`.
+struct ScenarioError : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+// Event names the simulator can write; "until" accepts these.
+const std::vector<std::string>& SimEventNames();
+
+// Parses a scenario; relative "content" paths are taken from `baseDir` (the scenario file's folder).
+Scenario ParseScenario(const nlohmann::json& doc, const std::filesystem::path& baseDir);
+// Reads and parses the file; unreadable or malformed JSON is a ScenarioError too.
+Scenario LoadScenario(const std::filesystem::path& file);

@@ -1,0 +1,11 @@
+#include "ui/LostPanel.h"
+
+#include "engine/ComponentRegistry.h"
+#include "engine/Log.h"
+
+LANEHOLD_REGISTER_COMPONENT(LostPanel)
+
+void LostPanel::ShowPanel() {
+    BasePanel::ShowPanel();
+    engine::Log("LostPanel shown");
+}

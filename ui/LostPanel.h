@@ -1,0 +1,10 @@
+#pragma once
+#include "ui/BasePanel.h"
+
+// The defeat panel. This first version says that it is shown; replay and skip come with it later.
+class LostPanel : public BasePanel {
+public:
+    LANEHOLD_COMPONENT_TYPE(LostPanel)
+    static constexpr const char* kPanelName = "LostPanel";
+    void ShowPanel() override;
+};

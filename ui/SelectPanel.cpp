@@ -1,0 +1,11 @@
+#include "ui/SelectPanel.h"
+
+#include "engine/ComponentRegistry.h"
+#include "engine/Log.h"
+
+LANEHOLD_REGISTER_COMPONENT(SelectPanel)
+
+void SelectPanel::ShowPanel() {
+    BasePanel::ShowPanel();
+    engine::Log("SelectPanel shown");
+}

@@ -1,0 +1,11 @@
+#pragma once
+#include "ui/BasePanel.h"
+
+// The plant and skill choice before a battle. This first version only says that it is up: the battle
+// is started through GameScene::StartGame (by the simulator, or the window's start key).
+class SelectPanel : public BasePanel {
+public:
+    LANEHOLD_COMPONENT_TYPE(SelectPanel)
+    static constexpr const char* kPanelName = "SelectPanel";
+    void ShowPanel() override;
+};

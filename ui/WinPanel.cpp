@@ -1,0 +1,11 @@
+#include "ui/WinPanel.h"
+
+#include "engine/ComponentRegistry.h"
+#include "engine/Log.h"
+
+LANEHOLD_REGISTER_COMPONENT(WinPanel)
+
+void WinPanel::ShowPanel() {
+    BasePanel::ShowPanel();
+    engine::Log("WinPanel shown");
+}

@@ -1,0 +1,10 @@
+#pragma once
+#include "ui/BasePanel.h"
+
+// The victory panel. This first version says that it is shown; the next-level choices come with it later.
+class WinPanel : public BasePanel {
+public:
+    LANEHOLD_COMPONENT_TYPE(WinPanel)
+    static constexpr const char* kPanelName = "WinPanel";
+    void ShowPanel() override;
+};
