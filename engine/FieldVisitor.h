@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <functional>
 #include <nlohmann/json.hpp>
 #include <set>
@@ -81,8 +82,12 @@ private:
     static const char* TypeOf(const json& j) { return j.type_name(); }
 
     void Load(const json& j, int& v, const std::string& f) {
-        if (j.is_number_integer()) v = j.get<int>();
-        else Fail(f, std::string("expected an integer, found ") + TypeOf(j));
+        if (!j.is_number_integer()) return Fail(f, std::string("expected an integer, found ") + TypeOf(j));
+        // Reject rather than wrap values beyond 32 bits.
+        if (j.is_number_unsigned() ? j.get<uint64_t>() > uint64_t(INT32_MAX)
+                                   : (j.get<int64_t>() < INT32_MIN || j.get<int64_t>() > INT32_MAX))
+            return Fail(f, "integer out of range");
+        v = j.get<int>();
     }
     void Load(const json& j, float& v, const std::string& f) {
         if (j.is_number()) v = j.get<float>();

@@ -171,6 +171,14 @@ TEST_F(TemplateTest, ReportsFileObjectAndField) {
     EXPECT_EQ(errors[2], "Prefabs/Bad.json: Bad: field \"type\": unknown component \"Nope\"");
 }
 
+TEST_F(TemplateTest, RejectsIntegersBeyondThirtyTwoBits) {
+    Write("Prefabs/Big.json", R"({"name": "Big", "components": [{"type": "Recorder", "value": 4294967297}]})");
+    Engine e{{dir}};
+    auto errors = ObjectLoader::CheckTemplate(e, "Prefabs/Big");
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_EQ(errors[0], "Prefabs/Big.json: Big Recorder: field \"value\": integer out of range");
+}
+
 TEST_F(TemplateTest, ScenesReplaceAllButKeptObjects) {
     Write("scenes/One.json", R"({"objects": [{"name": "A"}, {"name": "B", "components": [{"type": "Recorder", "target": "A"}]}]})");
     Write("scenes/Two.json", R"({"objects": [{"name": "C"}]})");
