@@ -1,0 +1,70 @@
+#include "plants/BasePlant.h"
+
+#include <cmath>
+
+#include "battle/BaseOder.h"
+#include "battle/Cell.h"
+#include "engine/Log.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/skeleton/SkeletonAnimation.h"
+#include "plants/HealPlants.h"
+
+void BasePlant::Fields(engine::FieldVisitor& v) {
+    v("animState", animState)("anim", anim)("sprite", sprite)("damagePerShoot", damagePerShoot)(
+        "timeReload", timeReload)("start", start)("end", end)("timer", timer)("timeReloadBase", timeReloadBase)(
+        "damagePerShootBase", damagePerShootBase)("cell", cell)("plantData", plantData);
+}
+
+void BasePlant::PlantData(const DataPlants::Plant& value) {
+    plantData = value;
+    if (auto* health = gameObject().GetComponent<HealPlants>()) health->BasicHealth(value.health);
+    else engine::Log("BasePlant: " + gameObject().name + " has no HealPlants; its health is not set");
+    TimeReloadBase(value.delay);
+    DamagePerShootBase(value.damage);
+}
+
+double BasePlant::RoundHalfEven(double value) {
+    double lower = std::floor(value);
+    double rest = value - lower;
+    if (rest > 0.5) return lower + 1;
+    if (rest < 0.5) return lower;
+    return std::fmod(lower, 2.0) == 0 ? lower : lower + 1;
+}
+
+void BasePlant::BuffDamageValue() { damagePerShoot = static_cast<int>(RoundHalfEven(damagePerShootBase * 1.5)); }
+
+void BasePlant::DefaultDamageValue() { damagePerShoot = damagePerShootBase; }
+
+void BasePlant::BuffSpeedValue() { timeReload = static_cast<float>(RoundHalfEven(timeReloadBase * 0.5)); }
+
+void BasePlant::DefaultSpeedValue() { timeReload = timeReloadBase; }
+
+void BasePlant::StateIDLE() { PlayAnim(0, true); }
+
+void BasePlant::OnMessage(std::string_view name, int) {
+    if (name == "DeadthState") DeadthState();
+    else if (name == "RebonState") RebonState();
+}
+
+int BasePlant::OwnRow() const {
+    auto* order = gameObject().GetComponent<BaseOder>();
+    return order ? order->row : 0;
+}
+
+float BasePlant::AnimDuration(size_t index) const {
+    engine::SkeletonAnimation* skeleton = anim.get();
+    if (!skeleton || index >= animState.size()) {
+        engine::Log("BasePlant: " + gameObject().name + " has no skeleton animation " + std::to_string(index));
+        return 0;
+    }
+    return skeleton->Duration(animState[index]);
+}
+
+void BasePlant::PlayAnim(size_t index, bool loop) {
+    if (engine::SkeletonAnimation* skeleton = anim.get(); skeleton && index < animState.size())
+        skeleton->SetAnimation(0, animState[index], loop);
+}
+
+void BasePlant::SetSkeletonActive(bool active) {
+    if (engine::SkeletonAnimation* skeleton = anim.get()) skeleton->gameObject().SetActive(active);
+}
