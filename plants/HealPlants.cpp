@@ -9,6 +9,7 @@
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "plants/BasePlant.h"
+#include "services/BKMusic.h"
 
 LANEHOLD_REGISTER_COMPONENT(HealPlants)
 
@@ -84,6 +85,7 @@ void HealPlants::CreateRingRebon() {
 }
 
 void HealPlants::Death() {
+    BKMusic::Play("Sounds/PlantDie");
     isDead = true;
     hasSeld = false;
     ShowPicture(ring, false);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "PlantFixture.h"
+#include "services/BKMusic.h"
 
 using namespace planttest;
 
@@ -62,9 +63,11 @@ TEST_F(HealPlantsTest, ShieldPictureJoinsThePlantsRowAndRefills) {
 
 TEST_F(HealPlantsTest, DeathWithoutRingFreesTheCellAndRemovesThePlant) {
     Make();
+    world->CreateObject("Audio")->AddComponent<BKMusic>();
     Step();
     health->TakenDamage(100);
     double died = Now();
+    EXPECT_EQ(logs.back(), "PlaySound Sounds/PlantDie");
     EXPECT_EQ(plant->heard, std::vector<std::string>{"DeadthState"});
     health->TakenDamage(5);  // ignored while dead
     EXPECT_EQ(health->currentHealth, 0);
