@@ -19,6 +19,4 @@ void SpriteRenderer::Fields(FieldVisitor& v) {
     v("sprite", sprite)("flipX", flipX)("flipY", flipY);
 }
 
-void ParticleSystem::Fields(FieldVisitor&) {}
-
 }  // namespace engine

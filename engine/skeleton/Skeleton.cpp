@@ -12,18 +12,6 @@ int KeyBefore(const std::vector<K>& keys, float time) {
     return lo;
 }
 
-// Interpolated (x, y) of a key list at `time`.
-Vec2 Sample(const std::vector<SkeletonData::Key>& keys, float time) {
-    int i = KeyBefore(keys, time);
-    if (i < 0) return {keys.front().x, keys.front().y};
-    const auto& a = keys[static_cast<size_t>(i)];
-    if (static_cast<size_t>(i) + 1 >= keys.size()) return {a.x, a.y};
-    const auto& b = keys[static_cast<size_t>(i) + 1];
-    float span = b.time - a.time;
-    float f = span > 0 ? ApplyCurve(a.curve, (time - a.time) / span) : 1;
-    return {a.x + (b.x - a.x) * f, a.y + (b.y - a.y) * f};
-}
-
 Color SampleColor(const std::vector<SkeletonData::ColorKey>& keys, float time) {
     int i = KeyBefore(keys, time);
     if (i < 0) return keys.front().color;
@@ -60,10 +48,10 @@ void Skeleton::Apply(const SkeletonData::Animation& animation, float time) {
     for (const auto& tl : animation.bones) {
         const auto& setup = data_->bones[static_cast<size_t>(tl.bone)];
         BonePose& pose = bones[static_cast<size_t>(tl.bone)];
-        if (!tl.rotate.empty()) pose.rotation = setup.rotation + Sample(tl.rotate, time).x;
-        if (!tl.translate.empty()) pose.position = setup.position + Sample(tl.translate, time);
+        if (!tl.rotate.empty()) pose.rotation = setup.rotation + SampleKeys(tl.rotate, time).x;
+        if (!tl.translate.empty()) pose.position = setup.position + SampleKeys(tl.translate, time);
         if (!tl.scale.empty()) {
-            Vec2 s = Sample(tl.scale, time);
+            Vec2 s = SampleKeys(tl.scale, time);
             pose.scale = {setup.scale.x * s.x, setup.scale.y * s.y};
         }
     }

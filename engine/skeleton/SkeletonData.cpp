@@ -10,17 +10,6 @@ namespace engine {
 
 using json = nlohmann::json;
 
-float ApplyCurve(Curve curve, float t) {
-    switch (curve) {
-        case Curve::Linear: return t;
-        case Curve::Stepped: return 0;
-        case Curve::EaseIn: return t * t * t;
-        case Curve::EaseOut: { float u = 1 - t; return 1 - u * u * u; }
-        case Curve::EaseInOut: return t < 0.5f ? 4 * t * t * t : 1 - std::pow(-2 * t + 2, 3.0f) / 2;
-    }
-    return t;
-}
-
 int SkeletonData::Slot::FindAttachment(std::string_view n) const {
     for (size_t i = 0; i < attachments.size(); ++i)
         if (attachments[i].name == n) return static_cast<int>(i);
@@ -82,31 +71,9 @@ struct Reader {
             if (std::none_of(known.begin(), known.end(), [&](const char* n) { return k == n; }))
                 Error(where + "." + k, "unknown key");
     }
-    Curve CurveOf(const json& node, const std::string& where) {
-        std::string c = String(node, "curve", where, false);
-        if (c.empty() || c == "linear") return Curve::Linear;
-        if (c == "stepped") return Curve::Stepped;
-        if (c == "easeIn") return Curve::EaseIn;
-        if (c == "easeOut") return Curve::EaseOut;
-        if (c == "easeInOut") return Curve::EaseInOut;
-        Error(where + ".curve", "unknown curve \"" + c + "\" (linear, stepped, easeIn, easeOut, easeInOut)");
-        return Curve::Linear;
-    }
-    // Keys must be objects with a time inside the animation, in increasing order.
+    Curve CurveOf(const json& node, const std::string& where) { return ReadCurve(node, file, where, errors); }
     bool KeyTime(const json& key, float duration, float previous, float& time, const std::string& where) {
-        if (!key.is_object()) {
-            Error(where, "expected an object");
-            return false;
-        }
-        auto it = key.find("time");
-        if (it == key.end() || !it->is_number()) {
-            Error(where + ".time", "missing or not a number");
-            return false;
-        }
-        time = it->get<float>();
-        if (time < 0 || time > duration + 1e-4f) Error(where + ".time", "outside the animation's duration");
-        else if (time < previous) Error(where + ".time", "keys must be in time order");
-        return true;
+        return ReadKeyTime(key, duration, previous, time, file, where, errors);
     }
     Affine2 Placement(const json& node, const std::string& where) {
         float x = Number(node, "x", 0, where), y = Number(node, "y", 0, where);
@@ -201,28 +168,6 @@ void ReadSlots(Reader& r, const json& root, SkeletonData& data) {
     }
 }
 
-void ReadKeys(Reader& r, const json& list, float duration, bool rotate, float fallback,
-              std::vector<SkeletonData::Key>& out, const std::string& where) {
-    if (!list.is_array()) return r.Error(where, "expected a list of keys");
-    float previous = 0;
-    for (size_t k = 0; k < list.size(); ++k) {
-        std::string kw = where + "[" + std::to_string(k) + "]";
-        SkeletonData::Key key;
-        if (!r.KeyTime(list[k], duration, previous, key.time, kw)) continue;
-        previous = key.time;
-        if (rotate) {
-            r.Unknown(list[k], {"time", "value", "curve"}, kw);
-            key.x = r.Number(list[k], "value", fallback, kw);
-        } else {
-            r.Unknown(list[k], {"time", "x", "y", "curve"}, kw);
-            key.x = r.Number(list[k], "x", fallback, kw);
-            key.y = r.Number(list[k], "y", fallback, kw);
-        }
-        key.curve = r.CurveOf(list[k], kw);
-        out.push_back(key);
-    }
-}
-
 void ReadAnimation(Reader& r, const std::string& name, const json& a, SkeletonData& data) {
     std::string where = "animations." + name;
     if (!a.is_object()) return r.Error(where, "expected an object");
@@ -250,9 +195,9 @@ void ReadAnimation(Reader& r, const std::string& name, const json& a, SkeletonDa
                     continue;
                 }
                 r.Unknown(tl, {"rotate", "translate", "scale"}, bw);
-                if (auto k = tl.find("rotate"); k != tl.end()) ReadKeys(r, *k, anim.duration, true, 0, timeline.rotate, bw + ".rotate");
-                if (auto k = tl.find("translate"); k != tl.end()) ReadKeys(r, *k, anim.duration, false, 0, timeline.translate, bw + ".translate");
-                if (auto k = tl.find("scale"); k != tl.end()) ReadKeys(r, *k, anim.duration, false, 1, timeline.scale, bw + ".scale");
+                if (auto k = tl.find("rotate"); k != tl.end()) ReadKeys(*k, anim.duration, "value", 0, timeline.rotate, r.file, bw + ".rotate", r.errors);
+                if (auto k = tl.find("translate"); k != tl.end()) ReadKeys(*k, anim.duration, nullptr, 0, timeline.translate, r.file, bw + ".translate", r.errors);
+                if (auto k = tl.find("scale"); k != tl.end()) ReadKeys(*k, anim.duration, nullptr, 1, timeline.scale, r.file, bw + ".scale", r.errors);
                 anim.bones.push_back(std::move(timeline));
             }
     }

@@ -7,16 +7,11 @@
 
 #include "engine/Math.h"
 #include "engine/render/Affine2.h"
+#include "engine/skeleton/Keyframes.h"
 
 namespace engine {
 
 class VectorSprite;
-
-// How a keyframe's value moves towards the next key.
-enum class Curve { Linear, Stepped, EaseIn, EaseOut, EaseInOut };
-
-// Eased fraction 0..1 for a fraction 0..1 of the way between two keys.
-float ApplyCurve(Curve curve, float t);
 
 // Bones, slots with their attachments, and named animations of one skeleton file
 // (content/skeletons/<name>.json; format in docs/art.md). Immutable once parsed; shared by instances.
@@ -43,11 +38,7 @@ public:
         std::vector<Attachment> attachments;
         int FindAttachment(std::string_view name) const;
     };
-    struct Key {
-        float time = 0;
-        float x = 0, y = 0;  // rotate keys use x (degrees)
-        Curve curve = Curve::Linear;
-    };
+    using Key = engine::Key;  // rotate keys use x (degrees)
     struct ColorKey {
         float time = 0;
         Color color;

@@ -1,0 +1,80 @@
+#include "platform/Fonts.h"
+
+#include <fontconfig/fontconfig.h>
+
+#include <filesystem>
+#include <string_view>
+
+#include "engine/Log.h"
+
+namespace {
+
+// The file fontconfig picks for a family, if that family really exists (it always picks something).
+std::string Match(const char* family, bool bold) {
+    std::string found;
+    FcPattern* pattern = FcNameParse(reinterpret_cast<const FcChar8*>(family));
+    if (!pattern) return found;
+    if (bold) FcPatternAddInteger(pattern, FC_WEIGHT, FC_WEIGHT_BOLD);
+    FcConfigSubstitute(nullptr, pattern, FcMatchPattern);
+    FcDefaultSubstitute(pattern);
+    FcResult result;
+    if (FcPattern* match = FcFontMatch(nullptr, pattern, &result)) {
+        FcChar8* file = nullptr;
+        FcChar8* name = nullptr;
+        if (FcPatternGetString(match, FC_FILE, 0, &file) == FcResultMatch &&
+            FcPatternGetString(match, FC_FAMILY, 0, &name) == FcResultMatch &&
+            std::string_view(reinterpret_cast<const char*>(name)) == family)
+            found = reinterpret_cast<const char*>(file);
+        FcPatternDestroy(match);
+    }
+    FcPatternDestroy(pattern);
+    return found;
+}
+
+std::string Find(const char* family, bool bold, const char* debianPath) {
+    std::error_code ec;
+    if (std::filesystem::exists(debianPath, ec)) return debianPath;
+    return Match(family, bold);
+}
+
+}  // namespace
+
+Fonts::~Fonts() {
+    for (auto& [key, font] : open_)
+        if (font) TTF_CloseFont(font);
+}
+
+bool Fonts::Load() {
+    if (!TTF_WasInit() && TTF_Init() != 0) {
+        engine::Log(std::string("cannot start the font library: ") + TTF_GetError());
+        return false;
+    }
+    latin_ = Find("DejaVu Sans", false, "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf");
+    latinBold_ = Find("DejaVu Sans", true, "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf");
+    chinese_ = Find("WenQuanYi Micro Hei", false, "/usr/share/fonts/truetype/wqy/wqy-microhei.ttc");
+    if (latin_.empty())
+        engine::Log("font missing: DejaVu Sans (install fonts-dejavu-core); Latin text cannot be drawn");
+    if (chinese_.empty())
+        engine::Log("font missing: WenQuanYi Micro Hei (install fonts-wqy-microhei); Chinese text cannot be drawn");
+    if (latinBold_.empty()) latinBold_ = latin_;
+    return !latin_.empty() && !chinese_.empty();
+}
+
+TTF_Font* Fonts::Get(bool chinese, int pixelSize, bool bold, int outline) {
+    auto key = std::make_tuple(chinese, pixelSize, bold, outline);
+    if (auto it = open_.find(key); it != open_.end()) return it->second;
+    const std::string& path = chinese ? chinese_ : bold ? latinBold_ : latin_;
+    TTF_Font* font = nullptr;
+    if (!path.empty()) {
+        font = TTF_OpenFontIndex(path.c_str(), pixelSize, 0);
+        if (!font) engine::Log("cannot open font " + path + ": " + TTF_GetError());
+    }
+    if (font) {
+        // The Chinese face has no bold cut: let the library embolden it.
+        if (bold && chinese) TTF_SetFontStyle(font, TTF_STYLE_BOLD);
+        if (outline > 0) TTF_SetFontOutline(font, outline);
+        TTF_SetFontHinting(font, TTF_HINTING_LIGHT);
+    }
+    open_[key] = font;
+    return font;
+}

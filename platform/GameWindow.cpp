@@ -1,0 +1,150 @@
+#include "platform/GameWindow.h"
+
+#include <SDL_image.h>
+#include <SDL_ttf.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <numeric>
+
+#include "engine/Log.h"
+#include "engine/render/Camera.h"
+
+namespace {
+
+constexpr double kScreenshotDt = 1.0 / 60;
+constexpr double kMaxRealDt = 0.1;  // a long stall (debugger, drag of the window) is not game time
+
+bool TryVideo(const char* driver) {
+    if (driver) SDL_SetHint(SDL_HINT_VIDEODRIVER, driver);
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) == 0) return true;
+    engine::Log(std::string("video driver ") + (driver ? driver : "(default)") + " failed: " + SDL_GetError());
+    return false;
+}
+
+}  // namespace
+
+GameWindow::GameWindow(WindowOptions options) : options_(std::move(options)) {}
+
+GameWindow::~GameWindow() {
+    graphics_.reset();
+    if (renderer_) SDL_DestroyRenderer(renderer_);
+    if (window_) SDL_DestroyWindow(window_);
+    if (TTF_WasInit()) TTF_Quit();
+    IMG_Quit();
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+bool GameWindow::Open(engine::Engine& engine) {
+    bool ok = false;
+    if (options_.offscreen && !SDL_getenv("SDL_VIDEODRIVER")) {
+        ok = TryVideo("offscreen") || TryVideo("dummy");
+    } else {
+        ok = TryVideo(nullptr);
+    }
+    if (!ok) {
+        engine::Log("cannot open a window: no video driver works (try --offscreen)");
+        return false;
+    }
+    IMG_Init(IMG_INIT_PNG);
+    std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+    bool headless = driver == "offscreen" || driver == "dummy";
+    Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | (headless ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN);
+    window_ = SDL_CreateWindow(options_.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                               static_cast<int>(engine::Camera::kScreenWidth), static_cast<int>(engine::Camera::kScreenHeight), flags);
+    if (!window_) {
+        engine::Log(std::string("cannot open a window: ") + SDL_GetError());
+        return false;
+    }
+    bool software = options_.software || driver == "dummy";
+    if (software) SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
+    // The dummy driver only has the software renderer, which refuses ACCELERATED; ask for nothing.
+    Uint32 rflags = software ? 0 : SDL_RENDERER_ACCELERATED;
+    bool vsync = options_.vsync && options_.screenshot.empty() && !headless;
+    if (vsync) rflags |= SDL_RENDERER_PRESENTVSYNC;
+    renderer_ = SDL_CreateRenderer(window_, -1, rflags);
+    if (!renderer_ && rflags != 0) renderer_ = SDL_CreateRenderer(window_, -1, 0);
+    if (!renderer_) {
+        engine::Log(std::string("cannot create a renderer: ") + SDL_GetError());
+        return false;
+    }
+    SDL_RenderSetLogicalSize(renderer_, static_cast<int>(engine::Camera::kScreenWidth), static_cast<int>(engine::Camera::kScreenHeight));
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+    graphics_ = std::make_unique<Graphics>(renderer_, engine.resources());
+    return true;
+}
+
+void GameWindow::HandleEvent(const SDL_Event& e, bool& quit) {
+    for (auto& h : eventHandlers)
+        if (h(e)) return;
+    if (e.type == SDL_QUIT) quit = true;
+    if (e.type == SDL_KEYDOWN && e.key.keysym.sym == SDLK_F11 && window_) {
+        bool full = SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP;
+        SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+    }
+}
+
+void GameWindow::DrawFrame(engine::Engine& engine) {
+    world_.Draw(engine, *graphics_);
+    for (auto& o : overlays) o(*graphics_);
+}
+
+bool GameWindow::SaveScreenshot(const std::string& file) {
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(renderer_, &w, &h);
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
+    bool ok = s && SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, s->pixels, s->pitch) == 0 &&
+              IMG_SavePNG(s, file.c_str()) == 0;
+    if (!ok) engine::Log("cannot save screenshot " + file + ": " + SDL_GetError());
+    if (s) SDL_FreeSurface(s);
+    return ok;
+}
+
+int GameWindow::Run(engine::Engine& engine) {
+    bool shooting = !options_.screenshot.empty();
+    double fixed = shooting ? (options_.fixedDt > 0 ? options_.fixedDt : kScreenshotDt) : options_.fixedDt;
+    Uint64 freq = SDL_GetPerformanceFrequency();
+    Uint64 last = SDL_GetPerformanceCounter();
+    long frames = 0;
+    bool quit = false;
+    int code = 0;
+    while (!quit) {
+        SDL_Event e;
+        while (SDL_PollEvent(&e)) HandleEvent(e, quit);
+        Uint64 now = SDL_GetPerformanceCounter();
+        double dt = fixed > 0 ? fixed : std::min(kMaxRealDt, static_cast<double>(now - last) / static_cast<double>(freq));
+        last = now;
+        for (auto& f : beforeStep) f(static_cast<float>(dt));
+        Uint64 t0 = SDL_GetPerformanceCounter();
+        engine.Step(static_cast<float>(dt));
+        Uint64 t1 = SDL_GetPerformanceCounter();
+        DrawFrame(engine);
+        bool last_frame = shooting && static_cast<double>(frames + 1) * fixed >= options_.at - 1e-9;
+        if (last_frame) code = SaveScreenshot(options_.screenshot) ? 0 : 1;
+        SDL_RenderPresent(renderer_);
+        Uint64 t2 = SDL_GetPerformanceCounter();
+        stats_.update.push_back(static_cast<double>(t1 - t0) * 1000.0 / static_cast<double>(freq));
+        stats_.draw.push_back(static_cast<double>(t2 - t1) * 1000.0 / static_cast<double>(freq));
+        ++frames;
+        if (last_frame) break;
+    }
+    if (options_.stats) PrintStats();
+    return code;
+}
+
+void GameWindow::PrintStats() const {
+    auto figures = [](std::vector<double> v, const char* name) {
+        if (v.empty()) return;
+        std::sort(v.begin(), v.end());
+        double mean = std::accumulate(v.begin(), v.end(), 0.0) / static_cast<double>(v.size());
+        auto pct = [&](double p) { return v[std::min(v.size() - 1, static_cast<size_t>(p * static_cast<double>(v.size())))]; };
+        std::printf("%s ms: mean %.3f median %.3f p95 %.3f max %.3f\n", name, mean, pct(0.5), pct(0.95), v.back());
+    };
+    std::printf("frames %zu, renderer %s\n", stats_.draw.size(), [&] {
+        SDL_RendererInfo info{};
+        return renderer_ && SDL_GetRendererInfo(renderer_, &info) == 0 ? info.name : "none";
+    }());
+    figures(stats_.update, "update");
+    figures(stats_.draw, "draw");
+    std::fflush(stdout);
+}

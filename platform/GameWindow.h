@@ -1,0 +1,69 @@
+#pragma once
+#include <SDL.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/Engine.h"
+#include "platform/Graphics.h"
+#include "platform/WorldRenderer.h"
+
+// Options every graphical command shares.
+struct WindowOptions {
+    std::string title = "lanehold";
+    bool offscreen = false;   // no display: SDL's offscreen driver, else its dummy one
+    bool software = false;    // SDL's software renderer
+    std::string screenshot;   // save the frame at `at` seconds as PNG and stop
+    double at = 0;
+    bool stats = false;       // frame time figures at exit
+    double fixedDt = 0;       // seconds per frame; 0: real time (a screenshot run always uses 1/60)
+    bool vsync = true;
+};
+
+// The window and its loop: a resizable window letterboxed to the logical 1280x720 canvas, F11 for
+// fullscreen; each frame handles events, steps the engine, draws the world, then the overlays.
+class GameWindow {
+public:
+    explicit GameWindow(WindowOptions options);
+    ~GameWindow();
+    GameWindow(const GameWindow&) = delete;
+    GameWindow& operator=(const GameWindow&) = delete;
+
+    // Opens the window for the engine's content; false (with a log line) when it cannot.
+    bool Open(engine::Engine& engine);
+    // Runs until the window closes (0) or the screenshot is taken (0, or 1 when saving failed).
+    int Run(engine::Engine& engine);
+
+    Graphics& graphics() { return *graphics_; }
+    WorldRenderer& world() { return world_; }
+    SDL_Window* window() const { return window_; }
+
+    // Drawn after the world each frame, in order (the interface canvas goes here).
+    std::vector<std::function<void(Graphics&)>> overlays;
+    // Offered every event before the window's own handling; true consumes it. Pointer positions
+    // are already in logical canvas pixels.
+    std::vector<std::function<bool(const SDL_Event&)>> eventHandlers;
+    // Called before each engine step with that frame's time.
+    std::vector<std::function<void(float dt)>> beforeStep;
+
+    // Draws one frame (world and overlays) without presenting it.
+    void DrawFrame(engine::Engine& engine);
+    // Writes what was drawn last as a PNG; false (and a log line) on failure.
+    bool SaveScreenshot(const std::string& file);
+
+private:
+    struct Stats {
+        std::vector<double> update, draw;
+    };
+    void HandleEvent(const SDL_Event& e, bool& quit);
+    void PrintStats() const;
+
+    WindowOptions options_;
+    SDL_Window* window_ = nullptr;
+    SDL_Renderer* renderer_ = nullptr;
+    std::unique_ptr<Graphics> graphics_;
+    WorldRenderer world_;
+    Stats stats_;
+};

@@ -1,0 +1,73 @@
+#pragma once
+#include <SDL.h>
+
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/Math.h"
+#include "engine/Resources.h"
+#include "engine/render/Affine2.h"
+#include "engine/vector/VectorSprite.h"
+#include "platform/Fonts.h"
+#include "platform/TextRenderer.h"
+
+// How much of an interface picture shows (fill amount 0..1).
+struct Fill {
+    enum class Method { Full, Horizontal, Vertical, Radial };
+    Method method = Method::Full;
+    float amount = 1;
+    bool reverse = false;  // horizontal: from the right; vertical: from the top; radial: counter-clockwise
+};
+
+// Drawing on the SDL renderer for the world and the interface: vector and PNG pictures through any
+// local-to-screen map, tinted; text. Coordinates are logical screen pixels (y down).
+class Graphics {
+public:
+    Graphics(SDL_Renderer* renderer, engine::Resources& resources);
+    ~Graphics();
+    Graphics(const Graphics&) = delete;
+    Graphics& operator=(const Graphics&) = delete;
+
+    // PNG pictures map this many pixels to one world unit, centred on their object.
+    static constexpr float kPngPixelsPerUnit = 100;
+
+    SDL_Renderer* sdl() const { return renderer_; }
+    engine::Resources& resources() const { return resources_; }
+    Fonts& fonts() { return fonts_; }
+    TextRenderer& text() { return text_; }
+
+    void DrawVector(const engine::VectorSprite& sprite, const engine::Affine2& toScreen, engine::Color tint);
+    // A picture by resource path: "sprites/<name>" (vector) or "<path>.png".
+    void DrawSprite(std::string_view path, const engine::Affine2& toScreen, engine::Color tint);
+    // The picture's frame in its own units; false (and one log line) when it cannot be loaded.
+    bool SpriteBounds(std::string_view path, engine::Vec2& min, engine::Vec2& max);
+    // A picture stretched over a screen rectangle (interface images), optionally partly filled.
+    void DrawSpriteInRect(std::string_view path, SDL_FRect rect, engine::Color tint, Fill fill = {});
+    void FillRect(SDL_FRect rect, engine::Color color);
+    void DrawText(std::string_view text, SDL_FRect box, const TextStyle& style) { text_.Draw(text, box, style); }
+
+    // A PNG as a texture; null (logged once) when missing or unreadable.
+    SDL_Texture* Picture(std::string_view path, int& w, int& h);
+    // Vector picture of "sprites/<name>"; null (logged once) when broken.
+    std::shared_ptr<const engine::VectorSprite> Vector(std::string_view path);
+
+private:
+    struct Texture {
+        SDL_Texture* texture = nullptr;
+        int w = 0, h = 0;
+    };
+    static bool IsPng(std::string_view path);
+    void DrawTextureQuad(SDL_Texture* t, const engine::Vec2 corners[4], const float uv[8], engine::Color tint);
+    void DrawRadialFill(std::string_view path, SDL_FRect rect, engine::Color tint, Fill fill);
+
+    SDL_Renderer* renderer_;
+    engine::Resources& resources_;
+    Fonts fonts_;
+    TextRenderer text_;
+    std::map<std::string, Texture, std::less<>> pictures_;
+    std::map<std::string, Texture, std::less<>> fillTargets_;
+    std::vector<SDL_Vertex> scratch_;
+};
