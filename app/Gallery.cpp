@@ -1,0 +1,149 @@
+#include "app/Gallery.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "app/GalleryFigure.h"
+#include "engine/render/ArtLibrary.h"
+#include "engine/render/Camera.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/skeleton/SkeletonAnimation.h"
+#include "platform/Graphics.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr int kColumns = 4, kRows = 2;
+constexpr float kTop = 56, kLabel = 44;  // title band, name band under each cell (pixels)
+constexpr float kW = engine::Camera::kScreenWidth, kH = engine::Camera::kScreenHeight;
+// Pages use 100 px per unit with the world's origin at the top-left corner of the screen.
+constexpr float kPageZoom = 100;
+
+std::vector<std::string> Names(const fs::path& dir) {
+    std::vector<std::string> out;
+    std::error_code ec;
+    for (auto& e : fs::directory_iterator(dir, ec))
+        if (e.is_regular_file() && e.path().extension() == ".json") out.push_back(e.path().stem().string());
+    std::sort(out.begin(), out.end());
+    return out;
+}
+
+}  // namespace
+
+Gallery::Gallery(engine::Engine& engine, const fs::path& content) : engine_(engine) {
+    for (auto& n : Names(content / "skeletons")) items_.push_back({"skeletons/" + n, true});
+    for (auto& n : Names(content / "sprites")) items_.push_back({"sprites/" + n, false});
+    engine::Object* cam = engine_.CreateObject("Main Camera");
+    cam->tag = "MainCamera";
+    cam->AddComponent<engine::Camera>();
+    camera_ = cam;
+}
+
+int Gallery::pageCount() const { return std::max(1, static_cast<int>((items_.size() + kColumns * kRows - 1) / (kColumns * kRows))); }
+
+void Gallery::Clear() {
+    if (root_) engine_.Destroy(root_.get());
+    shown_.clear();
+    root_ = engine_.CreateObject("Gallery");
+}
+
+engine::Object* Gallery::Make(const Item& item, engine::Object* parent) {
+    engine::Object* o = engine_.CreateObject(item.path, parent);
+    if (item.skeleton) {
+        auto* s = o->AddComponent<engine::SkeletonAnimation>();
+        s->skeleton = item.path;
+        o->AddComponent<GalleryFigure>();
+    } else {
+        o->AddComponent<engine::SpriteRenderer>()->sprite = engine::SpriteRef{item.path};
+    }
+    return o;
+}
+
+void Gallery::ShowPage(int page) {
+    crowd_ = false;
+    page_ = std::clamp(page, 0, pageCount() - 1);
+    Clear();
+    auto* cam = camera_->GetComponent<engine::Camera>();
+    cam->orthographicSize = kH / 2 / kPageZoom;
+    cam->backgroundColor = {0.16f, 0.2f, 0.17f, 1};
+    camera_->transform.localPosition = {kW / 2 / kPageZoom, -kH / 2 / kPageZoom, -10};
+    float cellW = kW / kColumns, cellH = (kH - kTop) / kRows;
+    for (int i = 0; i < kColumns * kRows; ++i) {
+        size_t at = static_cast<size_t>(page_ * kColumns * kRows + i);
+        if (at >= items_.size()) break;
+        const Item& item = items_[at];
+        float cx = cellW * (static_cast<float>(i % kColumns) + 0.5f);
+        float top = kTop + cellH * static_cast<float>(i / kColumns);
+        float boxW = cellW - 24, boxH = cellH - kLabel - 16;
+        float cy = top + 8 + boxH / 2;
+        engine::Object* o = Make(item, root_.get());
+        // Fit the figure's authored frame into the cell.
+        engine::Vec2 lo{-0.5f, -0.5f}, hi{0.5f, 0.5f};
+        if (item.skeleton) {
+            if (auto d = engine::Skeletons().Get(engine_.resources(), item.path)) {
+                lo = d->boundsMin;
+                hi = d->boundsMax;
+            }
+        } else if (auto v = engine::VectorSprites().Get(engine_.resources(), item.path)) {
+            lo = v->boundsMin;
+            hi = v->boundsMax;
+        }
+        float w = std::max(0.01f, hi.x - lo.x), h = std::max(0.01f, hi.y - lo.y);
+        float s = std::min(boxW / kPageZoom / w, boxH / kPageZoom / h);
+        o->transform.localScale = {s, s};
+        o->transform.localPosition = {cx / kPageZoom - (lo.x + hi.x) / 2 * s, -cy / kPageZoom - (lo.y + hi.y) / 2 * s, 0};
+        shown_.push_back({item, o, cx, top + 8 + boxH});
+    }
+}
+
+void Gallery::ShowCrowd(int count) {
+    crowd_ = true;
+    Clear();
+    auto* cam = camera_->GetComponent<engine::Camera>();
+    cam->orthographicSize = 2.55f;  // the battle's zoom
+    cam->backgroundColor = {0.16f, 0.2f, 0.17f, 1};
+    camera_->transform.localPosition = {0, 0, -10};
+    std::vector<Item> figures;
+    for (auto& i : items_)
+        if (i.skeleton) figures.push_back(i);
+    if (figures.empty()) return;
+    int cols = std::max(1, static_cast<int>(std::ceil(std::sqrt(count * 16.0 / 9.0))));
+    int rows = (count + cols - 1) / cols;
+    float halfW = 2.55f * kW / kH;
+    for (int i = 0; i < count; ++i) {
+        engine::Object* o = Make(figures[static_cast<size_t>(i) % figures.size()], root_.get());
+        float x = -halfW + 0.4f + (2 * halfW - 0.8f) * (static_cast<float>(i % cols) + 0.5f) / static_cast<float>(cols);
+        float y = 2.55f - 0.5f - (2 * 2.55f - 0.8f) * (static_cast<float>(i / cols) + 0.5f) / static_cast<float>(rows);
+        o->transform.localPosition = {x, y, 0};
+        o->GetComponent<GalleryFigure>()->offset = static_cast<float>(i % 7) * 0.37f;
+    }
+}
+
+void Gallery::DrawLabels(Graphics& g) const {
+    TextStyle title;
+    title.size = 24;
+    title.bold = true;
+    title.color = {1, 0.95f, 0.75f, 1};
+    title.valign = TextVAlign::Middle;
+    std::string head = crowd_ ? "Gallery: " + std::to_string(engine_.objects().size()) + " objects at game zoom"
+                              : "Gallery  " + std::to_string(page_ + 1) + " / " + std::to_string(pageCount()) +
+                                    "    ← → turn pages · 图鉴";
+    g.FillRect({0, 0, kW, kTop - 8}, {0, 0, 0, 0.35f});
+    g.DrawText(head, {20, 0, kW - 40, kTop - 8}, title);
+    if (crowd_) return;
+    TextStyle name;
+    name.size = 18;
+    name.align = TextAlign::Center;
+    name.color = {1, 1, 1, 1};
+    TextStyle anim = name;
+    anim.size = 15;
+    anim.color = {0.75f, 0.9f, 0.7f, 1};
+    float cellW = kW / kColumns;
+    for (auto& s : shown_) {
+        g.DrawText(s.item.path, {s.cx - cellW / 2, s.cy + 4, cellW, 22}, name);
+        if (!s.object) continue;
+        if (auto* f = s.object->GetComponent<GalleryFigure>())
+            g.DrawText(f->current(), {s.cx - cellW / 2, s.cy + 24, cellW, 20}, anim);
+    }
+}

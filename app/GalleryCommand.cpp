@@ -1,0 +1,54 @@
+#include <iostream>
+
+#include "app/Command.h"
+#include "app/ContentDir.h"
+#include "app/Gallery.h"
+#include "app/WindowFlags.h"
+#include "engine/Engine.h"
+
+
+namespace {
+
+struct GalleryArgs {
+    WindowOptions window;
+    std::string content;
+    int page = 1;
+    int crowd = 0;
+};
+
+int RunGallery(GalleryArgs& args) {
+    std::filesystem::path content = args.content.empty() ? DefaultContentDir() : std::filesystem::path(args.content);
+    engine::Engine engine({content});
+    Gallery gallery(engine, content);
+    args.window.title = "lanehold gallery";
+    GameWindow window(args.window);
+    if (!window.Open(engine)) return 1;
+    if (args.crowd > 0) gallery.ShowCrowd(args.crowd);
+    else gallery.ShowPage(args.page - 1);
+    window.overlays.push_back([&](Graphics& g) { gallery.DrawLabels(g); });
+    window.eventHandlers.push_back([&](const SDL_Event& e) {
+        if (e.type != SDL_KEYDOWN || args.crowd > 0) return false;
+        int n = gallery.pageCount();
+        if (e.key.keysym.sym == SDLK_RIGHT || e.key.keysym.sym == SDLK_PAGEDOWN) gallery.ShowPage((gallery.page() + 1) % n);
+        else if (e.key.keysym.sym == SDLK_LEFT || e.key.keysym.sym == SDLK_PAGEUP) gallery.ShowPage((gallery.page() + n - 1) % n);
+        else if (e.key.keysym.sym == SDLK_ESCAPE) {
+            SDL_Event quit{};
+            quit.type = SDL_QUIT;
+            SDL_PushEvent(&quit);
+        } else return false;
+        return true;
+    });
+    return window.Run(engine);
+}
+
+const CommandRegistrar kGallery("gallery", "Show every sprite and skeleton of the content, animated", [](CLI::App& app) {
+    auto args = std::make_shared<GalleryArgs>();
+    AddWindowOptions(app, args->window);
+    app.add_option("--content", args->content, "Content directory (default: the shipped one)");
+    app.add_option("--page", args->page, "Page to open first (from 1)")->check(CLI::PositiveNumber);
+    app.add_option("--crowd", args->crowd, "Show this many animated skeletons at game zoom instead (for --stats)")
+        ->check(CLI::NonNegativeNumber);
+    return std::function<int()>([args] { return RunGallery(*args); });
+});
+
+}  // namespace
