@@ -1,5 +1,149 @@
 #include "monsters/MonterBase.h"
 
+#include "battle/BaseOder.h"
+#include "battle/GameScene.h"
+#include "battle/RowOrder.h"
 #include "engine/ComponentRegistry.h"
+#include "engine/Engine.h"
+#include "engine/Layers.h"
+#include "engine/Log.h"
+#include "engine/physics2d/BoxCollider2D.h"
+#include "monsters/MonterAttack.h"
+#include "monsters/MonterHealth.h"
+#include "monsters/Movement.h"
 
 LANEHOLD_REGISTER_COMPONENT(MonterBase)
+
+void MonterBase::Fields(engine::FieldVisitor& v) {
+    v("anim", anim)("RayStart", RayStart)("RayEnd", RayEnd)("HitPostion", HitPostion)("animState", animState)(
+        "state", state)("HitPrefab", HitPrefab)("hitTimePecent", hitTimePecent)("timeLoad", timeLoad)(
+        "timeLoadBase", timeLoadBase)("damage", damage)("damageBase", damageBase)("checkHit", checkHit)(
+        "timer", timer)("timeAttackAnimation", timeAttackAnimation)("timeHitEffect", timeHitEffect)("data", data);
+}
+
+void MonterBase::Awake() {
+    if (animState.size() <= kDeath)
+        engine::Log(gameObject().name + ": animState needs four names (idle, attack, walk, death)");
+    if (anim && animState.size() > kAttack) timeAttackAnimation = anim->Duration(animState[kAttack]);
+    else engine::Log(gameObject().name + ": no skeleton or attack animation; attacks take one frame");
+    timeHitEffect = timeAttackAnimation * hitTimePecent;
+}
+
+void MonterBase::OnEnable() {
+    if (enabledOnce_) return;
+    enabledOnce_ = true;
+    // Not hittable until it starts walking.
+    SetColliderEnabled(false);
+}
+
+void MonterBase::SetColliderEnabled(bool on) {
+    if (auto* box = GetComponent<engine::BoxCollider2D>()) box->SetEnabled(on);
+}
+
+void MonterBase::Data(const DataMonter::Monter& record) {
+    data = record;
+    if (auto* movement = GetComponent<Movement>()) movement->BasicSpeed(record.speedBasic);
+    if (auto* health = GetComponent<MonterHealth>()) health->MaxHealth(record.healthBasic);
+    timeLoad = timeLoadBase = record.delayAttack;
+    damage = damageBase = record.damageBasic;
+}
+
+void MonterBase::PlayAnimation(size_t index, bool loop) {
+    if (anim && index < animState.size()) anim->PlayAnimation(0, animState[index], loop);
+}
+
+int MonterBase::OwnRow() const {
+    auto* oder = GetComponent<BaseOder>();
+    return oder ? oder->row : 0;
+}
+
+void MonterBase::Walk() {
+    state = MonterState::Walk;
+    PlayAnimation(kWalk, true);
+    if (auto* movement = GetComponent<Movement>()) movement->IsMove(true);
+}
+
+void MonterBase::SetWalk() { StartRoutine(SetWalkIE()); }
+
+engine::Routine MonterBase::SetWalkIE() {
+    co_await engine::Wait(kStartDelay);
+    // Killed before it started (a skill can strike at once): it stays dead.
+    if (state == MonterState::Dead) co_return;
+    SetColliderEnabled(true);
+    Walk();
+    // The first blow on the first plant comes without a pause.
+    timer = timeLoad;
+}
+
+void MonterBase::Update() {
+    if (state == MonterState::Walk && FindTarget()) {
+        state = MonterState::Idle;
+        PlayAnimation(kAttack, true);
+        if (auto* movement = GetComponent<Movement>()) movement->IsMove(false);
+    }
+    if (state != MonterState::Idle || checkHit) return;
+    timer += engine().deltaTime();
+    if (!FindTarget()) {
+        Walk();
+    } else if (timer > timeLoad) {
+        checkHit = true;
+        MakeHit();
+    }
+}
+
+bool MonterBase::FindTarget() {
+    if (!RayStart || !RayEnd) return false;
+    static const uint32_t kPlantsMask = engine::Layers::Mask({"Plants"});
+    engine().physics().LinecastAll(RayStart->transform.position().xy(), RayEnd->transform.position().xy(),
+                                   kPlantsMask, hits_);
+    int row = OwnRow();
+    for (const auto& hit : hits_) {
+        engine::Object& plant = hit.collider->gameObject();
+        if (plant.tag != "Plants") continue;
+        auto* oder = plant.GetComponent<BaseOder>();
+        if (oder && oder->row == row) return true;
+    }
+    return false;
+}
+
+void MonterBase::MakeHit() {
+    StartRoutine(AttackAnimationIE());
+    StartRoutine(HitEffectDame());
+}
+
+void MonterBase::BackToIDLE() { PlayAnimation(kIdle, true); }
+
+engine::Routine MonterBase::AttackAnimationIE() {
+    PlayAnimation(kAttack, false);
+    co_await engine::Wait(timeAttackAnimation);
+    timer = 0;
+    checkHit = false;
+    if (state == MonterState::Dead) co_return;
+    if (FindTarget()) BackToIDLE();
+    else Walk();
+}
+
+engine::Routine MonterBase::HitEffectDame() {
+    co_await engine::Wait(timeHitEffect);
+    // Also after a death in the meantime: a blow under way still lands.
+    engine::Vec3 at = HitPostion ? HitPostion->transform.position() : transform().position();
+    engine::Object* hit = engine().Instantiate(HitPrefab, at);
+    if (!hit) co_return;
+    hit->SendMessage(kSetRowOder, OwnRow());
+    if (auto* attack = hit->GetComponent<MonterAttack>()) attack->damage = damage;
+}
+
+void MonterBase::MonterDead() {
+    // kDeathSound is played here once the audio service exists; until then the death is silent.
+    StartRoutine(MonterDeadIE());
+}
+
+engine::Routine MonterBase::MonterDeadIE() {
+    state = MonterState::Dead;
+    PlayAnimation(kDeath, false);
+    if (auto* movement = GetComponent<Movement>()) movement->Speed(0);
+    SetColliderEnabled(false);
+    co_await engine::Wait(kDeathPause);
+    if (GameScene* scene = GameScene::Instance) scene->UpdateListMonter(&gameObject());
+    else engine::Log(gameObject().name + ": no battle controller to report the death to");
+}

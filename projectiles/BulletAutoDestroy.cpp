@@ -1,0 +1,37 @@
+#include "projectiles/BulletAutoDestroy.h"
+
+#include "engine/ComponentRegistry.h"
+#include "engine/Layers.h"
+#include "engine/physics2d/Collider2D.h"
+#include "monsters/Body.h"
+#include "monsters/MonterHealth.h"
+#include "monsters/Seld.h"
+
+LANEHOLD_REGISTER_COMPONENT(BulletAutoDestroy)
+
+void BulletAutoDestroy::OnTriggerEnter2D(engine::Collider2D& other) {
+    engine::Object& target = other.gameObject();
+    static const int kZombies = engine::Layers::NameToLayer("Zombies");
+    if (!hasTakenDame || target.layer != kZombies) return;
+    if (type == ExploType::Posion) {
+        StartRoutine(PosionDamageIE(engine::ObjRef(&target), kPoisonFirstDelay));
+        return;
+    }
+    if (RowRuleAllows(target)) Strike(target);
+}
+
+void BulletAutoDestroy::Strike(engine::Object& target) {
+    if (auto* health = target.GetComponent<MonterHealth>()) health->TakenDamage(static_cast<float>(damage));
+    if (auto* body = target.GetComponent<Body>()) body->TakenDamage(damage);
+    if (auto* shield = target.GetComponent<Seld>()) shield->TakenDamage(damage);
+}
+
+engine::Routine BulletAutoDestroy::PosionDamageIE(engine::ObjRef target, float delay) {
+    for (;;) {
+        co_await engine::Wait(delay);
+        engine::Object* o = target.get();
+        if (!o || o->IsDestroyed()) co_return;
+        Strike(*o);
+        delay = kPoisonPeriod;
+    }
+}
