@@ -37,13 +37,13 @@ void MonterBase::OnEnable() {
 }
 
 void MonterBase::SetColliderEnabled(bool on) {
-    if (auto* box = GetComponent<engine::BoxCollider2D>()) box->SetEnabled(on);
+    if (auto* box = gameObject().GetComponent<engine::BoxCollider2D>()) box->SetEnabled(on);
 }
 
 void MonterBase::Data(const DataMonter::Monter& record) {
     data = record;
-    if (auto* movement = GetComponent<Movement>()) movement->BasicSpeed(record.speedBasic);
-    if (auto* health = GetComponent<MonterHealth>()) health->MaxHealth(record.healthBasic);
+    if (auto* movement = gameObject().GetComponent<Movement>()) movement->BasicSpeed(record.speedBasic);
+    if (auto* health = gameObject().GetComponent<MonterHealth>()) health->MaxHealth(record.healthBasic);
     timeLoad = timeLoadBase = record.delayAttack;
     damage = damageBase = record.damageBasic;
 }
@@ -53,14 +53,14 @@ void MonterBase::PlayAnimation(size_t index, bool loop) {
 }
 
 int MonterBase::OwnRow() const {
-    auto* oder = GetComponent<BaseOder>();
+    auto* oder = gameObject().GetComponent<BaseOder>();
     return oder ? oder->row : 0;
 }
 
 void MonterBase::Walk() {
     state = MonterState::Walk;
     PlayAnimation(kWalk, true);
-    if (auto* movement = GetComponent<Movement>()) movement->IsMove(true);
+    if (auto* movement = gameObject().GetComponent<Movement>()) movement->IsMove(true);
 }
 
 void MonterBase::SetWalk() { StartRoutine(SetWalkIE()); }
@@ -79,7 +79,7 @@ void MonterBase::Update() {
     if (state == MonterState::Walk && FindTarget()) {
         state = MonterState::Idle;
         PlayAnimation(kAttack, true);
-        if (auto* movement = GetComponent<Movement>()) movement->IsMove(false);
+        if (auto* movement = gameObject().GetComponent<Movement>()) movement->IsMove(false);
     }
     if (state != MonterState::Idle || checkHit) return;
     timer += engine().deltaTime();
@@ -141,7 +141,7 @@ void MonterBase::MonterDead() {
 engine::Routine MonterBase::MonterDeadIE() {
     state = MonterState::Dead;
     PlayAnimation(kDeath, false);
-    if (auto* movement = GetComponent<Movement>()) movement->Speed(0);
+    if (auto* movement = gameObject().GetComponent<Movement>()) movement->Speed(0);
     SetColliderEnabled(false);
     co_await engine::Wait(kDeathPause);
     if (GameScene* scene = GameScene::Instance) scene->UpdateListMonter(&gameObject());

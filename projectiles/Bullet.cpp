@@ -12,7 +12,7 @@ LANEHOLD_REGISTER_COMPONENT(Bullet)
 void Bullet::Fields(engine::FieldVisitor& v) { v("ExploEffect", ExploEffect)("damage", damage); }
 
 int Bullet::OwnRow() const {
-    auto* attack = GetComponent<MonterAttack>();
+    auto* attack = gameObject().GetComponent<MonterAttack>();
     return attack ? attack->row : 0;
 }
 

@@ -31,7 +31,7 @@ void BulletBase::OnMessage(std::string_view name, int arg) {
 void BulletBase::Row(int value) {
     row = value;
     if (!image) return;
-    if (auto* oder = GetComponent<BaseOder>()) oder->SetBulletOderByRow(row);
+    if (auto* oder = gameObject().GetComponent<BaseOder>()) oder->SetBulletOderByRow(row);
 }
 
 void BulletBase::Update() {
