@@ -70,20 +70,23 @@ struct Builder {
     }
 
     void AddComponent(const json& cn, Object& o, const std::string& where) {
-        if (!cn.is_object() || !cn.contains("type") || !cn["type"].is_string()) {
+        // The class is named by "type", or by "component" when the class has a field called "type".
+        const char* classKey = cn.is_object() && cn.contains("component") ? "component" : "type";
+        if (!cn.is_object() || !cn.contains(classKey) || !cn[classKey].is_string()) {
             ctx.Error(where, "components", "each component needs a \"type\"");
             return;
         }
-        std::string type = cn["type"].get<std::string>();
+        std::string type = cn[classKey].get<std::string>();
         auto comp = ComponentRegistry::Create(type);
         if (!comp) {
             ctx.Error(where, "type", "unknown component \"" + type + "\"");
             return;
         }
         json fields = cn;
+        fields.erase(classKey);
         FieldVisitor v(FieldVisitor::Mode::Load, fields, &ctx, where + " " + type, &o);
         comp->Fields(v);
-        v.CheckUnknown({"type", "enabled"});
+        v.CheckUnknown({"enabled"});
         Component* c = o.AddComponent(std::move(comp));
         if (auto e = cn.find("enabled"); e != cn.end() && e->is_boolean()) c->SetEnabled(e->get<bool>());
     }

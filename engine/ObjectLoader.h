@@ -14,6 +14,8 @@ class Object;
 //   {"name", "active", "layer", "tag", "position", "rotation", "scale",
 //    "components": [{"type": "ClassName", "enabled": bool, <fields>...}], "children": [nodes]}
 // or {"template": "path", <name/active/position/rotation/scale overrides>} for a nested template.
+// A component whose class has a field called "type" names its class with "component" instead:
+//   {"component": "BulletAutoDestroy", "type": "MutilAll", ...}.
 // Object references in fields are '/'-separated name paths from the template root (scenes: from a
 // root object's name). The whole tree is built and linked before any component wakes.
 namespace ObjectLoader {

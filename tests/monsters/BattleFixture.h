@@ -62,7 +62,7 @@ inline const char* kMonster = R"({
 
 inline const char* kHit = R"({
   "name": "TestHit", "layer": "Effect",
-  "components": [{"type": "MonterAttack", "time": 0.2}, {"type": "BoxCollider2D", "size": [0.2, 0.2]}]
+  "components": [{"component": "MonterAttack", "time": 0.2}, {"type": "BoxCollider2D", "size": [0.2, 0.2]}]
 })";
 
 class BattleFixture : public ::testing::Test {

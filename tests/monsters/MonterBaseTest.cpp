@@ -38,10 +38,10 @@ TEST_F(MonterBaseTest, StartsHittableAndWalkingAfterATenthOfASecond) {
     MonterBase* m = Monster(2, 3);
     auto* box = m->gameObject().GetComponent<engine::BoxCollider2D>();
     EXPECT_FALSE(box->enabled());
-    Run(0.09);
+    Step(5);  // 0.083 s
     EXPECT_EQ(m->state, MonterState::None);
     EXPECT_FLOAT_EQ(m->transform().position().x, 3);
-    Run(0.02);
+    Step();
     EXPECT_EQ(m->state, MonterState::Walk);
     EXPECT_TRUE(box->enabled());
     EXPECT_EQ(m->anim->CurrentAnimation(), "walk");

@@ -1,0 +1,206 @@
+"""Generates the plants' projectiles, muzzle flashes and damage carriers (templates, sprites, burst skeletons).
+
+Run from anywhere: python3 scripts/content/projectiles.py. Every file it writes is committed; edit the
+tables below rather than the JSON.
+"""
+from common import write, glow, circle, ring, poly, ellipse, rect, line, star
+
+# Draw orders outside the lane scheme: bursts above every lane object, below the drag figure (90).
+BURST_ORDER = 60
+
+# Projectiles: style, speed (units/s), life (s, the projectile's own removal), sprite, collider radius,
+# carrier made on impact. A Laze beam is itself the carrier (its own BulletAutoDestroy strikes).
+BULLETS = {
+    "ArcherFlowerBullet": dict(style="Basic", speed=6.5, life=2.5, sprite="arrow", radius=0.07,
+                               carrier="ArcherFlowerExplosion"),
+    "BazokaSproutBullet": dict(style="Basic", speed=4.0, life=3.5, sprite="rocket", radius=0.1,
+                               carrier="BazokaSproutExplosion"),
+    "BellDualGunnerBullet": dict(style="Basic", speed=7.0, life=2.2, sprite="pellet", radius=0.06,
+                                 carrier="BellDualGunnerExplosion"),
+    "BellFlowerBullet": dict(style="Canon", speed=3.2, life=4.0, sprite="chime", radius=0.12,
+                             carrier="BellFlowerExplosion"),
+    "BladeLeafBullet": dict(style="Basic", speed=11.0, life=1.0, sprite="blade", radius=0.1,
+                            carrier="BladeLeafExplosion"),
+    "BladeLeafBulletUp": dict(style="Basic", speed=11.0, life=1.0, sprite="bladeUp", radius=0.12,
+                              carrier="BladeLeafUpExplosion"),
+    "BlueRoseGunnerBullet": dict(style="Basic", speed=7.5, life=2.0, sprite="petal", radius=0.05,
+                                 carrier="BlueRoseGunnerExplosion"),
+    "BowGunFlowerBullet": dict(style="Link", speed=6.0, life=2.5, sprite="bolt", radius=0.08,
+                               carrier="BowGunFlowerExplosion"),
+    # Lobbed: rises out of the lane, is re-aimed by the plant after 1.4 s and falls on its target.
+    "PosionDefFlowerBullet": dict(style="Link", speed=3.0, life=4.5, sprite="venom", radius=0.1,
+                                  carrier="PosionDefFlowerExplosion", huong=[0, 1]),
+    "RoseGunnerBullet": dict(style="Laze", speed=0, life=0.35, sprite="beam", beam=(4.6, 0.22),
+                             beamType="MutilRow", beamDamage=14),
+}
+
+# Carriers made on impact: area rule, life (s), collider (circle radius or box size), damage (only
+# Canon carriers keep it: the others receive the projectile's damage), burst colours.
+CARRIERS = {
+    "ArcherFlowerExplosion": dict(type="Single", life=0.2, radius=0.22, damage=20, colour="#ffd27a", size=0.35),
+    "BazokaSproutExplosion": dict(type="MutilAll", life=0.35, radius=0.75, damage=60, colour="#ff7a2e", size=0.9),
+    "BellDualGunnerExplosion": dict(type="Single", life=0.18, radius=0.2, damage=15, colour="#fff3a0", size=0.3),
+    "BellFlowerExplosion": dict(type="Single", life=0.22, radius=0.22, damage=18, colour="#b7f0ff", size=0.4),
+    "BladeLeafExplosion": dict(type="Single", life=0.18, radius=0.25, damage=30, colour="#b6ff7a", size=0.4),
+    "BladeLeafUpExplosion": dict(type="MutilRow", life=0.2, box=(0.7, 0.4), damage=30, colour="#e2ff9a", size=0.45),
+    "BlueRoseGunnerExplosion": dict(type="Single", life=0.15, radius=0.16, damage=8, colour="#8fb8ff", size=0.25),
+    "BowGunFlowerExplosion": dict(type="MutilRow", life=0.25, box=(0.9, 0.4), damage=25, colour="#d9a0ff", size=0.5),
+    "PosionDefFlowerExplosion": dict(type="Posion", life=3.5, radius=0.45, damage=8, colour="#8cff5a", size=0.6,
+                                     puddle=True),
+}
+
+# Muzzle flashes (no damage), except the strike of DefFlower, which is the damage carrier itself and
+# reaches along the plant's lane in front of it.
+MUZZLES = {
+    "ArcherFlowerMuzzle": dict(colour="#ffe6a8"),
+    "BazokaSproutMuzzle": dict(colour="#ffb36b", size=0.45),
+    "BellDualGunnerMuzzle": dict(colour="#fff7c2"),
+    "BellFlowerMuzzle": dict(colour="#c9f3ff", size=0.4),
+    "BlueRoseGunnerMuzzle": dict(colour="#a8c8ff", size=0.22),
+    "BowGunFlowerMuzzle": dict(colour="#e6c2ff"),
+    "PosionDefFlowerMuzzle": dict(colour="#b2ff8c"),
+    "RoseGunnerMuzzle": dict(colour="#ff9ac0", size=0.35),
+    "DefFlowerMuzzle": dict(colour="#ffe08a", size=0.5, strike=dict(type="MutilRow", life=0.3, box=(1.3, 0.45),
+                                                                    offset=(0.75, 0), damage=30)),
+}
+
+
+def sprites():
+    """The projectiles' pictures, pointing right (+x)."""
+    s = {}
+    s["arrow"] = [line([(-0.16, 0), (0.1, 0)], "#8a5a2b", 0.025),
+                  poly([(0.08, 0.035), (0.16, 0), (0.08, -0.035)], fill="#d8d8e0"),
+                  poly([(-0.16, 0), (-0.2, 0.04), (-0.12, 0), (-0.2, -0.04)], fill="#e24a4a"),
+                  glow(0.09, "#ffd27a", center=(0.12, 0))]
+    s["rocket"] = [glow(0.12, "#ff8a3c", center=(-0.14, 0)),
+                   rect(0.22, 0.08, "#6b8a3a", radius=0.03),
+                   poly([(0.11, 0.04), (0.18, 0), (0.11, -0.04)], fill="#d94a2b"),
+                   poly([(-0.1, 0.04), (-0.14, 0.08), (-0.06, 0.04)], fill="#4e6a28"),
+                   poly([(-0.1, -0.04), (-0.14, -0.08), (-0.06, -0.04)], fill="#4e6a28")]
+    s["pellet"] = [glow(0.1, "#fff08a"), circle(0.04, "#fff9d6")]
+    s["chime"] = [glow(0.18, "#9fe8ff"), ring(0.1, "#e8fbff", 0.02), ring(0.15, "#bff2ff", 0.015, alpha=0.7)]
+    s["blade"] = [poly([(-0.12, -0.06), (0.02, 0.02), (0.14, 0.09), (0.04, -0.01)], fill="#9ee85a"),
+                  glow(0.12, "#c8ff8a")]
+    s["bladeUp"] = [poly([(-0.12, 0.07), (0.02, -0.01), (0.15, -0.09), (0.04, 0.02)], fill="#c6f06a"),
+                    glow(0.13, "#e2ff9a")]
+    s["petal"] = [ellipse(0.06, 0.03, "#7aa6ff"), glow(0.07, "#b8d0ff")]
+    s["bolt"] = [line([(-0.15, 0), (0.1, 0)], "#5a3a7a", 0.03),
+                 poly([(0.08, 0.04), (0.17, 0), (0.08, -0.04)], fill="#e6d0ff"),
+                 glow(0.1, "#d9a0ff", center=(0.12, 0))]
+    s["venom"] = [glow(0.16, "#8cff5a"), circle(0.07, "#5fd13a"), circle(0.025, "#d9ffc4", center=(0.02, 0.025))]
+    s["beam"] = [rect(4.6, 0.22, {"linear": [[0, 0.11], [0, -0.11]],
+                                  "stops": [[0, "#ff6fa800"], [0.35, "#ff6fa8"], [0.5, "#ffffff"],
+                                            [0.65, "#ff6fa8"], [1, "#ff6fa800"]]}, center=(2.3, 0))]
+    return s
+
+
+def burst_skeleton(colour, size, life, puddle=False, core="#ffffff"):
+    """One bone that swells while its glow and ring fade out over the carrier's life."""
+    fade = colour[:7] + "00"
+    slots = [
+        {"name": "glow", "bone": "core", "attachment": "glow",
+         "attachments": {"glow": {"shapes": [glow(size, colour, core=core)]}}},
+        {"name": "ring", "bone": "core", "attachment": "ring",
+         "attachments": {"ring": {"shapes": [ring(size * 0.8, colour, size * 0.08)]}}},
+    ]
+    if puddle:
+        slots.insert(0, {"name": "puddle", "bone": "root", "attachment": "puddle", "attachments": {"puddle": {
+            "shapes": [ellipse(size * 0.9, size * 0.3, colour[:7] + "88", center=(0, -0.15)),
+                       circle(size * 0.12, "#d9ffc4aa", center=(size * 0.3, -0.1)),
+                       circle(size * 0.08, "#d9ffc4aa", center=(-size * 0.35, -0.18))]}}})
+    grow = [{"time": 0, "x": 0.35, "y": 0.35, "curve": "easeOut"}, {"time": round(min(life, 0.3), 3), "x": 1, "y": 1}]
+    anim = {"duration": life, "bones": {"core": {"scale": grow}},
+            "slots": {"glow": {"color": [{"time": 0, "color": colour}, {"time": life, "color": fade}]},
+                      "ring": {"color": [{"time": 0, "color": "#ffffff"}, {"time": round(min(life, 0.3), 3),
+                                                                            "color": fade}]}}}
+    if puddle:
+        # The poison puddle bubbles for its whole life and fades only at the end.
+        anim["bones"]["core"]["scale"] = [{"time": 0, "x": 0.4, "y": 0.4, "curve": "easeOut"},
+                                          {"time": 0.3, "x": 1, "y": 1},
+                                          {"time": life * 0.5, "x": 0.8, "y": 0.8},
+                                          {"time": life, "x": 1, "y": 1}]
+        anim["slots"]["puddle"] = {"color": [{"time": 0, "color": "#ffffff"},
+                                             {"time": life * 0.8, "color": "#ffffff"},
+                                             {"time": life, "color": "#ffffff00"}]}
+        anim["slots"]["glow"]["color"] = [{"time": 0, "color": colour}, {"time": life, "color": colour[:7] + "40"}]
+    return {"bones": [{"name": "root"}, {"name": "core", "parent": "root"}], "slots": slots,
+            "animations": {"burst": anim}, "bounds": [-size, -size, size, size]}
+
+
+def collider(spec):
+    if "box" in spec:
+        c = {"type": "BoxCollider2D", "size": list(spec["box"])}
+        if "offset" in spec:
+            c["offset"] = list(spec["offset"])
+        return c
+    return {"type": "CircleCollider2D", "radius": spec["radius"]}
+
+
+def burst_object(name, skeleton):
+    return {"name": "Burst", "components": [
+        {"type": "MeshRenderer", "sortingOrder": BURST_ORDER},
+        {"type": "SkeletonAnimation", "skeleton": skeleton, "animation": "burst", "loop": False}]}
+
+
+def carrier(name, spec):
+    write(f"skeletons/fx/{name}.json", burst_skeleton(spec["colour"], spec["size"], spec["life"],
+                                                       spec.get("puddle", False)))
+    write(f"Prefabs/Effects/{name}.json", {
+        "name": name, "layer": "Bullet",
+        "components": [
+            {"component": "BulletAutoDestroy", "type": spec["type"], "damage": spec["damage"], "time": spec["life"]},
+            collider(spec)],
+        "children": [burst_object(name, f"skeletons/fx/{name}")]})
+
+
+def muzzle(name, spec):
+    size = spec.get("size", 0.3)
+    strike = spec.get("strike")
+    life = strike["life"] if strike else 0.15
+    write(f"skeletons/fx/{name}.json", burst_skeleton(spec["colour"], size, life))
+    comp = {"component": "BulletAutoDestroy", "type": "Normal", "hasTakenDame": False, "time": life}
+    components = [comp]
+    if strike:
+        comp.update({"type": strike["type"], "hasTakenDame": True, "damage": strike["damage"]})
+        components.append(collider(strike))
+    write(f"Prefabs/Effects/{name}.json", {
+        "name": name, "layer": "Bullet", "components": components,
+        "children": [burst_object(name, f"skeletons/fx/{name}")]})
+
+
+def bullet(name, spec):
+    base = {"type": "BulletBase", "image": "Image", "style": spec["style"], "speed": spec["speed"],
+            "huong": spec.get("huong", [1, 0])}
+    # Removal after `life`: the projectile's own code never removes one that meets nothing.
+    life = {"component": "BulletAutoDestroy", "type": "Normal", "hasTakenDame": False, "time": spec["life"]}
+    children = [{"name": "Image", "components": [{"type": "SpriteRenderer", "sprite": f"sprites/fx/{spec['sprite']}"}]}]
+    if spec["style"] == "Laze":
+        # The beam is its own carrier: it strikes each monster of the row that it touches.
+        life.update({"type": spec["beamType"], "hasTakenDame": True, "damage": spec["beamDamage"]})
+        shape = {"type": "BoxCollider2D", "size": list(spec["beam"]), "offset": [spec["beam"][0] / 2, 0]}
+    else:
+        base.update({"softExplosion": f"Prefabs/Effects/{spec['carrier']}", "expoPosition": "ExpoPosition"})
+        shape = {"type": "CircleCollider2D", "radius": spec["radius"]}
+        children.append({"name": "ExpoPosition", "position": [0.1, 0]})
+    if spec.get("huong") == [0, 1]:
+        children[0]["rotation"] = 90
+    # The timed removal first, so the projectile's own row order (BaseOder offset 4) is the one that stays.
+    write(f"Prefabs/Bullets/{name}.json", {
+        "name": name, "layer": "Bullet",
+        "components": [life, base, {"type": "BaseOder", "addOderByType": 4, "setOder": False}, shape],
+        "children": children})
+
+
+def main():
+    for name, shapes in sprites().items():
+        write(f"sprites/fx/{name}.json", {"shapes": shapes})
+    for name, spec in CARRIERS.items():
+        carrier(name, spec)
+    for name, spec in MUZZLES.items():
+        muzzle(name, spec)
+    for name, spec in BULLETS.items():
+        bullet(name, spec)
+
+
+if __name__ == "__main__":
+    main()
