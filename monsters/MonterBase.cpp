@@ -11,6 +11,7 @@
 #include "monsters/MonterAttack.h"
 #include "monsters/MonterHealth.h"
 #include "monsters/Movement.h"
+#include "services/BKMusic.h"
 
 LANEHOLD_REGISTER_COMPONENT(MonterBase)
 
@@ -134,7 +135,7 @@ engine::Routine MonterBase::HitEffectDame() {
 }
 
 void MonterBase::MonterDead() {
-    // kDeathSound is played here once the audio service exists; until then the death is silent.
+    BKMusic::Play(kDeathSound);
     StartRoutine(MonterDeadIE());
 }
 
