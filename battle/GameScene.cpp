@@ -156,6 +156,14 @@ void GameScene::StartGame(std::vector<int> plant, std::vector<int> magic) {
     StartRoutine(StartGameIE());
 }
 
+bool GameScene::StartWithFirstPlants() {
+    if (!ready_ || started_) return false;
+    std::vector<int> plants;
+    for (int i = 0; i < GamePanel::kPlantSlots && i < static_cast<int>(dataPlants->plants.size()); ++i) plants.push_back(i);
+    StartGame(plants, {});
+    return true;
+}
+
 void GameScene::FireCamera(const char* trigger) {
     if (!GameCamera) return;
     (void)trigger;

@@ -51,6 +51,9 @@ public:
 
     // The play button of the selection: the chosen plant and skill positions.
     void StartGame(std::vector<int> plant, std::vector<int> magic);
+    // The window's start key while there is no selection panel: plays with the first five plants of
+    // the catalogue and no skills. False when there is nothing to start (no level, already started).
+    bool StartWithFirstPlants();
     // A dead monster or boss, two seconds after its death.
     void UpdateListMonter(engine::Object* go);
     void CreateEffectAll(engine::TemplateRef fireMagicPr, int damage);

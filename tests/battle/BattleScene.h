@@ -38,6 +38,10 @@ struct BattleScene {
     void SetNumberRow(int level, int rows) {
         content.Edit("data/levels.json", [&](nlohmann::json& j) { j["levels"][level - 1]["NumberRow"] = rows; });
     }
+    // Steps frames of 1/60 s until the unscaled clock reaches `t`.
+    void RunUntil(double t) {
+        while (engine->unscaledTime() + 1e-9 < t) engine->Step(1.0f / 60);
+    }
     bool Logged(const std::string& line) const {
         for (auto& l : logs)
             if (l == line) return true;

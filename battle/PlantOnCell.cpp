@@ -1,0 +1,36 @@
+#include "battle/PlantOnCell.h"
+
+#include "battle/BaseOder.h"
+#include "battle/BattleEvents.h"
+#include "battle/Cell.h"
+#include "engine/Engine.h"
+#include "engine/Log.h"
+#include "plants/BasePlant.h"
+
+engine::Object* PlantOnCell(engine::Engine& engine, const DataPlants::Plant& record, int plantCount, engine::Object& cellObj) {
+    auto* cell = cellObj.GetComponent<Cell>();
+    if (!cell || record.id < 0 || record.id >= plantCount) return nullptr;
+    engine::Vec3 at = cellObj.transform.position();
+    at.z = 0;
+    // Built under an inactive holder, so that the plant first wakes with its record and cell set.
+    engine::Object* holder = engine.CreateObject("PlantOnCell");
+    holder->SetActive(false);
+    engine::Object* plant = engine.Instantiate(record.PlantPrefab, at, 0, holder);
+    if (!plant) {
+        engine.Destroy(holder);
+        return nullptr;
+    }
+    BaseOder::FindChildSetRow(plant->transform, cell->row);
+    if (auto* base = plant->GetComponent<BasePlant>()) {
+        base->PlantData(record);
+        base->Cell(cell);
+    } else {
+        engine::Log("plant: \"" + record.PlantPrefab.path() + "\" carries no BasePlant");
+    }
+    plant->transform.SetParent(nullptr, true);
+    plant->SetActive(true);
+    engine.Destroy(holder);
+    cell->hasPlant = true;
+    BattleEvents::Planted(*plant, record.id, cell->row, cell->colum);
+    return plant;
+}

@@ -1,0 +1,335 @@
+#include "sim/SimRunner.h"
+
+#include <cmath>
+#include <cstdio>
+#include <filesystem>
+#include <ostream>
+
+#include "battle/BaseOder.h"
+#include "battle/Cell.h"
+#include "battle/GameScene.h"
+#include "battle/PlantOnCell.h"
+#include "data/Catalogues.h"
+#include "engine/Engine.h"
+#include "engine/Locale.h"
+#include "engine/Log.h"
+#include "engine/MemoryPrefs.h"
+#include "engine/Resources.h"
+#include "plants/BasePlant.h"
+#include "plants/HealPlants.h"
+#include "profile/BrawnManager.h"
+#include "services/BKMusic.h"
+
+using nlohmann::ordered_json;
+
+namespace {
+
+constexpr double kTimeEpsilon = 1e-9;
+
+// Positions and times are written rounded to 4 decimals: stable text, no float noise.
+double Round4(double v) { return std::round(v * 10000.0) / 10000.0; }
+
+// Restores the previous log sink when the run ends, also by an exception.
+struct SinkScope {
+    engine::LogSink previous;
+    explicit SinkScope(engine::LogSink sink) : previous(engine::SetLogSink(std::move(sink))) {}
+    ~SinkScope() { engine::SetLogSink(std::move(previous)); }
+};
+
+}  // namespace
+
+SimRunner::SimRunner(const Scenario& scenario, std::ostream& out, std::filesystem::path defaultContent)
+    : scenario_(scenario), out_(out), defaultContent_(std::move(defaultContent)) {
+    BattleEvents::Subscribe(*this);
+}
+
+SimRunner::~SimRunner() { BattleEvents::Unsubscribe(*this); }
+
+void SimRunner::Emit(const char* ev, ordered_json fields) {
+    if (ended_) return;
+    char t[32];
+    std::snprintf(t, sizeof t, "%.4f", engine_ ? engine_->unscaledTime() : 0.0);
+    buffer_ += "{\"t\":";
+    buffer_ += t;
+    buffer_ += ",\"ev\":";
+    buffer_ += ordered_json(ev).dump();
+    for (auto& [k, v] : fields.items()) {
+        buffer_ += ',';
+        buffer_ += ordered_json(k).dump();
+        buffer_ += ':';
+        buffer_ += v.dump(-1, ' ', false, ordered_json::error_handler_t::replace);
+    }
+    buffer_ += "}\n";
+    bool byDefault = scenario_.until == Scenario::Until::Default && (std::string_view(ev) == "victory" || std::string_view(ev) == "defeat");
+    if (byDefault) {
+        ended_ = true;
+        endReason_ = ev;
+    } else if (scenario_.until == Scenario::Until::Event && scenario_.untilEvent == ev) {
+        ended_ = true;
+        endReason_ = "event";
+    }
+    if (!holding_ && buffer_.size() > (1 << 16)) Flush();
+}
+
+void SimRunner::Flush() {
+    out_ << buffer_;
+    buffer_.clear();
+}
+
+void SimRunner::CheckAgainstContent(engine::Engine& engine) {
+    GameScene* scene = GameScene::Instance;
+    auto* cat = Catalogues::Shared(engine.contentDir());
+    int plants = static_cast<int>(cat->plants.plants.size());
+    int monsters = static_cast<int>(cat->monters.monters.size());
+    int columns = 0;
+    if (scene)
+        for (auto& ref : scene->GridCell)
+            if (auto* cell = ref ? ref->GetComponent<Cell>() : nullptr) columns = std::max(columns, cell->colum + 1);
+    auto fail = [](const std::string& field, const std::string& what) {
+        throw ScenarioError("field \"" + field + "\": " + what);
+    };
+    for (const SimAction& a : scenario_.actions) {
+        switch (a.kind) {
+            case SimAction::Kind::StartGame:
+                for (size_t i = 0; i < a.plants.size(); ++i)
+                    if (a.plants[i] >= plants)
+                        fail(a.where + ".startGame.plants[" + std::to_string(i) + "]", "no plant at position " + std::to_string(a.plants[i]));
+                for (size_t i = 0; i < a.skills.size(); ++i)
+                    if (a.skills[i] >= static_cast<int>(cat->shop.itemsShop.size()))
+                        fail(a.where + ".startGame.skills[" + std::to_string(i) + "]", "no skill at position " + std::to_string(a.skills[i]));
+                break;
+            case SimAction::Kind::Place:
+                if (a.plant >= plants) fail(a.where + ".place.plant", "no plant at position " + std::to_string(a.plant));
+                if (a.col >= columns) fail(a.where + ".place.col", "the board has " + std::to_string(columns) + " columns");
+                break;
+            case SimAction::Kind::Spawn:
+                if (a.monster >= monsters) fail(a.where + ".spawn.monster", "no monster at position " + std::to_string(a.monster));
+                break;
+            case SimAction::Kind::Damage:
+                if (a.col >= columns) fail(a.where + ".damage.col", "the board has " + std::to_string(columns) + " columns");
+                break;
+            case SimAction::Kind::Dump:
+                break;
+        }
+    }
+}
+
+void SimRunner::Run() {
+    std::filesystem::path content = scenario_.content.empty() ? defaultContent_ : scenario_.content;
+    std::vector<std::string> problems;
+    if (!Catalogues::Load(content, problems))
+        throw ScenarioError("field \"content\": " + (problems.empty() ? std::string("the catalogues did not load") : problems.front()));
+    {
+        engine::Resources res(content);
+        auto scene = res.Resolve("scenes/" + scenario_.scene + ".json");
+        std::error_code ec;
+        if (!scene || !std::filesystem::exists(*scene, ec))
+            throw ScenarioError("field \"scene\": no scene \"" + scenario_.scene + "\" in the content");
+    }
+    auto* cat = Catalogues::Shared(content);
+    if (scenario_.level > static_cast<int>(cat->levels.levels.size()))
+        throw ScenarioError("field \"level\": the content has " + std::to_string(cat->levels.levels.size()) + " levels");
+
+    engine::Engine engine({content, scenario_.seed});
+    engine_ = &engine;
+    engine::MemoryPrefs prefs;
+    for (auto& [k, v] : scenario_.prefs.items()) {
+        if (v.is_number_integer()) prefs.SetInt(k, v.get<int>());
+        else if (v.is_number()) prefs.SetFloat(k, v.get<float>());
+        else prefs.SetString(k, v.get<std::string>());
+    }
+    engine::Locale locale(scenario_.language == "zh" ? engine::Language::Chinese : engine::Language::English);
+    engine.prefs = &prefs;
+    engine.locale = &locale;
+    SinkScope sink([this](std::string_view line) { Emit("log", {{"text", std::string(line)}}); });
+
+    // What the start scene leaves behind for every battle: the audio player.
+    engine.CreateObject("BKMusic")->AddComponent<BKMusic>();
+    BrawnManager::Instance().tempLevelId = scenario_.level;
+    engine.LoadSceneNow(scenario_.scene);
+    std::string scene = engine.sceneName();
+    CheckAgainstContent(engine);
+    {
+        // The scene's first lines belong after its "scene" line.
+        std::string early;
+        early.swap(buffer_);
+        Emit("scene", {{"name", scene}});
+        buffer_ += early;
+    }
+    holding_ = false;
+    Flush();
+
+    double end = scenario_.until == Scenario::Until::Time ? scenario_.untilTime : kDefaultEnd;
+    bool byTime = scenario_.until != Scenario::Until::Event;
+    size_t next = 0;
+    while (!ended_) {
+        double now = engine.unscaledTime();
+        while (next < scenario_.actions.size() && scenario_.actions[next].at <= now + kTimeEpsilon && !ended_)
+            Perform(engine, scenario_.actions[next++]);
+        if (ended_) break;
+        if (byTime && now + kTimeEpsilon >= end) {
+            endReason_ = "time";
+            break;
+        }
+        engine.Step(static_cast<float>(scenario_.dt));
+        if (engine.sceneName() != scene) {
+            scene = engine.sceneName();
+            Emit("scene", {{"name", scene}});
+        }
+    }
+    ended_ = false;
+    Emit("end", {{"reason", endReason_.empty() ? std::string("time") : endReason_}});
+    ended_ = true;
+    Flush();
+    out_.flush();
+    engine_ = nullptr;
+}
+
+void SimRunner::Refuse(const SimAction& a, const std::string& why) {
+    Emit("refused", {{"action", a.where}, {"reason", why}});
+}
+
+engine::Object* SimRunner::Live(engine::Engine& engine, uint64_t serial) {
+    for (auto& o : engine.objects())
+        if (o->serial() == serial) return o->IsDestroyed() ? nullptr : o.get();
+    return nullptr;
+}
+
+engine::Object* SimRunner::PlantAt(engine::Engine& engine, int row, int col) const {
+    for (auto& [serial, info] : plants_)
+        if (info.row == row && info.col == col)
+            if (engine::Object* o = Live(engine, serial)) return o;
+    return nullptr;
+}
+
+void SimRunner::Perform(engine::Engine& engine, const SimAction& a) {
+    GameScene* scene = GameScene::Instance;
+    if (!scene && a.kind != SimAction::Kind::Dump) return Refuse(a, "no battle controller in this scene");
+    switch (a.kind) {
+        case SimAction::Kind::StartGame:
+            scene->StartGame(a.plants, a.skills);
+            break;
+        case SimAction::Kind::Place: {
+            engine::Object* cellObj = scene->CellAt(a.row, a.col);
+            auto* cell = cellObj ? cellObj->GetComponent<Cell>() : nullptr;
+            if (!cell) return Refuse(a, "no cell there");
+            if (cell->hasPlant) return Refuse(a, "the cell is taken");
+            if (!cell->AcceptsPlant()) return Refuse(a, "the lane is closed");
+            auto& plants = scene->dataPlants->plants;
+            if (!PlantOnCell(engine, plants[static_cast<size_t>(a.plant)], static_cast<int>(plants.size()), *cellObj))
+                return Refuse(a, "the plant could not be placed");
+            break;
+        }
+        case SimAction::Kind::Spawn:
+            if (engine::Object* m = scene->SpawnMonter(a.monster, a.row)) scene->montersList.emplace_back(m);
+            else Refuse(a, "the monster could not be created");
+            break;
+        case SimAction::Kind::Damage: {
+            engine::Object* plant = PlantAt(engine, a.row, a.col);
+            if (!plant) return Refuse(a, "no plant there");
+            auto* health = plant->GetComponent<HealPlants>();
+            if (!health) return Refuse(a, "the plant has no HealPlants");
+            health->TakenDamage(a.amount);
+            break;
+        }
+        case SimAction::Kind::Dump:
+            Dump(engine);
+            break;
+    }
+}
+
+void SimRunner::Dump(engine::Engine& engine) {
+    ordered_json f;
+    GameScene* scene = GameScene::Instance;
+    f["sunNumber"] = scene ? scene->sunNumber : 0;
+    f["monterCount"] = scene ? scene->monterCount : 0;
+    f["timeScale"] = Round4(engine.timeScale);
+    ordered_json plants = ordered_json::array();
+    for (auto& [serial, info] : plants_) {
+        engine::Object* o = Live(engine, serial);
+        if (!o) continue;
+        ordered_json p;
+        p["plant"] = info.record;
+        auto* base = o->GetComponent<BasePlant>();
+        auto* health = o->GetComponent<HealPlants>();
+        p["kind"] = base ? base->TypeName() : "";
+        p["row"] = info.row;
+        p["col"] = info.col;
+        p["health"] = health ? health->currentHealth : 0;
+        p["shield"] = health && health->hasSeld ? health->currentSeld : 0;
+        p["state"] = base ? engine::EnumNames<BasePlant::State>::names()[static_cast<size_t>(base->PlantState())] : "None";
+        plants.push_back(p);
+    }
+    f["plants"] = plants;
+    ordered_json monsters = ordered_json::array();
+    if (scene)
+        for (auto& ref : scene->montersList) {
+            engine::Object* m = ref.get();
+            if (!m || m->IsDestroyed()) continue;
+            ordered_json j;
+            auto it = monsters_.find(m->serial());
+            j["monster"] = it == monsters_.end() ? -1 : it->second;
+            auto* order = m->GetComponent<BaseOder>();
+            j["row"] = order ? order->row : -1;
+            j["x"] = Round4(m->transform.position().x);
+            monsters.push_back(j);
+        }
+    f["monsters"] = monsters;
+    Emit("state", std::move(f));
+}
+
+void SimRunner::OnMonsterSpawned(engine::Object& m, int record, int row) {
+    monsters_[m.serial()] = record;
+    Emit("spawn", {{"monster", record}, {"row", row}, {"x", Round4(m.transform.position().x)}});
+}
+
+void SimRunner::OnPlanted(engine::Object& p, int record, int row, int col) {
+    plants_[p.serial()] = {record, row, col};
+    Emit("planted", {{"plant", record}, {"row", row}, {"col", col}});
+}
+
+void SimRunner::OnSunChanged(int value) { Emit("sun", {{"value", value}}); }
+
+void SimRunner::PlantEvent(const char* ev, engine::Object& p) {
+    auto it = plants_.find(p.serial());
+    PlantInfo info = it == plants_.end() ? PlantInfo{-1, -1, -1} : it->second;
+    Emit(ev, {{"plant", info.record}, {"row", info.row}, {"col", info.col}});
+}
+
+void SimRunner::OnPlantDied(engine::Object& p) { PlantEvent("plantDied", p); }
+void SimRunner::OnPlantReborn(engine::Object& p) { PlantEvent("plantReborn", p); }
+void SimRunner::OnPlantRemoved(engine::Object& p) {
+    PlantEvent("plantRemoved", p);
+    plants_.erase(p.serial());
+}
+
+void SimRunner::OnMonsterDied(engine::Object& m) {
+    auto it = monsters_.find(m.serial());
+    auto* order = m.GetComponent<BaseOder>();
+    Emit("monsterDied", {{"monster", it == monsters_.end() ? -1 : it->second},
+                         {"row", order ? order->row : -1},
+                         {"x", Round4(m.transform.position().x)}});
+}
+
+void SimRunner::OnMonsterRemoved(engine::Object* m, int left) {
+    int record = -1;
+    if (m)
+        if (auto it = monsters_.find(m->serial()); it != monsters_.end()) record = it->second;
+    Emit("removed", {{"monster", record}, {"left", left}});
+}
+
+void SimRunner::OnVictory() { Emit("victory"); }
+void SimRunner::OnDefeat() { Emit("defeat"); }
+
+int RunScenarioFile(const std::string& file, const std::filesystem::path& defaultContent, std::ostream& out,
+                    std::ostream& err) {
+    try {
+        Scenario s = LoadScenario(file);
+        SimRunner runner(s, out, defaultContent);
+        runner.Run();
+        return 0;
+    } catch (const ScenarioError& e) {
+        err << file << ": " << e.what() << "\n";
+        return 2;
+    }
+}

@@ -1,0 +1,70 @@
+#pragma once
+#include <filesystem>
+#include <iosfwd>
+#include <map>
+#include <nlohmann/json.hpp>
+#include <string>
+
+#include "battle/BattleEvents.h"
+#include "sim/Scenario.h"
+
+namespace engine {
+class Engine;
+class Object;
+}  // namespace engine
+
+// Plays one scenario headless at its fixed frame time and writes one JSON object per line: "t" (unscaled
+// seconds, 4 decimals), "ev" and the event's fields. The same scenario gives the same bytes.
+class SimRunner : BattleEvents::Observer {
+public:
+    // `defaultContent` serves scenarios that name no "content".
+    SimRunner(const Scenario& scenario, std::ostream& out, std::filesystem::path defaultContent = {});
+    ~SimRunner() override;
+
+    // Runs to the scenario's end. Throws ScenarioError, before anything is written, when the scenario
+    // does not fit its content (a record position, a column, the level, the scene).
+    void Run();
+
+    static constexpr double kDefaultEnd = 900;
+
+private:
+    void Emit(const char* ev, nlohmann::ordered_json fields = nlohmann::ordered_json::object());
+    void Flush();
+    void CheckAgainstContent(engine::Engine& engine);
+    void Perform(engine::Engine& engine, const SimAction& a);
+    void Refuse(const SimAction& a, const std::string& why);
+    void Dump(engine::Engine& engine);
+    engine::Object* PlantAt(engine::Engine& engine, int row, int col) const;
+    static engine::Object* Live(engine::Engine& engine, uint64_t serial);
+
+    void OnMonsterSpawned(engine::Object& monster, int record, int row) override;
+    void OnPlanted(engine::Object& plant, int record, int row, int col) override;
+    void OnSunChanged(int sunNumber) override;
+    void OnPlantDied(engine::Object& plant) override;
+    void OnPlantReborn(engine::Object& plant) override;
+    void OnPlantRemoved(engine::Object& plant) override;
+    void OnMonsterDied(engine::Object& monster) override;
+    void OnMonsterRemoved(engine::Object* monster, int left) override;
+    void OnVictory() override;
+    void OnDefeat() override;
+    void PlantEvent(const char* ev, engine::Object& plant);
+
+    const Scenario& scenario_;
+    std::ostream& out_;
+    std::filesystem::path defaultContent_;
+    std::string buffer_;
+    bool holding_ = true;  // output waits until the scenario has been checked against its content
+    engine::Engine* engine_ = nullptr;
+    bool ended_ = false;
+    std::string endReason_;
+
+    struct PlantInfo {
+        int record, row, col;
+    };
+    std::map<uint64_t, PlantInfo> plants_;  // by object serial
+    std::map<uint64_t, int> monsters_;      // record position by object serial
+};
+
+// The `lanehold sim` command: 0 when the run ends, 2 (and one line on `err`) for a bad scenario.
+int RunScenarioFile(const std::string& file, const std::filesystem::path& defaultContent, std::ostream& out,
+                    std::ostream& err);

@@ -1,0 +1,104 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <set>
+
+#include "BattleScene.h"
+#include "battle/BaseOder.h"
+#include "battle/GamePlantItem.h"
+#include "battle/Sun.h"
+
+namespace {
+
+std::vector<Sun*> Suns(engine::Engine& e) {
+    std::vector<Sun*> out;
+    for (auto& o : e.objects())
+        if (auto* s = o->GetComponent<Sun>(); s && !o->IsDestroyed()) out.push_back(s);
+    return out;
+}
+
+TEST(Opening, CannonsAppearOneByOneFromSixAndAHalfSecondsAfterPlay) {
+    BattleScene b;
+    GameScene& scene = b.Load();
+    scene.StartGame({0, 1, 2, 3, 4}, {});
+    auto shown = [&] {
+        int n = 0;
+        for (auto& c : scene.CanonList) n += c->activeSelf();
+        return n;
+    };
+    b.RunUntil(6.48);  // the frame before
+    EXPECT_EQ(shown(), 0);
+    b.RunUntil(6.5);
+    EXPECT_EQ(shown(), 1);
+    b.RunUntil(6.9);
+    EXPECT_EQ(shown(), 3);
+    b.RunUntil(7.3);
+    EXPECT_EQ(shown(), 5);
+    for (size_t i = 0; i < scene.CanonList.size(); ++i)
+        EXPECT_EQ(scene.CanonList[i]->GetComponent<BaseOder>()->row, static_cast<int>(i));
+}
+
+TEST(Opening, PlantSlotsGetTheChosenRecordsAndTheRestAreHidden) {
+    BattleScene b;
+    GameScene& scene = b.Load();
+    scene.StartGame({4, 2}, {});
+    ASSERT_EQ(scene.plantSeleted.size(), 5u);
+    EXPECT_EQ(scene.plantSeleted[0]->GetComponent<GamePlantItem>()->id, 4);
+    EXPECT_EQ(scene.plantSeleted[1]->GetComponent<GamePlantItem>()->txtprice, scene.dataPlants->plants[2].price);
+    EXPECT_TRUE(scene.plantSeleted[1]->activeSelf());
+    EXPECT_FALSE(scene.plantSeleted[2]->activeSelf());
+    EXPECT_TRUE(b.Logged("加载选择的植物数量:5"));
+}
+
+TEST(Opening, TheFirstSkySunFallsSeventeenSecondsAfterPlayThenOneEveryFive) {
+    BattleScene b;
+    GameScene& scene = b.Load();
+    scene.StartGame({0, 1, 2, 3, 4}, {});
+    b.RunUntil(16.98);
+    EXPECT_TRUE(Suns(*b.engine).empty());
+    b.RunUntil(17.0);
+    ASSERT_EQ(Suns(*b.engine).size(), 1u);
+    b.RunUntil(21.98);
+    EXPECT_EQ(Suns(*b.engine).size(), 1u);
+    b.RunUntil(22.0);
+    EXPECT_EQ(Suns(*b.engine).size(), 2u);
+}
+
+TEST(Opening, SkySunsLandInEveryLaneBandEvenWhenOnlyTheMiddleLaneIsOpen) {
+    BattleScene b;
+    b.SetNumberRow(1, 1);
+    GameScene& scene = b.Load();
+    scene.StartGame({0, 1, 2, 3, 4}, {});
+    const float bands[5][2] = {{0.7f, 1.07f}, {0, 0.6f}, {-0.63f, -0.06f}, {-1.52f, -0.6f}, {-1.89f, -1.52f}};
+    std::set<int> lanes;
+    std::set<uint64_t> seen;
+    for (double t = 17; t < 17 + 5 * 60; t += 5) {
+        b.RunUntil(t);
+        for (Sun* s : Suns(*b.engine)) {
+            if (!seen.insert(s->gameObject().serial()).second) continue;
+            EXPECT_EQ(s->moveToX, std::round(s->moveToX));
+            EXPECT_GE(s->moveToX, -1);
+            EXPECT_LE(s->moveToX, 3);
+            int lane = -1;
+            for (int l = 0; l < 5; ++l)
+                if (s->moveToY >= bands[l][0] && s->moveToY <= bands[l][1]) lane = l;
+            EXPECT_NE(lane, -1) << "y " << s->moveToY;
+            lanes.insert(lane);
+        }
+    }
+    EXPECT_EQ(lanes, (std::set<int>{0, 1, 2, 3, 4}));
+}
+
+TEST(Opening, ASecondPlayIsIgnored) {
+    BattleScene b;
+    GameScene& scene = b.Load();
+    EXPECT_TRUE(scene.StartWithFirstPlants());
+    EXPECT_EQ(scene.listPlantSelected, (std::vector<int>{0, 1, 2, 3, 4}));
+    EXPECT_FALSE(scene.StartWithFirstPlants());
+    scene.StartGame({0, 1, 2, 3, 4}, {});
+    b.RunUntil(13);
+    EXPECT_EQ(std::count(b.logs.begin(), b.logs.end(), "初始化游戏UI内容"), 1);
+    EXPECT_TRUE(b.Logged("StartGame: the battle has already started"));
+}
+
+}  // namespace

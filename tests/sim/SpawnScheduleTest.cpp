@@ -1,0 +1,92 @@
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "SimHarness.h"
+
+namespace {
+
+using nlohmann::json;
+
+json StartAt(double at, json extra = json::object()) {
+    json s = {{"seed", 5}, {"level", 1}, {"actions", {{{"at", at}, {"startGame", {{"plants", {0, 1, 2, 3, 4}}}}}}}};
+    for (auto& [k, v] : extra.items()) s[k] = v;
+    return s;
+}
+
+TEST(SpawnSchedule, OpeningTakesTwelveSecondsThenEachEntryWaitsItsTime) {
+    SimHarness h;
+    h.SetLevel(1, 5, {{0, 3}, {1, 0}, {2, 2.5f}});
+    auto lines = h.Run(StartAt(0.5, {{"until", {{"time", 40}}}}));
+    auto hud = h.Logs(lines, "初始化游戏UI内容");
+    ASSERT_EQ(hud.size(), 1u);
+    EXPECT_DOUBLE_EQ(hud[0]["t"].get<double>(), 7.5);  // 2 + 2 + 2 + 1 s after play
+    auto spawns = h.Only(lines, "spawn");
+    ASSERT_EQ(spawns.size(), 3u);
+    EXPECT_DOUBLE_EQ(spawns[0]["t"].get<double>(), 15.5);     // 12 s + the first entry's 3 s
+    EXPECT_DOUBLE_EQ(spawns[1]["t"].get<double>(), 15.5167);  // a wait of 0 lasts one frame
+    EXPECT_DOUBLE_EQ(spawns[2]["t"].get<double>(), 18.0167);
+    EXPECT_EQ(spawns[1]["monster"], 1);
+    EXPECT_EQ(spawns[2]["x"], 5.3);  // the lane's spawn point
+    auto done = h.Logs(lines, "No more monster");
+    ASSERT_EQ(done.size(), 1u);
+    EXPECT_DOUBLE_EQ(done[0]["t"].get<double>(), 18.0167);
+}
+
+TEST(SpawnSchedule, TheWaveBarFallsByEachEntryButTheLast) {
+    SimHarness h;
+    h.SetLevel(1, 5, {{0, 20}, {0, 30}, {0, 50}});
+    auto lines = h.Run(StartAt(0, {{"until", {{"time", 120}}}}));
+    auto total = h.Logs(lines, "GamePanel total time");
+    ASSERT_EQ(total.size(), 1u);
+    EXPECT_EQ(total[0]["text"], "GamePanel total time 100.0000");
+    std::vector<std::string> bars;
+    for (auto& l : h.Logs(lines, "GamePanel wave bar")) bars.push_back(l["text"]);
+    EXPECT_EQ(bars, (std::vector<std::string>{"GamePanel wave bar 0.8000", "GamePanel wave bar 0.5000"}));
+    EXPECT_EQ(h.Only(lines, "spawn").size(), 3u);
+}
+
+struct LaneCase {
+    int numberRow;
+    std::set<int> allowed;
+};
+
+class SpawnLanes : public testing::TestWithParam<LaneCase> {};
+
+TEST_P(SpawnLanes, MonstersOnlyEnterOpenLanesAndReachEachOfThem) {
+    SimHarness h;
+    std::vector<std::pair<int, float>> many(40, {0, 0.2f});
+    h.SetLevel(1, GetParam().numberRow, many);
+    auto lines = h.Run(StartAt(0, {{"until", {{"time", 30}}}}));
+    std::set<int> rows;
+    for (auto& s : h.Only(lines, "spawn")) rows.insert(s["row"].get<int>());
+    EXPECT_EQ(rows, GetParam().allowed);
+}
+
+INSTANTIATE_TEST_SUITE_P(, SpawnLanes,
+                         testing::Values(LaneCase{1, {2}}, LaneCase{3, {1, 2, 3}}, LaneCase{5, {0, 1, 2, 3, 4}}));
+
+TEST(SpawnSchedule, TheSameScenarioGivesTheSameBytesAndTheSeedMatters) {
+    SimHarness h;
+    std::vector<std::pair<int, float>> many(20, {0, 0.5f});
+    h.SetLevel(1, 5, many);
+    json s = StartAt(0, {{"until", {{"time", 30}}}});
+    h.Run(s);
+    std::string first = h.text;
+    h.Run(s);
+    EXPECT_EQ(h.text, first);
+    s["seed"] = 6;
+    h.Run(s);
+    EXPECT_NE(h.text, first);
+}
+
+TEST(SpawnSchedule, RunEndsAtTheFirstMatchingEvent) {
+    SimHarness h;
+    h.SetLevel(1, 5, {{0, 1}, {0, 1}});
+    auto lines = h.Run(StartAt(0, {{"until", {{"event", "spawn"}}}}));
+    ASSERT_GE(lines.size(), 2u);
+    EXPECT_EQ(lines[lines.size() - 2]["ev"], "spawn");
+    EXPECT_EQ(lines.back(), (json{{"t", 13.0}, {"ev", "end"}, {"reason", "event"}}));
+}
+
+}  // namespace
