@@ -7,6 +7,7 @@
 #include "engine/ObjectLoader.h"
 #include "engine/Random.h"
 #include "engine/Resources.h"
+#include "engine/audio/Audio.h"
 #include "engine/physics2d/Physics2D.h"
 
 namespace engine {
@@ -15,7 +16,8 @@ Engine::Engine(Config config)
     : config_(std::move(config)),
       physics_(std::make_unique<Physics2D>()),
       resources_(std::make_unique<Resources>(config_.contentDir)),
-      random_(std::make_unique<Random>(config_.seed)) {}
+      random_(std::make_unique<Random>(config_.seed)),
+      audio_(std::make_unique<Audio>(*resources_)) {}
 
 Engine::~Engine() {
     for (auto& e : routines_) {

@@ -15,6 +15,7 @@ namespace engine {
 class Physics2D;
 class Resources;
 class Random;
+class Audio;
 class Prefs;
 class Locale;
 class Clock;
@@ -74,6 +75,8 @@ public:
     Physics2D& physics() { return *physics_; }
     Resources& resources() { return *resources_; }
     Random& random() { return *random_; }
+    // Clips and the back end sources play through; the null back end until the application sets one.
+    Audio& audio() { return *audio_; }
     const std::filesystem::path& contentDir() const { return config_.contentDir; }
 
     // Services the application provides; the engine owns none of them.
@@ -124,6 +127,7 @@ private:
     std::unique_ptr<Physics2D> physics_;
     std::unique_ptr<Resources> resources_;
     std::unique_ptr<Random> random_;
+    std::unique_ptr<Audio> audio_;
 };
 
 }  // namespace engine

@@ -1,0 +1,49 @@
+#include "engine/audio/Audio.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/Resources.h"
+#include "engine/audio/NullAudioBackend.h"
+
+namespace engine {
+
+Audio::Audio(Resources& resources) : resources_(resources), backend_(std::make_unique<NullAudioBackend>()) {}
+
+Audio::~Audio() = default;
+
+void Audio::SetBackend(std::unique_ptr<AudioBackend> backend) {
+    backend_ = backend ? std::move(backend) : std::make_unique<NullAudioBackend>();
+    backend_->SetMasterVolume(masterVolume_);
+}
+
+std::shared_ptr<const AudioClip> Audio::LoadClip(std::string_view path, std::string* error) {
+    if (auto it = clips_.find(path); it != clips_.end()) return it->second;
+    std::string file(path);
+    if (std::string_view(file).substr(file.find_last_of('/') + 1).find('.') == std::string_view::npos)
+        file += ".wav";
+    if (!resources_.Resolve(file)) {
+        if (error) *error = "path leaves content/: " + file;
+        return nullptr;
+    }
+    auto bytes = resources_.LoadText(file);
+    if (!bytes) {
+        if (error) *error = "no such file: content/" + file;
+        return nullptr;
+    }
+    std::string why;
+    auto clip = AudioClip::FromWav(std::string(path), std::move(*bytes), &why);
+    if (!clip) {
+        if (error) *error = "content/" + file + ": " + why;
+        return nullptr;
+    }
+    clips_.emplace(std::string(path), clip);
+    return clip;
+}
+
+void Audio::SetMasterVolume(float volume) {
+    masterVolume_ = std::isnan(volume) ? 0.0f : std::clamp(volume, 0.0f, 1.0f);
+    backend_->SetMasterVolume(masterVolume_);
+}
+
+}  // namespace engine

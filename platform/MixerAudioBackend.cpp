@@ -1,0 +1,130 @@
+#include "platform/MixerAudioBackend.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/Log.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/NullAudioBackend.h"
+
+namespace {
+
+// CD rate, stereo, 1024-frame buffers (about 23 ms): short enough that a button click feels immediate.
+constexpr int kRate = 44100, kChannels = 2, kBufferFrames = 1024;
+constexpr int kInitialMixerChannels = 32;
+
+int MixVolume(float v) {
+    return static_cast<int>(std::lround(std::clamp(v, 0.0f, 1.0f) * MIX_MAX_VOLUME));
+}
+
+}  // namespace
+
+std::unique_ptr<engine::AudioBackend> MixerAudioBackend::Open(const std::vector<std::string>& drivers) {
+    std::string failures;
+    for (const std::string& driver : drivers) {
+        const char* label = driver.empty() ? "default" : driver.c_str();
+        if (driver.empty())
+            SDL_ResetHint(SDL_HINT_AUDIODRIVER);
+        else
+            SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, driver.c_str(), SDL_HINT_OVERRIDE);
+        std::string error;
+        if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+            error = SDL_GetError();
+        } else if (Mix_OpenAudio(kRate, MIX_DEFAULT_FORMAT, kChannels, kBufferFrames) != 0) {
+            error = Mix_GetError();
+            SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        }
+        if (error.empty()) {
+            std::string used = SDL_GetCurrentAudioDriver() ? SDL_GetCurrentAudioDriver() : label;
+            if (!failures.empty())
+                engine::Log("audio: no sound device (" + failures + "); playing through SDL's \"" + used +
+                            "\" driver");
+            return std::unique_ptr<engine::AudioBackend>(new MixerAudioBackend("sdl-mixer " + used));
+        }
+        failures += (failures.empty() ? "" : "; ") + std::string(label) + ": " + error;
+    }
+    SDL_ResetHint(SDL_HINT_AUDIODRIVER);
+    engine::Log("audio: no sound device (" + failures + "); the game runs without sound");
+    return std::make_unique<engine::NullAudioBackend>();
+}
+
+MixerAudioBackend::MixerAudioBackend(std::string name) : name_(std::move(name)) {
+    owners_.assign(static_cast<size_t>(Mix_AllocateChannels(kInitialMixerChannels)), 0);
+}
+
+MixerAudioBackend::~MixerAudioBackend() {
+    Mix_HaltChannel(-1);
+    for (auto& [path, chunk] : chunks_) Mix_FreeChunk(chunk);
+    Mix_CloseAudio();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+Mix_Chunk* MixerAudioBackend::Chunk(const engine::AudioClip& clip) {
+    if (auto it = chunks_.find(clip.path()); it != chunks_.end()) return it->second;
+    SDL_RWops* rw = SDL_RWFromConstMem(clip.bytes().data(), static_cast<int>(clip.bytes().size()));
+    Mix_Chunk* chunk = rw ? Mix_LoadWAV_RW(rw, 1) : nullptr;
+    if (!chunk) {
+        engine::Log("audio: cannot decode " + clip.path() + " (" + Mix_GetError() + ")");
+        return nullptr;
+    }
+    chunks_.emplace(clip.path(), chunk);
+    return chunk;
+}
+
+int MixerAudioBackend::FreeChannel() {
+    int count = static_cast<int>(owners_.size());
+    for (int c = 0; c < count; ++c)
+        if (!Mix_Playing(c)) return c;
+    // Every channel is busy: double them rather than cut a sound short.
+    owners_.resize(static_cast<size_t>(Mix_AllocateChannels(count * 2)), 0);
+    return static_cast<int>(owners_.size()) > count ? count : -1;
+}
+
+void MixerAudioBackend::Play(engine::VoiceId voice, const engine::AudioClip& clip, bool loop, float volume) {
+    Mix_Chunk* chunk = Chunk(clip);
+    if (!chunk) return;
+    int c = FreeChannel();
+    if (c < 0) return;
+    if (owners_[static_cast<size_t>(c)]) channels_.erase(owners_[static_cast<size_t>(c)]);
+    // The volume is set before the channel starts so that no first buffer plays too loud.
+    Mix_Volume(c, MixVolume(volume));
+    if (Mix_PlayChannel(c, chunk, loop ? -1 : 0) < 0) {
+        engine::Log("audio: cannot play " + clip.path() + " (" + Mix_GetError() + ")");
+        owners_[static_cast<size_t>(c)] = 0;
+        return;
+    }
+    owners_[static_cast<size_t>(c)] = voice;
+    channels_[voice] = c;
+}
+
+int MixerAudioBackend::ChannelOf(engine::VoiceId voice) const {
+    auto it = channels_.find(voice);
+    return it == channels_.end() ? -1 : it->second;
+}
+
+void MixerAudioBackend::Stop(engine::VoiceId voice) {
+    int c = ChannelOf(voice);
+    if (c < 0) return;
+    Mix_HaltChannel(c);
+    owners_[static_cast<size_t>(c)] = 0;
+    channels_.erase(voice);
+}
+
+void MixerAudioBackend::Pause(engine::VoiceId voice) {
+    if (int c = ChannelOf(voice); c >= 0) Mix_Pause(c);
+}
+
+void MixerAudioBackend::Resume(engine::VoiceId voice) {
+    if (int c = ChannelOf(voice); c >= 0) Mix_Resume(c);
+}
+
+void MixerAudioBackend::SetVolume(engine::VoiceId voice, float volume) {
+    if (int c = ChannelOf(voice); c >= 0) Mix_Volume(c, MixVolume(volume));
+}
+
+void MixerAudioBackend::SetMasterVolume(float volume) {
+    Mix_MasterVolume(MixVolume(volume));
+}

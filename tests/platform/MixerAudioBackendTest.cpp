@@ -1,0 +1,73 @@
+#include <SDL_mixer.h>
+#include <gtest/gtest.h>
+
+#include "../engine/LogCapture.h"
+#include "../engine/WavFile.h"
+#include "engine/audio/AudioClip.h"
+#include "platform/MixerAudioBackend.h"
+
+using enginetest::LogCapture;
+
+namespace {
+
+std::shared_ptr<const engine::AudioClip> Clip(const char* path, int frames) {
+    return engine::AudioClip::FromWav(path, enginetest::WavFile(22050, 1, 16, frames));
+}
+
+// The tests run with SDL_AUDIODRIVER=dummy, so the mixer opens without a sound card.
+TEST(MixerAudioBackend, VoicesPlayOnTheirOwnChannelsWithTheirOwnVolumes) {
+    LogCapture log;
+    auto opened = MixerAudioBackend::Open();
+    auto* mixer = dynamic_cast<MixerAudioBackend*>(opened.get());
+    ASSERT_NE(mixer, nullptr) << (log.lines.empty() ? "" : log.lines[0]);
+    EXPECT_TRUE(log.lines.empty()) << log.lines[0];
+
+    auto music = Clip("Sounds/Music", 22050 * 4), blip = Clip("Sounds/Blip", 22050);
+    mixer->Play(1, *music, true, 0.5f);
+    // More one-shots than the first channel allotment: none is refused or cuts another.
+    for (engine::VoiceId v = 2; v < 42; ++v) mixer->Play(v, *blip, false, 1.0f);
+    const int musicChannel = mixer->ChannelOf(1);
+    ASSERT_GE(musicChannel, 0);
+    EXPECT_EQ(Mix_Playing(-1), 41);
+    EXPECT_EQ(Mix_Volume(musicChannel, -1), 64);
+
+    mixer->Pause(1);
+    EXPECT_TRUE(Mix_Paused(musicChannel));
+    mixer->Resume(1);
+    EXPECT_FALSE(Mix_Paused(musicChannel));
+    mixer->SetVolume(1, 0.25f);
+    EXPECT_EQ(Mix_Volume(musicChannel, -1), 32);
+    mixer->SetMasterVolume(0);
+    EXPECT_EQ(Mix_MasterVolume(-1), 0);
+
+    // A one-shot that ended on the device frees its channel for the next voice; stopping the old
+    // voice later must not cut the new one.
+    const int reused = mixer->ChannelOf(6);
+    Mix_HaltChannel(reused);
+    mixer->Play(100, *blip, false, 1.0f);
+    ASSERT_EQ(mixer->ChannelOf(100), reused);
+    mixer->Stop(6);
+    EXPECT_TRUE(Mix_Playing(reused));
+    EXPECT_EQ(Mix_Playing(-1), 41);
+    mixer->Stop(5);
+    EXPECT_EQ(mixer->ChannelOf(5), -1);
+    EXPECT_EQ(Mix_Playing(-1), 40);
+}
+
+TEST(MixerAudioBackend, FallsBackDriverByDriverToSilence) {
+    {
+        LogCapture log;
+        auto opened = MixerAudioBackend::Open({"no-such-driver", "dummy"});
+        ASSERT_NE(dynamic_cast<MixerAudioBackend*>(opened.get()), nullptr);
+        ASSERT_EQ(log.lines.size(), 1u);
+        EXPECT_NE(log.lines[0].find("no-such-driver"), std::string::npos) << log.lines[0];
+        EXPECT_NE(log.lines[0].find("\"dummy\""), std::string::npos) << log.lines[0];
+    }
+    LogCapture log;
+    auto opened = MixerAudioBackend::Open({"no-such-driver"});
+    EXPECT_STREQ(opened->name(), "null");
+    ASSERT_EQ(log.lines.size(), 1u);
+    EXPECT_NE(log.lines[0].find("without sound"), std::string::npos) << log.lines[0];
+}
+
+}  // namespace
