@@ -14,10 +14,10 @@ std::shared_ptr<const engine::AudioClip> Clip(const char* path, int frames) {
     return engine::AudioClip::FromWav(path, enginetest::WavFile(22050, 1, 16, frames));
 }
 
-// The tests run with SDL_AUDIODRIVER=dummy, so the mixer opens without a sound card.
+// SDL's dummy driver mixes as a device would, without a sound card.
 TEST(MixerAudioBackend, VoicesPlayOnTheirOwnChannelsWithTheirOwnVolumes) {
     LogCapture log;
-    auto opened = MixerAudioBackend::Open();
+    auto opened = MixerAudioBackend::Open({"dummy"});
     auto* mixer = dynamic_cast<MixerAudioBackend*>(opened.get());
     ASSERT_NE(mixer, nullptr) << (log.lines.empty() ? "" : log.lines[0]);
     EXPECT_TRUE(log.lines.empty()) << log.lines[0];
