@@ -15,6 +15,8 @@ void BasePlant::Fields(engine::FieldVisitor& v) {
         "damagePerShootBase", damagePerShootBase)("cell", cell)("plantData", plantData);
 }
 
+void BasePlant::Cell(::Cell* value) { cell = value; }
+
 void BasePlant::PlantData(const DataPlants::Plant& value) {
     plantData = value;
     if (auto* health = gameObject().GetComponent<HealPlants>()) health->BasicHealth(value.health);

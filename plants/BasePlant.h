@@ -37,7 +37,7 @@ public:
     void Fields(engine::FieldVisitor& v) override;
 
     ::Cell* Cell() const { return cell.get(); }
-    void Cell(::Cell* value) { cell = value; }
+    void Cell(::Cell* value);
     DataPlants::Plant PlantData() const { return plantData; }
     // Copies the record, then health (through HealPlants), reload time and damage, in that order.
     void PlantData(const DataPlants::Plant& value);

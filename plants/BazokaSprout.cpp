@@ -1,0 +1,5 @@
+#include "plants/BazokaSprout.h"
+
+#include "engine/ComponentRegistry.h"
+
+LANEHOLD_REGISTER_COMPONENT(BazokaSprout)

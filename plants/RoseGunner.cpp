@@ -1,0 +1,5 @@
+#include "plants/RoseGunner.h"
+
+#include "engine/ComponentRegistry.h"
+
+LANEHOLD_REGISTER_COMPONENT(RoseGunner)
