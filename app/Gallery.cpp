@@ -20,11 +20,13 @@ constexpr float kW = engine::Camera::kScreenWidth, kH = engine::Camera::kScreenH
 // Pages use 100 px per unit with the world's origin at the top-left corner of the screen.
 constexpr float kPageZoom = 100;
 
+// Resource names below `dir`, subfolders included ("monsters/Shambler").
 std::vector<std::string> Names(const fs::path& dir) {
     std::vector<std::string> out;
     std::error_code ec;
-    for (auto& e : fs::directory_iterator(dir, ec))
-        if (e.is_regular_file() && e.path().extension() == ".json") out.push_back(e.path().stem().string());
+    for (auto& e : fs::recursive_directory_iterator(dir, ec))
+        if (e.is_regular_file() && e.path().extension() == ".json")
+            out.push_back(fs::relative(e.path(), dir).replace_extension().generic_string());
     std::sort(out.begin(), out.end());
     return out;
 }

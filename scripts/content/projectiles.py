@@ -3,6 +3,8 @@
 Run from anywhere: python3 scripts/content/projectiles.py. Every file it writes is committed; edit the
 tables below rather than the JSON.
 """
+import math
+
 from common import write, glow, circle, ring, poly, ellipse, rect, line, star
 
 # Draw orders outside the lane scheme: bursts above every lane object, below the drag figure (90).
@@ -88,43 +90,65 @@ def sprites():
                  poly([(0.08, 0.04), (0.17, 0), (0.08, -0.04)], fill="#e6d0ff"),
                  glow(0.1, "#d9a0ff", center=(0.12, 0))]
     s["venom"] = [glow(0.16, "#8cff5a"), circle(0.07, "#5fd13a"), circle(0.025, "#d9ffc4", center=(0.02, 0.025))]
-    s["beam"] = [rect(4.6, 0.22, {"linear": [[0, 0.11], [0, -0.11]],
-                                  "stops": [[0, "#ff6fa800"], [0.35, "#ff6fa8"], [0.5, "#ffffff"],
-                                            [0.65, "#ff6fa8"], [1, "#ff6fa800"]]}, center=(2.3, 0))]
+    # A beam of stacked bands: a wide faint glow, the pink beam, a white-hot core.
+    s["beam"] = [rect(4.6, 0.26, "#ff6fa840", center=(2.3, 0), radius=0.13),
+                 rect(4.6, 0.14, "#ff6fa8c0", center=(2.3, 0), radius=0.07),
+                 rect(4.6, 0.05, "#fff4f8", center=(2.3, 0), radius=0.025),
+                 glow(0.2, "#ff6fa8", center=(0, 0))]
     return s
 
 
 def burst_skeleton(colour, size, life, puddle=False, core="#ffffff"):
-    """One bone that swells while its glow and ring fade out over the carrier's life."""
-    fade = colour[:7] + "00"
+    """A flash that swells and fades over the carrier's life: a glowing core, a ring that runs outwards
+    faster, and sparks thrown off. A poison puddle stays and bubbles until its last moment."""
+    quick = round(min(life, 0.3), 3)
+    sparks = []
+    for i in range(6):
+        a = math.radians(i * 60 + 15)
+        cx, cy = math.cos(a) * size * 0.75, math.sin(a) * size * 0.75
+        sparks.append(poly([(cx + math.cos(a) * size * 0.16, cy + math.sin(a) * size * 0.16),
+                            (cx + math.cos(a + 1.57) * size * 0.04, cy + math.sin(a + 1.57) * size * 0.04),
+                            (cx - math.cos(a) * size * 0.08, cy - math.sin(a) * size * 0.08),
+                            (cx - math.cos(a + 1.57) * size * 0.04, cy - math.sin(a + 1.57) * size * 0.04)],
+                           fill=core))
+    hot = {"type": "circle", "center": [0, 0], "radius": size,
+           "fill": {"radial": [[0, 0], size], "stops": [[0, core], [0.25, colour], [0.6, colour + "99"],
+                                                        [1, colour + "00"]]}}
     slots = [
-        {"name": "glow", "bone": "core", "attachment": "glow",
-         "attachments": {"glow": {"shapes": [glow(size, colour, core=core)]}}},
-        {"name": "ring", "bone": "core", "attachment": "ring",
-         "attachments": {"ring": {"shapes": [ring(size * 0.8, colour, size * 0.08)]}}},
+        {"name": "glow", "bone": "core", "attachment": "glow", "attachments": {"glow": {"shapes": [hot]}}},
+        {"name": "ring", "bone": "ring", "attachment": "ring",
+         "attachments": {"ring": {"shapes": [ring(size * 0.7, colour, size * 0.06)]}}},
+        {"name": "sparks", "bone": "sparks", "attachment": "sparks", "attachments": {"sparks": {"shapes": sparks}}},
     ]
+    white, gone = "#ffffff", "#ffffff00"
+    anim = {"duration": life,
+            "bones": {"core": {"scale": [{"time": 0, "x": 0.35, "y": 0.35, "curve": "easeOut"},
+                                         {"time": quick, "x": 1, "y": 1}]},
+                      "ring": {"scale": [{"time": 0, "x": 0.3, "y": 0.3, "curve": "easeOut"},
+                                         {"time": quick, "x": 1.45, "y": 1.45}]},
+                      "sparks": {"scale": [{"time": 0, "x": 0.4, "y": 0.4, "curve": "easeOut"},
+                                           {"time": quick, "x": 1.35, "y": 1.35}],
+                                 "rotate": [{"time": 0, "value": 0}, {"time": quick, "value": 25}]}},
+            "slots": {"glow": {"color": [{"time": 0, "color": white}, {"time": life, "color": gone}]},
+                      "ring": {"color": [{"time": 0, "color": white}, {"time": quick, "color": gone}]},
+                      "sparks": {"color": [{"time": 0, "color": white}, {"time": quick, "color": gone}]}}}
     if puddle:
         slots.insert(0, {"name": "puddle", "bone": "root", "attachment": "puddle", "attachments": {"puddle": {
-            "shapes": [ellipse(size * 0.9, size * 0.3, colour[:7] + "88", center=(0, -0.15)),
+            "shapes": [ellipse(size * 0.9, size * 0.3, colour + "88", center=(0, -0.15)),
+                       ellipse(size * 0.6, size * 0.18, colour + "aa", center=(0.05, -0.14)),
                        circle(size * 0.12, "#d9ffc4aa", center=(size * 0.3, -0.1)),
                        circle(size * 0.08, "#d9ffc4aa", center=(-size * 0.35, -0.18))]}}})
-    grow = [{"time": 0, "x": 0.35, "y": 0.35, "curve": "easeOut"}, {"time": round(min(life, 0.3), 3), "x": 1, "y": 1}]
-    anim = {"duration": life, "bones": {"core": {"scale": grow}},
-            "slots": {"glow": {"color": [{"time": 0, "color": colour}, {"time": life, "color": fade}]},
-                      "ring": {"color": [{"time": 0, "color": "#ffffff"}, {"time": round(min(life, 0.3), 3),
-                                                                            "color": fade}]}}}
-    if puddle:
-        # The poison puddle bubbles for its whole life and fades only at the end.
         anim["bones"]["core"]["scale"] = [{"time": 0, "x": 0.4, "y": 0.4, "curve": "easeOut"},
-                                          {"time": 0.3, "x": 1, "y": 1},
-                                          {"time": life * 0.5, "x": 0.8, "y": 0.8},
+                                          {"time": 0.3, "x": 1, "y": 1, "curve": "easeInOut"},
+                                          {"time": round(life * 0.5, 3), "x": 0.8, "y": 0.8, "curve": "easeInOut"},
                                           {"time": life, "x": 1, "y": 1}]
-        anim["slots"]["puddle"] = {"color": [{"time": 0, "color": "#ffffff"},
-                                             {"time": life * 0.8, "color": "#ffffff"},
-                                             {"time": life, "color": "#ffffff00"}]}
-        anim["slots"]["glow"]["color"] = [{"time": 0, "color": colour}, {"time": life, "color": colour[:7] + "40"}]
-    return {"bones": [{"name": "root"}, {"name": "core", "parent": "root"}], "slots": slots,
-            "animations": {"burst": anim}, "bounds": [-size, -size, size, size]}
+        anim["slots"]["puddle"] = {"color": [{"time": 0, "color": white}, {"time": round(life * 0.8, 3), "color": white},
+                                             {"time": life, "color": gone}]}
+        anim["slots"]["glow"]["color"] = [{"time": 0, "color": white}, {"time": life, "color": "#ffffff40"}]
+    bones = [{"name": "root"}, {"name": "core", "parent": "root"}, {"name": "ring", "parent": "root"},
+             {"name": "sparks", "parent": "root"}]
+    return {"bones": bones, "slots": slots, "animations": {"burst": anim},
+            "bounds": [-size * 1.2, -size * 1.2, size * 1.2, size * 1.2]}
 
 
 def collider(spec):
