@@ -9,6 +9,8 @@
 #include "engine/Resources.h"
 #include "engine/audio/Audio.h"
 #include "engine/physics2d/Physics2D.h"
+#include "engine/tween/TweenManager.h"
+#include "engine/ui/UiSystem.h"
 
 namespace engine {
 
@@ -17,7 +19,9 @@ Engine::Engine(Config config)
       physics_(std::make_unique<Physics2D>()),
       resources_(std::make_unique<Resources>(config_.contentDir)),
       random_(std::make_unique<Random>(config_.seed)),
-      audio_(std::make_unique<Audio>(*resources_)) {}
+      audio_(std::make_unique<Audio>(*resources_)),
+      tweens_(std::make_unique<TweenManager>(*this)),
+      ui_(std::make_unique<UiSystem>(*this)) {}
 
 Engine::~Engine() {
     for (auto& e : routines_) {
@@ -152,9 +156,11 @@ void Engine::Step(float dt) {
     time_ += deltaTime_;
     unscaledTime_ += dt;
     ++frame_;
+    ui_->BeginFrame();
     physics_->Step();
     RunStartsAndUpdates();
     RunRoutines();
+    tweens_->Update(deltaTime_, unscaledDeltaTime_);
     RunDestruction();
     if (!pendingScene_.empty()) {
         std::string name = std::move(pendingScene_);

@@ -20,6 +20,8 @@ class Prefs;
 class Locale;
 class Clock;
 class TemplateRef;
+class TweenManager;
+class UiSystem;
 
 struct RoutineEntry {
     uint64_t id = 0;
@@ -32,8 +34,9 @@ struct RoutineEntry {
     bool running = false;
 };
 
-// The world and its main loop. One Step(dt) is one frame: trigger events, Start and Update steps,
-// timed routines, then destruction and scene loading. The window loop and the simulator both call it.
+// The world and its main loop. One Step(dt) is one frame: interface layout and pointer hover, trigger
+// events, Start and Update steps, timed routines, tweens, then destruction and scene loading. The window
+// loop and the simulator both call it.
 class Engine {
 public:
     struct Config {
@@ -77,6 +80,8 @@ public:
     Random& random() { return *random_; }
     // Clips and the back end sources play through; the null back end until the application sets one.
     Audio& audio() { return *audio_; }
+    TweenManager& tweens() { return *tweens_; }
+    UiSystem& ui() { return *ui_; }
     const std::filesystem::path& contentDir() const { return config_.contentDir; }
 
     // Services the application provides; the engine owns none of them.
@@ -128,6 +133,8 @@ private:
     std::unique_ptr<Resources> resources_;
     std::unique_ptr<Random> random_;
     std::unique_ptr<Audio> audio_;
+    std::unique_ptr<TweenManager> tweens_;
+    std::unique_ptr<UiSystem> ui_;
 };
 
 }  // namespace engine

@@ -1,0 +1,75 @@
+#include "engine/ui/Canvas.h"
+
+#include <cmath>
+#include <functional>
+
+#include "engine/ComponentRegistry.h"
+#include "engine/Engine.h"
+#include "engine/FieldVisitor.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UiSystem.h"
+
+namespace engine {
+
+LANEHOLD_REGISTER_COMPONENT(Canvas)
+
+void Canvas::Fields(FieldVisitor& v) {
+    v("referenceResolution", referenceResolution)("matchWidthOrHeight", matchWidthOrHeight)("sortingOrder",
+                                                                                             sortingOrder);
+}
+
+void Canvas::Awake() {
+    if (!gameObject().GetComponent<RectTransform>()) gameObject().AddComponent<RectTransform>();
+    Layout();
+}
+
+void Canvas::OnEnable() { engine().ui().Register(this); }
+
+void Canvas::OnDisable() { engine().ui().Unregister(this); }
+
+float Canvas::scaleFactor() const {
+    Vec2 screen = engine().ui().screenSize;
+    if (referenceResolution.x <= 0 || referenceResolution.y <= 0 || screen.x <= 0 || screen.y <= 0) return 1;
+    float w = std::log2(screen.x / referenceResolution.x);
+    float h = std::log2(screen.y / referenceResolution.y);
+    return std::exp2(w + (h - w) * matchWidthOrHeight);
+}
+
+Vec2 Canvas::size() const {
+    Vec2 screen = engine().ui().screenSize;
+    float s = scaleFactor();
+    return {screen.x / s, screen.y / s};
+}
+
+Vec2 Canvas::ScreenToCanvas(Vec2 p) const {
+    Vec2 screen = engine().ui().screenSize;
+    float s = scaleFactor();
+    return {(p.x - screen.x / 2) / s, (screen.y / 2 - p.y) / s};
+}
+
+Vec2 Canvas::CanvasToScreen(Vec2 p) const {
+    Vec2 screen = engine().ui().screenSize;
+    float s = scaleFactor();
+    return {screen.x / 2 + p.x * s, screen.y / 2 - p.y * s};
+}
+
+RectTransform* Canvas::rectTransform() const { return gameObject().GetComponent<RectTransform>(); }
+
+void Canvas::Layout() {
+    RectTransform* root = rectTransform();
+    if (!root) return;
+    root->anchorMin = root->anchorMax = root->pivot = {0.5f, 0.5f};
+    root->sizeDelta = size();
+    if (root->anchoredPosition() != Vec2{}) root->SetAnchoredPosition({});
+    root->ApplyLayout();
+    std::function<void(Transform&)> walk = [&](Transform& t) {
+        for (Transform* c : t.children()) {
+            if (!c->object().activeInHierarchy()) continue;
+            if (auto* rt = c->object().GetComponent<RectTransform>()) rt->ApplyLayout();
+            walk(*c);
+        }
+    };
+    walk(transform());
+}
+
+}  // namespace engine

@@ -1,0 +1,37 @@
+#pragma once
+#include "engine/Component.h"
+#include "engine/Math.h"
+
+namespace engine {
+
+class RectTransform;
+
+// The root of an interface drawn over the world. Its units are reference pixels: the canvas keeps the
+// reference resolution's proportions of the screen, scaled to it (matchWidthOrHeight 0 follows the
+// width, 1 the height, between the two blends them). Canvas-local space has its origin at the centre,
+// y up. Canvases draw in sortingOrder, then in the order they were enabled.
+class Canvas : public Component {
+public:
+    LANEHOLD_COMPONENT_TYPE(Canvas)
+
+    Vec2 referenceResolution{1280, 720};
+    float matchWidthOrHeight = 0.5f;
+    int sortingOrder = 0;
+
+    void Fields(FieldVisitor& v) override;
+    void Awake() override;
+    void OnEnable() override;
+    void OnDisable() override;
+
+    // Screen pixels per canvas unit.
+    float scaleFactor() const;
+    // Canvas size in canvas units.
+    Vec2 size() const;
+    Vec2 ScreenToCanvas(Vec2 screen) const;
+    Vec2 CanvasToScreen(Vec2 canvas) const;
+    RectTransform* rectTransform() const;
+    // Lays out the canvas rectangle and every element below it.
+    void Layout();
+};
+
+}  // namespace engine

@@ -1,0 +1,77 @@
+#pragma once
+#include <array>
+
+#include "engine/Component.h"
+#include "engine/Math.h"
+
+namespace engine {
+
+class Canvas;
+
+// An axis-aligned rectangle in some object's local units.
+struct Rect {
+    float x = 0, y = 0, width = 0, height = 0;
+    float xMax() const { return x + width; }
+    float yMax() const { return y + height; }
+    Vec2 center() const { return {x + width / 2, y + height / 2}; }
+    bool Contains(Vec2 p) const { return p.x >= x && p.x <= x + width && p.y >= y && p.y <= y + height; }
+    bool operator==(const Rect&) const = default;
+};
+
+// The layout of an interface element inside its parent's rectangle. Anchors are fractions of the
+// parent's rectangle (min = max: a point; apart: the element stretches with the parent); the pivot is a
+// fraction of the element's own rectangle and is where the object's transform sits.
+// The transform stays the truth for rotation and scale; its local x, y are written from the anchored
+// position, and a local position changed directly (a move tween, code) is taken back as the new anchored
+// position at the next layout.
+class RectTransform : public Component {
+public:
+    LANEHOLD_COMPONENT_TYPE(RectTransform)
+
+    Vec2 anchorMin{0.5f, 0.5f};
+    Vec2 anchorMax{0.5f, 0.5f};
+    Vec2 pivot{0.5f, 0.5f};
+    // Size minus the anchors' span of the parent (the plain size when the anchors meet).
+    Vec2 sizeDelta{100, 100};
+
+    void Fields(FieldVisitor& v) override;
+    void Awake() override;
+
+    Vec2 anchoredPosition() const;
+    void SetAnchoredPosition(Vec2 p);
+    // The element's rectangle relative to its pivot, in its own local units.
+    Rect rect() const;
+    Vec2 size() const;
+    // Sets sizeDelta so that the rectangle has this size with the current anchors.
+    void SetSize(Vec2 size);
+    // Edges relative to the anchors: lower left and upper right.
+    Vec2 offsetMin() const;
+    Vec2 offsetMax() const;
+    void SetOffsetMin(Vec2 v);
+    void SetOffsetMax(Vec2 v);
+    void SetAnchors(Vec2 min, Vec2 max);
+
+    RectTransform* parentRect() const;
+    // The root canvas this element is drawn on, or null.
+    Canvas* canvas() const;
+    // Writes the layout into the transform (and takes back a direct local move first).
+    void ApplyLayout();
+    // Corners (lower left, upper left, upper right, lower right) in the root canvas's local units.
+    std::array<Vec2, 4> CanvasCorners() const;
+    std::array<Vec2, 4> CanvasCorners(const Rect& local) const;
+    // The screen point in this element's local units; false when there is no canvas.
+    bool ScreenPointToLocal(Vec2 screen, Vec2& local) const;
+    bool ContainsScreenPoint(Vec2 screen) const;
+
+private:
+    Vec2 AnchorReference() const;
+    void Sync() const;
+
+    mutable Vec2 anchoredPosition_;
+    mutable bool written_ = false;
+    mutable Vec2 writtenLocal_;
+    mutable Vec2 writtenReference_;
+    mutable const void* writtenParent_ = nullptr;
+};
+
+}  // namespace engine
