@@ -1,0 +1,70 @@
+#include <SDL.h>
+
+#include <filesystem>
+#include <memory>
+
+#include "app/Command.h"
+#include "app/ContentDir.h"
+#include "app/WindowFlags.h"
+#include "battle/GameScene.h"
+#include "engine/Engine.h"
+#include "engine/Locale.h"
+#include "engine/Log.h"
+#include "engine/SqlitePrefs.h"
+#include "platform/GameWindow.h"
+
+namespace {
+
+struct PlayArgs {
+    WindowOptions window;
+    std::string content;
+    bool start = false;
+};
+
+// Until the selection panel exists, this key starts the battle with the first five plants.
+constexpr SDL_Keycode kStartKey = SDLK_RETURN;
+
+void StartWithFirstPlants() {
+    GameScene* scene = GameScene::Instance;
+    if (!scene) return;
+    DataPlants* plants = scene->GetPlantData();
+    std::vector<int> chosen;
+    for (int i = 0; plants && i < static_cast<int>(plants->plants.size()) && i < 5; ++i) chosen.push_back(i);
+    scene->StartGame(chosen, {});
+}
+
+int RunPlay(PlayArgs& args) {
+    std::filesystem::path content = args.content.empty() ? DefaultContentDir() : std::filesystem::path(args.content);
+    engine::Engine engine({content, static_cast<uint64_t>(SDL_GetTicks64()) | 1});
+    std::unique_ptr<engine::Prefs> prefs = engine::SqlitePrefs::OpenProfile();
+    engine::Locale locale;
+    engine.prefs = prefs.get();
+    engine.locale = &locale;
+    GameWindow window(args.window);
+    if (!window.Open(engine)) return 1;
+    if (!engine.LoadSceneNow("GameScene")) engine::Log("could not load the battle scene");
+    bool started = false;
+    if (args.start) {
+        started = true;
+        StartWithFirstPlants();
+    }
+    window.eventHandlers.push_back([&](const SDL_Event& e) {
+        if (e.type != SDL_KEYDOWN || e.key.keysym.sym != kStartKey || started) return false;
+        started = true;
+        StartWithFirstPlants();
+        return true;
+    });
+    int rc = window.Run(engine);
+    if (prefs) prefs->Save();
+    return rc;
+}
+
+const CommandRegistrar kPlay("play", "Start the game (the default)", [](CLI::App& app) {
+    auto args = std::make_shared<PlayArgs>();
+    AddWindowOptions(app, args->window);
+    app.add_option("--content", args->content, "Content directory (default: the shipped one)");
+    app.add_flag("--start", args->start, "Start the battle at once with the first five plants");
+    return std::function<int()>([args] { return RunPlay(*args); });
+});
+
+}  // namespace
