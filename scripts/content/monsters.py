@@ -27,7 +27,7 @@ KINDS = [
     dict(name="Shieldbearer", info="Walks behind a plank door that soaks up shots.", scale=1.0, width=0.27,
          skin="#88a88f", coat="#3f5a6b", trousers="#40434f", eyes="#fff07a", hair="#5a5a5a", helmet=True,
          attack=0.8, walk=1.3, hit=0.5, box=(0.32, 0.54), reach=0.62, hitAt=0.55, health=240, damage=20,
-         delay=1.0, speed=0.2, shield=dict(value=400, x=-0.42, size=(0.12, 0.56))),
+         delay=1.0, speed=0.2, shield=dict(value=400, x=-0.46, size=(0.12, 0.56))),
 ]
 
 WHOLE_SHIELD = "zombie_0014_Layer-5"

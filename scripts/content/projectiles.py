@@ -39,14 +39,14 @@ BULLETS = {
 # Carriers made on impact: area rule, life (s), collider (circle radius or box size), damage (only
 # Canon carriers keep it: the others receive the projectile's damage), burst colours.
 CARRIERS = {
-    "ArcherFlowerExplosion": dict(type="Single", life=0.2, radius=0.22, damage=20, colour="#ffd27a", size=0.35),
+    "ArcherFlowerExplosion": dict(type="Single", life=0.2, radius=0.15, damage=20, colour="#ffd27a", size=0.35),
     "BazokaSproutExplosion": dict(type="MutilAll", life=0.35, radius=0.75, damage=60, colour="#ff7a2e", size=0.9),
-    "BellDualGunnerExplosion": dict(type="Single", life=0.18, radius=0.2, damage=15, colour="#fff3a0", size=0.3),
-    "BellFlowerExplosion": dict(type="Single", life=0.22, radius=0.22, damage=18, colour="#b7f0ff", size=0.4),
-    "BladeLeafExplosion": dict(type="Single", life=0.18, radius=0.25, damage=30, colour="#b6ff7a", size=0.4),
+    "BellDualGunnerExplosion": dict(type="Single", life=0.18, radius=0.15, damage=15, colour="#fff3a0", size=0.3),
+    "BellFlowerExplosion": dict(type="Single", life=0.22, radius=0.18, damage=18, colour="#b7f0ff", size=0.4),
+    "BladeLeafExplosion": dict(type="Single", life=0.18, radius=0.18, damage=30, colour="#b6ff7a", size=0.4),
     "BladeLeafUpExplosion": dict(type="MutilRow", life=0.2, box=(0.7, 0.4), damage=30, colour="#e2ff9a", size=0.45),
-    "BlueRoseGunnerExplosion": dict(type="Single", life=0.15, radius=0.16, damage=8, colour="#8fb8ff", size=0.25),
-    "BowGunFlowerExplosion": dict(type="MutilRow", life=0.25, box=(0.9, 0.4), damage=25, colour="#d9a0ff", size=0.5),
+    "BlueRoseGunnerExplosion": dict(type="Single", life=0.15, radius=0.14, damage=8, colour="#8fb8ff", size=0.25),
+    "BowGunFlowerExplosion": dict(type="MutilRow", life=0.25, box=(0.44, 0.45), damage=25, colour="#d9a0ff", size=0.5),
     "PosionDefFlowerExplosion": dict(type="Posion", life=3.5, radius=0.45, damage=8, colour="#8cff5a", size=0.6,
                                      puddle=True),
 }
@@ -205,7 +205,9 @@ def bullet(name, spec):
     else:
         base.update({"softExplosion": f"Prefabs/Effects/{spec['carrier']}", "expoPosition": "ExpoPosition"})
         shape = {"type": "CircleCollider2D", "radius": spec["radius"]}
-        children.append({"name": "ExpoPosition", "position": [0.1, 0]})
+        # Just ahead of the centre: a small carrier made there touches the monster that was met and
+        # nothing behind it.
+        children.append({"name": "ExpoPosition", "position": [0.05, 0]})
     if spec.get("huong") == [0, 1]:
         children[0]["rotation"] = 90
     # The timed removal first, so the projectile's own row order (BaseOder offset 4) is the one that stays.
