@@ -8,6 +8,7 @@
 #include "battle/Cell.h"
 #include "battle/GamePanel.h"
 #include "battle/GamePlantItem.h"
+#include "battle/GateTelepot.h"
 #include "battle/Sun.h"
 #include "data/Catalogues.h"
 #include "engine/ComponentRegistry.h"
@@ -17,8 +18,10 @@
 #include "engine/Log.h"
 #include "engine/Random.h"
 #include "engine/physics2d/Collider2D.h"
+#include "monsters/MonterAttack.h"
 #include "monsters/MonterBase.h"
 #include "profile/BrawnManager.h"
+#include "projectiles/BulletAutoDestroy.h"
 #include "services/BKMusic.h"
 #include "services/ChannelService.h"
 #include "ui/MsgPanel.h"
@@ -39,6 +42,8 @@ constexpr std::array<std::array<float, 2>, 5> kSunBands{{{0.7f, 1.07f}, {0.0f, 0
 constexpr int kSunMinX = -1, kSunMaxX = 3;
 constexpr int kSunValue = 50;
 constexpr float kPreviewLife = 8;
+// The exit of a teleport gate lies this far towards the players' end of the lane.
+constexpr float kGateSkip = -3;
 
 }  // namespace
 
@@ -287,6 +292,39 @@ engine::Routine GameScene::MakeSun(float delay) {
     StartRoutine(MakeSun(timeDelaySun));
 }
 
+void GameScene::CreateTelepotGate(engine::TemplateRef TelepotPr, engine::Transform& local, engine::Object& boss) {
+    StartRoutine(CreateTelepotGateIE(std::move(TelepotPr), engine::ObjRef(&local.object()), engine::ObjRef(&boss), 0.3f));
+}
+
+engine::Object* GameScene::MakeGate(const engine::TemplateRef& TelepotPr, engine::Vec3 at, int row,
+                                   GateTelepot::GateType type) {
+    engine::Object* gate = engine().Instantiate(TelepotPr, at);
+    if (!gate) return nullptr;
+    if (auto* life = gate->GetComponent<BulletAutoDestroy>()) {
+        life->row = row;
+        life->SetRowOder(row);
+    }
+    if (auto* g = gate->GetComponent<GateTelepot>()) g->type = type;
+    return gate;
+}
+
+engine::Routine GameScene::CreateTelepotGateIE(engine::TemplateRef TelepotPr, engine::ObjRef local, engine::ObjRef boss,
+                                               float delay) {
+    // The boss (and the point it casts from) may be gone by the time the exit is due.
+    if (!local) co_return;
+    auto* order = boss ? boss->GetComponent<BaseOder>() : nullptr;
+    int row = order ? order->row : 0;
+    engine::ObjRef entrance(MakeGate(TelepotPr, local->transform.position(), row, GateTelepot::GateType::In));
+    if (entrance)
+        if (auto* c = entrance->GetComponent<engine::Collider2D>()) c->SetEnabled(true);
+    co_await engine::Wait(delay);
+    if (!local) co_return;
+    engine::Vec3 at = local->transform.position() + engine::Vec3(kGateSkip, 0, 0);
+    engine::Object* exit = MakeGate(TelepotPr, at, row, GateTelepot::GateType::Out);
+    if (entrance && exit)
+        if (auto* g = entrance->GetComponent<GateTelepot>()) g->gateOut = exit;
+}
+
 void GameScene::CreateEffectAll(engine::TemplateRef fireMagicPr, int damage) {
     if (GridCell.empty()) return;
     int pick = engine().random().Range(0, static_cast<int>(GridCell.size()) - 1);
@@ -296,9 +334,14 @@ void GameScene::CreateEffectAll(engine::TemplateRef fireMagicPr, int damage) {
     int row = cell ? cell->row : 0;
     engine::Object* fire = engine().Instantiate(fireMagicPr, cellObj->transform.position());
     if (!fire) return;
-    // MonterAttack answers both: the row with its draw order, and the blow's damage.
-    fire->SendMessage("SetRowOder", row);
-    fire->SendMessage("SetDamage", damage);
+    auto* attack = fire->GetComponent<MonterAttack>();
+    if (!attack) {
+        engine::Log("CreateEffectAll: \"" + fireMagicPr.path() + "\" carries no MonterAttack");
+        return;
+    }
+    attack->row = row;
+    attack->SetRowOder(row);
+    attack->damage = damage;
 }
 
 void GameScene::UpSunNum(engine::Object* sunObj) {

@@ -1,6 +1,7 @@
 #pragma once
 #include <vector>
 
+#include "battle/GateTelepot.h"
 #include "data/DataLevel.h"
 #include "data/DataMonter.h"
 #include "data/DataPlants.h"
@@ -56,6 +57,10 @@ public:
     bool StartWithFirstPlants();
     // A dead monster or boss, two seconds after its death.
     void UpdateListMonter(engine::Object* go);
+    // The gate boss: an entrance gate at `local` in the boss's row, its exit 3 units nearer the players'
+    // end 0.3 s later.
+    void CreateTelepotGate(engine::TemplateRef TelepotPr, engine::Transform& local, engine::Object& boss);
+    // The wizard boss: `fireMagicPr` (a MonterAttack) on a random cell, in that cell's row, with `damage`.
     void CreateEffectAll(engine::TemplateRef fireMagicPr, int damage);
     void UpSunNum(engine::Object* sunObj);
     void SubSun(int value);
@@ -76,12 +81,15 @@ public:
     engine::Routine ShowCanon();
     engine::Routine SwampMonter();
     engine::Routine MakeSun(float delay);
+    engine::Routine CreateTelepotGateIE(engine::TemplateRef TelepotPr, engine::ObjRef local, engine::ObjRef boss,
+                                        float delay);
 
 private:
     void LoadDefaultPlant();
     void SetLanes();
     void FireCamera(const char* trigger);
     engine::Routine ShowAd();
+    engine::Object* MakeGate(const engine::TemplateRef& TelepotPr, engine::Vec3 at, int row, GateTelepot::GateType type);
     GamePanel* Hud();
 
     bool ready_ = false;    // the catalogues and the level are there

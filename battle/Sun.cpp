@@ -56,8 +56,7 @@ void Sun::Update() {
     }
 }
 
-// `type` stays out: a template's "type" key names the component class.
 void Sun::Fields(engine::FieldVisitor& v) {
-    v("state", state)("speed", speed)("timeDelay", timeDelay)("sunBar", sunBar)("row", row)(
+    v("type", type)("state", state)("speed", speed)("timeDelay", timeDelay)("sunBar", sunBar)("row", row)(
         "moveFromX", moveFromX)("moveFromY", moveFromY)("moveToX", moveToX)("moveToY", moveToY)("time", time);
 }

@@ -15,6 +15,8 @@
 #include "engine/Log.h"
 #include "engine/MemoryPrefs.h"
 #include "engine/Resources.h"
+#include "monsters/MonterBase.h"
+#include "monsters/MonterHealth.h"
 #include "plants/BasePlant.h"
 #include "plants/HealPlants.h"
 #include "profile/BrawnManager.h"
@@ -269,9 +271,14 @@ void SimRunner::Dump(engine::Engine& engine) {
             ordered_json j;
             auto it = monsters_.find(m->serial());
             j["monster"] = it == monsters_.end() ? -1 : it->second;
+            auto* base = m->GetComponent<MonterBase>();
+            auto* health = m->GetComponent<MonterHealth>();
             auto* order = m->GetComponent<BaseOder>();
+            j["kind"] = base ? base->TypeName() : "";
             j["row"] = order ? order->row : -1;
             j["x"] = Round4(m->transform.position().x);
+            j["health"] = health ? health->currentHealth : 0;
+            j["state"] = base ? engine::EnumNames<MonterState>::names()[static_cast<size_t>(base->state)] : "None";
             monsters.push_back(j);
         }
     f["monsters"] = monsters;

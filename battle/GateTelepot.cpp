@@ -1,0 +1,22 @@
+#include "battle/GateTelepot.h"
+
+#include "battle/BaseOder.h"
+#include "engine/ComponentRegistry.h"
+#include "engine/Layers.h"
+#include "engine/Object.h"
+#include "engine/physics2d/Collider2D.h"
+#include "projectiles/BulletAutoDestroy.h"
+
+LANEHOLD_REGISTER_COMPONENT(GateTelepot)
+
+void GateTelepot::OnTriggerEnter2D(engine::Collider2D& other) {
+    static const int kZombies = engine::Layers::NameToLayer("Zombies");
+    engine::Object& o = other.gameObject();
+    if (o.layer != kZombies || !gateOut) return;
+    auto* order = o.GetComponent<BaseOder>();
+    auto* life = gameObject().GetComponent<BulletAutoDestroy>();
+    if (!order || !life || order->row != life->row) return;
+    o.transform.SetPosition(gateOut->transform.position());
+}
+
+void GateTelepot::Fields(engine::FieldVisitor& v) { v("type", type)("gateOut", gateOut); }
