@@ -1,0 +1,17 @@
+#include "platform/DeviceServices.h"
+
+#include "engine/Engine.h"
+#include "engine/SqlitePrefs.h"
+#include "engine/audio/Audio.h"
+#include "platform/DeviceLocale.h"
+#include "platform/MixerAudioBackend.h"
+
+DeviceServices::DeviceServices()
+    : prefs_(engine::SqlitePrefs::OpenProfile()), locale_(DeviceLocale::Detect()) {}
+
+void DeviceServices::Attach(engine::Engine& engine) {
+    engine.prefs = prefs_.get();
+    engine.clock = &clock_;
+    engine.locale = &locale_;
+    engine.audio().SetBackend(MixerAudioBackend::Open());
+}
