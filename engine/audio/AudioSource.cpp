@@ -14,6 +14,8 @@ namespace engine {
 LANEHOLD_REGISTER_COMPONENT(AudioSource)
 
 void AudioSource::Fields(FieldVisitor& v) {
+    // A dump names the clip that is set, however it was set.
+    if (!v.loading() && clip) clipPath_ = clip->path();
     v("clip", clipPath_)("volume", volume_)("loop", loop)("mute", mute_)("playOnAwake", playOnAwake);
 }
 
