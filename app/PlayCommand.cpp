@@ -25,12 +25,7 @@ struct PlayArgs {
 constexpr SDL_Keycode kStartKey = SDLK_RETURN;
 
 void StartWithFirstPlants() {
-    GameScene* scene = GameScene::Instance;
-    if (!scene) return;
-    DataPlants* plants = scene->GetPlantData();
-    std::vector<int> chosen;
-    for (int i = 0; plants && i < static_cast<int>(plants->plants.size()) && i < 5; ++i) chosen.push_back(i);
-    scene->StartGame(chosen, {});
+    if (GameScene* scene = GameScene::Instance) scene->StartWithFirstPlants();
 }
 
 int RunPlay(PlayArgs& args) {

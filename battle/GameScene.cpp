@@ -11,6 +11,7 @@
 #include "battle/GateTelepot.h"
 #include "battle/Sun.h"
 #include "data/Catalogues.h"
+#include "engine/Animator.h"
 #include "engine/ComponentRegistry.h"
 #include "engine/Engine.h"
 #include "engine/FieldVisitor.h"
@@ -170,8 +171,7 @@ bool GameScene::StartWithFirstPlants() {
 }
 
 void GameScene::FireCamera(const char* trigger) {
-    if (!GameCamera) return;
-    (void)trigger;
+    if (auto* anim = GameCamera ? GameCamera->GetComponent<engine::Animator>() : nullptr) anim->SetTrigger(trigger);
 }
 
 engine::Routine GameScene::StartGameIE() {

@@ -11,6 +11,7 @@
 #include "battle/PlantOnCell.h"
 #include "data/Catalogues.h"
 #include "engine/Engine.h"
+#include "engine/FixedClock.h"
 #include "engine/Locale.h"
 #include "engine/Log.h"
 #include "engine/MemoryPrefs.h"
@@ -141,8 +142,10 @@ void SimRunner::Run() {
         else prefs.SetString(k, v.get<std::string>());
     }
     engine::Locale locale(scenario_.language == "zh" ? engine::Language::Chinese : engine::Language::English);
+    engine::FixedClock clock;  // the same date on every run, moving on with the frames
     engine.prefs = &prefs;
     engine.locale = &locale;
+    engine.clock = &clock;
     SinkScope sink([this](std::string_view line) { Emit("log", {{"text", std::string(line)}}); });
 
     // What the start scene leaves behind for every battle: the audio player.
@@ -174,6 +177,7 @@ void SimRunner::Run() {
             break;
         }
         engine.Step(static_cast<float>(scenario_.dt));
+        clock.Advance(static_cast<float>(scenario_.dt));
         if (engine.sceneName() != scene) {
             scene = engine.sceneName();
             Emit("scene", {{"name", scene}});

@@ -38,6 +38,45 @@ TEST(Opening, CannonsAppearOneByOneFromSixAndAHalfSecondsAfterPlay) {
         EXPECT_EQ(scene.CanonList[i]->GetComponent<BaseOder>()->row, static_cast<int>(i));
 }
 
+TEST(Opening, TheCameraPansOverPreviewFiguresThatStayEightSeconds) {
+    BattleScene b;
+    b.content.WriteJson("Prefabs/Test/Figure.json", {{"name", "Figure"}});
+    b.content.Edit("data/levels.json", [](nlohmann::json& j) {
+        j["levels"][0]["defaultMonter"] = {"Prefabs/Test/Figure", "Prefabs/Test/Figure", "Prefabs/Test/Figure"};
+    });
+    GameScene& scene = b.Load();
+    scene.StartGame({0, 1, 2, 3, 4}, {});
+    auto figures = [&] {
+        std::vector<engine::Object*> out;
+        for (auto& o : b.engine->objects())
+            if (o->name == "Figure" && !o->IsDestroyed()) out.push_back(o.get());
+        return out;
+    };
+    engine::Transform& camera = scene.GameCamera->transform;
+    float home = camera.position().x;
+    b.RunUntil(1.98);
+    EXPECT_TRUE(figures().empty());
+    b.RunUntil(2.0);
+    ASSERT_EQ(figures().size(), 3u);
+    engine::Vec3 lane0 = scene.swampPosition[0]->transform.position();
+    float y4 = scene.swampPosition[4]->transform.position().y;
+    for (engine::Object* f : figures()) {
+        engine::Vec3 p = f->transform.position();
+        EXPECT_NEAR(p.x, lane0.x, 0.1001);
+        EXPECT_GE(p.y, y4);
+        EXPECT_LE(p.y, lane0.y);
+        EXPECT_FLOAT_EQ(p.z, p.y - 3);
+    }
+    b.RunUntil(4.0);
+    EXPECT_GT(camera.position().x, home + 2);  // looking at the monsters' side
+    b.RunUntil(6.0);
+    EXPECT_FLOAT_EQ(camera.position().x, home);
+    b.RunUntil(9.98);
+    EXPECT_EQ(figures().size(), 3u);
+    b.RunUntil(10.0);
+    EXPECT_TRUE(figures().empty());
+}
+
 TEST(Opening, PlantSlotsGetTheChosenRecordsAndTheRestAreHidden) {
     BattleScene b;
     GameScene& scene = b.Load();
