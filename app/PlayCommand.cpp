@@ -8,9 +8,8 @@
 #include "app/WindowFlags.h"
 #include "battle/GameScene.h"
 #include "engine/Engine.h"
-#include "engine/Locale.h"
 #include "engine/Log.h"
-#include "engine/SqlitePrefs.h"
+#include "platform/DeviceServices.h"
 #include "platform/GameWindow.h"
 
 namespace {
@@ -29,12 +28,12 @@ void StartWithFirstPlants() {
 }
 
 int RunPlay(PlayArgs& args) {
-    std::filesystem::path content = args.content.empty() ? DefaultContentDir() : std::filesystem::path(args.content);
+    std::filesystem::path content =
+        args.content.empty() ? DefaultContentDir() : std::filesystem::path(args.content);
     engine::Engine engine({content, static_cast<uint64_t>(SDL_GetTicks64()) | 1});
-    std::unique_ptr<engine::Prefs> prefs = engine::SqlitePrefs::OpenProfile();
-    engine::Locale locale;
-    engine.prefs = prefs.get();
-    engine.locale = &locale;
+    // The stored profile, the local clock, the device language and the sound device.
+    DeviceServices device;
+    device.Attach(engine);
     GameWindow window(args.window);
     if (!window.Open(engine)) return 1;
     if (!engine.LoadSceneNow("GameScene")) engine::Log("could not load the battle scene");
@@ -50,7 +49,7 @@ int RunPlay(PlayArgs& args) {
         return true;
     });
     int rc = window.Run(engine);
-    if (prefs) prefs->Save();
+    device.prefs().Save();
     return rc;
 }
 

@@ -2,9 +2,12 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <fcntl.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 
 #include "engine/Log.h"
 #include "engine/audio/AudioClip.h"
@@ -15,6 +18,31 @@ namespace {
 // CD rate, stereo, 1024-frame buffers (about 23 ms): short enough that a button click feels immediate.
 constexpr int kRate = 44100, kChannels = 2, kBufferFrames = 1024;
 constexpr int kInitialMixerChannels = 32;
+
+// ALSA's library prints its own lines to stderr when there is no sound card; the failure is reported
+// once, in our log line, so its chatter is kept out while a driver is being tried.
+class QuietStderr {
+  public:
+    QuietStderr() {
+        std::fflush(stderr);
+        saved_ = dup(STDERR_FILENO);
+        int null = open("/dev/null", O_WRONLY);
+        if (saved_ >= 0 && null >= 0) dup2(null, STDERR_FILENO);
+        if (null >= 0) close(null);
+    }
+    ~QuietStderr() {
+        std::fflush(stderr);
+        if (saved_ >= 0) {
+            dup2(saved_, STDERR_FILENO);
+            close(saved_);
+        }
+    }
+    QuietStderr(const QuietStderr&) = delete;
+    QuietStderr& operator=(const QuietStderr&) = delete;
+
+  private:
+    int saved_ = -1;
+};
 
 int MixVolume(float v) {
     return static_cast<int>(std::lround(std::clamp(v, 0.0f, 1.0f) * MIX_MAX_VOLUME));
@@ -31,11 +59,14 @@ std::unique_ptr<engine::AudioBackend> MixerAudioBackend::Open(const std::vector<
         else
             SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, driver.c_str(), SDL_HINT_OVERRIDE);
         std::string error;
-        if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-            error = SDL_GetError();
-        } else if (Mix_OpenAudio(kRate, MIX_DEFAULT_FORMAT, kChannels, kBufferFrames) != 0) {
-            error = Mix_GetError();
-            SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        {
+            QuietStderr quiet;
+            if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+                error = SDL_GetError();
+            } else if (Mix_OpenAudio(kRate, MIX_DEFAULT_FORMAT, kChannels, kBufferFrames) != 0) {
+                error = Mix_GetError();
+                SDL_QuitSubSystem(SDL_INIT_AUDIO);
+            }
         }
         if (error.empty()) {
             std::string used = SDL_GetCurrentAudioDriver() ? SDL_GetCurrentAudioDriver() : label;
