@@ -1,0 +1,34 @@
+#pragma once
+#include <SDL.h>
+
+#include <map>
+
+#include "engine/Math.h"
+
+namespace engine {
+class EventSystem;
+}
+
+// Turns SDL mouse and touch events into the interface's pointer events. Mouse positions arrive in
+// logical pixels already; fingers arrive as fractions of the window and are mapped through the
+// letterbox. Touches also reach SDL as synthetic mouse events, which are ignored here.
+class PointerInput {
+public:
+    PointerInput(SDL_Window* window, engine::EventSystem& events, engine::Vec2 logicalSize)
+        : window_(window), events_(events), logical_(logicalSize) {}
+
+    // Never consumes the event.
+    bool Handle(const SDL_Event& e);
+
+    // A window point (pixels) in the logical view letterboxed into the window.
+    static engine::Vec2 WindowToLogical(engine::Vec2 point, engine::Vec2 windowSize, engine::Vec2 logicalSize);
+
+private:
+    int FingerId(SDL_FingerID finger, bool add);
+    engine::Vec2 FingerPoint(float nx, float ny) const;
+
+    SDL_Window* window_;
+    engine::EventSystem& events_;
+    engine::Vec2 logical_;
+    std::map<SDL_FingerID, int> fingers_;
+};
