@@ -70,3 +70,14 @@ void BasePlant::PlayAnim(size_t index, bool loop) {
 void BasePlant::SetSkeletonActive(bool active) {
     if (engine::SkeletonAnimation* skeleton = anim.get()) skeleton->gameObject().SetActive(active);
 }
+
+void BasePlant::EnterDeath(State& state) {
+    state = State::Death;
+    SetSkeletonActive(false);
+}
+
+void BasePlant::Reborn(State& state) {
+    state = State::Active;
+    SetSkeletonActive(true);
+    StateIDLE();
+}

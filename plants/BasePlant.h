@@ -77,6 +77,9 @@ protected:
     float AnimDuration(size_t index) const;
     void PlayAnim(size_t index, bool loop);
     void SetSkeletonActive(bool active);
+    // What every kind does on "DeadthState" and "RebonState", given its own state field.
+    void EnterDeath(State& state);
+    void Reborn(State& state);
 };
 
 LANEHOLD_ENUM_NAMES(BasePlant::State, "None", "Active", "Shooting", "Death");

@@ -100,13 +100,3 @@ engine::Routine ShooterPlant::MakeBullet() {
     Shot({s.x - 0.2f, s.y, 0}, s);
 }
 
-void ShooterPlant::DeadthState() {
-    state = State::Death;
-    SetSkeletonActive(false);
-}
-
-void ShooterPlant::RebonState() {
-    state = State::Active;
-    SetSkeletonActive(true);
-    StateIDLE();
-}

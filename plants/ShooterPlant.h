@@ -28,8 +28,8 @@ public:
     virtual engine::Routine MakeBullet();
     engine::Routine ShootingIE();
     engine::Routine TestAnim();
-    void DeadthState() override;
-    void RebonState() override;
+    void DeadthState() override { EnterDeath(state); }
+    void RebonState() override { Reborn(state); }
     State PlantState() const override { return state; }
 
     float VolleyFraction() const { return traits_.volleyFraction; }
