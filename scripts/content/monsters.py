@@ -106,6 +106,10 @@ def figure(k):
         head.append(poly([(-0.06, 0.03), (-0.07, 0.09), (-0.04, 0.04)], fill="#f2ead0"))
 
     slots = [
+        # A soft shadow grounds the figure on the lane.
+        {"name": "shadow", "bone": "root", "attachment": "shadow", "attachments": {"shadow": {"shapes": [
+            ellipse(0.2 + w * 0.4, 0.05, "#00000050", center=(0.02, -0.01)),
+            ellipse(0.12 + w * 0.3, 0.03, "#00000040", center=(0.02, -0.01))]}}},
         {"name": "armBack", "bone": "armBack", "attachment": "arm", "attachments": {"arm": {"shapes": arm(darker(coat), darker(skin))}}},
         {"name": "legBack", "bone": "legBack", "attachment": "leg", "attachments": {"leg": {"shapes": leg(darker(trousers))}}},
         {"name": "body", "bone": "torso", "attachment": "body", "attachments": {"body": {"shapes": body}}},
