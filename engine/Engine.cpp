@@ -278,6 +278,9 @@ void Engine::RunDestruction() {
         batch.swap(destroyQueue_);
         for (Object* o : batch)
             if (!o->removed_) RemoveObject(*o);
+        // Trigger partners hear the removed colliders leave while those are still allocated; a handler
+        // may destroy more, hence the loop.
+        if (destroyQueue_.empty()) physics_->DeliverLeavesOfDestroyed();
     }
     if (compactPending_) Compact();
 }

@@ -10,10 +10,7 @@ public:
     Vec2 size{1, 1};
 
     void Fields(FieldVisitor& v) override;
-    Aabb WorldBounds() const override;
-    bool OverlapsShape(const Collider2D& other) const override;
-    bool ContainsPoint(Vec2 p) const override;
-    float SegmentHit(Vec2 a, Vec2 b) const override;
+    Shape2D WorldShape() const override;
 };
 
 }  // namespace engine

@@ -11,10 +11,7 @@ public:
 
     void Fields(FieldVisitor& v) override;
     float WorldRadius() const;
-    Aabb WorldBounds() const override;
-    bool OverlapsShape(const Collider2D& other) const override;
-    bool ContainsPoint(Vec2 p) const override;
-    float SegmentHit(Vec2 a, Vec2 b) const override;
+    Shape2D WorldShape() const override;
 };
 
 }  // namespace engine

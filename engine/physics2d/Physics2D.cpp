@@ -1,27 +1,128 @@
 #include "engine/physics2d/Physics2D.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/Object.h"
 #include "engine/physics2d/Collider2D.h"
 
 namespace engine {
 
+namespace {
+// Interval scales of a circle per level (boxes keep their full extent on every level). Intervals that
+// overlap at level 1 on one axis and at level 0 on the other prove a circle pair touching, because
+// 0.9995^2 + (1/32)^2 < 1 (by 2e-5, far above float rounding at board coordinates); so only pairs near
+// each other's rim need the exact test when they move, and colliders walking a lane together cost
+// nothing per pair.
+constexpr float kLevelScale[3] = {1.0f / 32, 0.9995f, 1.0f};
+constexpr int kOuter = 2;
+// A step longer than this (world units) takes the collider out of the lists and back in at its new
+// place, instead of sorting it past everything in between.
+constexpr float kJump = 1.0f;
+constexpr uint32_t kNone = PairSet::kNone;
+
+uint8_t Bit(int axis, int level) { return static_cast<uint8_t>(1u << (axis * 3 + level)); }
+bool Outer(uint8_t o) { return (o & Bit(0, kOuter)) && (o & Bit(1, kOuter)); }
+bool Sure(uint8_t o) { return ((o & Bit(0, 1)) && (o & Bit(1, 0))) || ((o & Bit(0, 0)) && (o & Bit(1, 1))); }
+
+bool Earlier(const Collider2D* a, const Collider2D* b) {
+    uint64_t sa = a->gameObject().serial(), sb = b->gameObject().serial();
+    return sa != sb ? sa < sb : a->physicsId < b->physicsId;
+}
+
+void Send(Collider2D& self, Collider2D& other, bool enter) {
+    Object& o = self.gameObject();
+    // Index loop: a handler may add components.
+    for (size_t k = 0; k < o.components().size(); ++k) {
+        if (o.IsDestroyed()) return;
+        Component* c = o.components()[k].get();
+        if (!c->isActiveAndEnabled()) continue;
+        if (enter) c->OnTriggerEnter2D(other);
+        else c->OnTriggerExit2D(other);
+    }
+}
+}  // namespace
+
 Physics2D::Physics2D() {
     for (auto& m : matrix_) m = 0xffffffffu;
 }
 
+uint32_t Physics2D::NewProxy() {
+    uint32_t p;
+    if (!freeProxies_.empty()) {
+        p = freeProxies_.back();
+        freeProxies_.pop_back();
+    } else {
+        p = static_cast<uint32_t>(proxies_.size());
+        proxies_.emplace_back();
+        for (int a = 0; a < kAxes; ++a)
+            for (int l = 0; l < kLevels; ++l) {
+                lo_[a][l].push_back(0);
+                hi_[a][l].push_back(0);
+            }
+        drop_.push_back(0);
+        moved_.push_back(0);
+        relink_.push_back(0);
+        stamp_.push_back(0);
+        partner_.emplace_back();
+        pairs_.ReserveProxies(proxies_.size());
+        grid_.ReserveProxies(proxies_.size());
+    }
+    proxies_[p] = Proxy{};
+    drop_[p] = moved_[p] = relink_[p] = 0;
+    return p;
+}
+
 void Physics2D::Add(Collider2D* c) {
-    if (std::find(colliders_.begin(), colliders_.end(), c) == colliders_.end()) colliders_.push_back(c);
+    if (!c || c->proxy >= 0) return;
+    if (c->physicsId == 0) c->physicsId = nextId_++;
+    uint32_t p = NewProxy();
+    Proxy& x = proxies_[p];
+    x.collider = c;
+    x.object = &c->gameObject();
+    x.serial = x.object->serial();
+    x.id = c->physicsId;
+    x.order = nextOrder_++;
+    x.shape = c->WorldShape();
+    x.layer = x.object->layer;
+    x.trigger = c->isTrigger;
+    x.state = State::Pending;
+    // Findable by queries at once; pairs form at the next step.
+    if (x.shape.IsFinite() && x.layer >= 0 && x.layer < 32) grid_.Place(p, x.layer, x.shape.Bounds());
+    pending_.push_back(p);
+    c->proxy = static_cast<int>(p);
+    ++colliderCount_;
 }
 
 void Physics2D::Remove(Collider2D* c) {
-    std::erase(colliders_, c);
-    std::erase_if(pairs_, [c](auto& p) { return p.first == c || p.second == c; });
+    if (!c || c->proxy < 0) return;
+    uint32_t p = static_cast<uint32_t>(c->proxy);
+    c->proxy = -1;
+    --colliderCount_;
+    EndAllPairs(p, pendingLeaves_);
+    grid_.Remove(p);
+    Proxy& x = proxies_[p];
+    x.collider = nullptr;
+    x.object = nullptr;
+    if (x.state == State::Pending) {
+        // Never entered the lists: the slot can serve again at once.
+        x.state = State::Free;
+        freeProxies_.push_back(p);
+    } else {
+        x.state = State::Dead;
+        drop_[p] = 1;
+        dead_.push_back(p);
+    }
+}
+
+void Physics2D::Forget(Collider2D* c) {
+    Remove(c);
+    std::erase_if(pendingLeaves_, [c](const Event& e) { return e.a == c || e.b == c; });
 }
 
 void Physics2D::SetLayerCollision(int a, int b, bool collide) {
     if (a < 0 || b < 0 || a >= 32 || b >= 32) return;
+    if (LayersCollide(a, b) == collide) return;
     if (collide) {
         matrix_[a] |= 1u << b;
         matrix_[b] |= 1u << a;
@@ -29,6 +130,9 @@ void Physics2D::SetLayerCollision(int a, int b, bool collide) {
         matrix_[a] &= ~(1u << b);
         matrix_[b] &= ~(1u << a);
     }
+    // The colliders of both layers look for their partners again at the next step.
+    for (uint32_t p = 0; p < proxies_.size(); ++p)
+        if (proxies_[p].state == State::Live && (proxies_[p].layer == a || proxies_[p].layer == b)) relink_[p] = 1;
 }
 
 bool Physics2D::LayersCollide(int a, int b) const {
@@ -36,70 +140,378 @@ bool Physics2D::LayersCollide(int a, int b) const {
     return (matrix_[a] >> b) & 1u;
 }
 
-namespace {
-bool Before(Collider2D* a, Collider2D* b) {
-    uint64_t sa = a->gameObject().serial(), sb = b->gameObject().serial();
-    return sa != sb ? sa < sb : a < b;
+void Physics2D::WriteBounds(uint32_t p) {
+    const Shape2D& s = proxies_[p].shape;
+    float c[2] = {s.center.x, s.center.y}, h[2] = {s.half.x, s.half.y};
+    for (int a = 0; a < kAxes; ++a)
+        for (int l = 0; l < kLevels; ++l) {
+            float e = s.circle ? h[a] * kLevelScale[l] : h[a];
+            lo_[a][l][p] = c[a] - e;
+            hi_[a][l][p] = c[a] + e;
+        }
 }
-}  // namespace
+
+bool Physics2D::Overlap(uint32_t p, uint32_t q, int axis, int level) const {
+    const float* lo = lo_[axis][level].data();
+    const float* hi = hi_[axis][level].data();
+    return lo[p] <= hi[q] && lo[q] <= hi[p];
+}
+
+bool Physics2D::Eligible(const Proxy& p, const Proxy& q) const {
+    return p.object != q.object && (p.trigger || q.trigger) && ((matrix_[p.layer] >> q.layer) & 1u);
+}
 
 void Physics2D::Step() {
-    // Placeholder all-pairs search; to be replaced by a broad phase.
-    std::vector<std::pair<Collider2D*, Collider2D*>> now;
-    for (size_t i = 0; i < colliders_.size(); ++i)
-        for (size_t j = i + 1; j < colliders_.size(); ++j) {
-            Collider2D *a = colliders_[i], *b = colliders_[j];
-            if (&a->gameObject() == &b->gameObject()) continue;
-            if (!LayersCollide(a->gameObject().layer, b->gameObject().layer)) continue;
-            if (!a->WorldBounds().Overlaps(b->WorldBounds()) || !a->OverlapsShape(*b)) continue;
-            if (Before(b, a)) std::swap(a, b);
-            now.emplace_back(a, b);
+    UpdateWorld();
+    // Leaves of colliders that left the world since the last step join this step's events.
+    events_.insert(events_.end(), pendingLeaves_.begin(), pendingLeaves_.end());
+    pendingLeaves_.clear();
+    Deliver(events_);
+}
+
+void Physics2D::UpdateWorld() {
+    bool dropAny = !dead_.empty();
+    bool movedAxis[kAxes] = {false, false};
+    reinsert_.clear();
+    requery_.clear();
+    auto inWorld = [](const Shape2D& s, int layer) { return s.IsFinite() && layer >= 0 && layer < 32; };
+
+    for (uint32_t p = 0; p < proxies_.size(); ++p) {
+        moved_[p] = 0;
+        Proxy& x = proxies_[p];
+        if (x.state != State::Live && x.state != State::Parked) continue;
+        Shape2D s = x.collider->WorldShape();
+        int layer = x.object->layer;
+        bool trigger = x.collider->isTrigger;
+        if (x.state == State::Parked) {
+            if (!inWorld(s, layer)) continue;
+            x.state = State::Pending;
+            pending_.push_back(p);
+            continue;
         }
-    auto less = [](auto& x, auto& y) {
-        if (x.first != y.first) return Before(x.first, y.first);
-        return Before(x.second, y.second);
-    };
-    std::sort(now.begin(), now.end(), less);
-    std::vector<std::pair<Collider2D*, Collider2D*>> entered, left;
-    std::set_difference(now.begin(), now.end(), pairs_.begin(), pairs_.end(), std::back_inserter(entered), less);
-    std::set_difference(pairs_.begin(), pairs_.end(), now.begin(), now.end(), std::back_inserter(left), less);
-    pairs_ = std::move(now);
-    auto deliver = [](Collider2D* self, Collider2D* other, bool enter) {
-        if (!self->isActiveAndEnabled()) return;
-        Object& o = self->gameObject();
-        for (size_t k = 0; k < o.components().size(); ++k) {
-            Component* c = o.components()[k].get();
-            if (!c->isActiveAndEnabled()) continue;
-            if (enter) c->OnTriggerEnter2D(*other);
-            else c->OnTriggerExit2D(*other);
+        if (!inWorld(s, layer)) {
+            // A broken transform (not a number) or a layer outside 0..31: out of the world until mended.
+            EndAllPairs(p, events_);
+            grid_.Remove(p);
+            drop_[p] = 1;
+            dropAny = true;
+            x.state = State::Parked;
+            continue;
         }
-    };
-    for (auto& [a, b] : left) {
-        deliver(a, b, false);
-        deliver(b, a, false);
+        bool reshaped = !(s == x.shape);
+        bool relinked = layer != x.layer || trigger != x.trigger || relink_[p];
+        if (!reshaped && !relinked) continue;
+        relink_[p] = 0;
+        bool jump = false;
+        if (reshaped) {
+            const Shape2D& o = x.shape;
+            moved_[p] = 1;
+            if (s.center.x != o.center.x || s.half.x != o.half.x) movedAxis[0] = true;
+            if (s.center.y != o.center.y || s.half.y != o.half.y) movedAxis[1] = true;
+            jump = std::abs(s.center.x - o.center.x) > kJump || std::abs(s.center.y - o.center.y) > kJump ||
+                   std::abs(s.half.x - o.half.x) > kJump || std::abs(s.half.y - o.half.y) > kJump;
+        }
+        x.shape = s;
+        x.layer = layer;
+        x.trigger = trigger;
+        if (reshaped) WriteBounds(p);
+        grid_.Place(p, layer, s.Bounds());
+        if (jump) {
+            drop_[p] = 1;
+            dropAny = true;
+            reinsert_.push_back(p);
+        }
+        if (jump || relinked) requery_.push_back(p);
     }
-    for (auto& [a, b] : entered) {
-        deliver(a, b, true);
-        deliver(b, a, true);
+
+    // Colliders enabled since the last step (or back from outside the world) enter the lists.
+    for (uint32_t p : pending_) {
+        Proxy& x = proxies_[p];
+        if (x.state != State::Pending) continue;
+        x.shape = x.collider->WorldShape();
+        x.layer = x.object->layer;
+        x.trigger = x.collider->isTrigger;
+        if (!inWorld(x.shape, x.layer)) {
+            grid_.Remove(p);
+            x.state = State::Parked;
+            continue;
+        }
+        x.state = State::Live;
+        moved_[p] = 1;
+        relink_[p] = 0;
+        WriteBounds(p);
+        grid_.Place(p, x.layer, x.shape.Bounds());
+        reinsert_.push_back(p);
+        requery_.push_back(p);
+    }
+    pending_.clear();
+
+    for (int a = 0; a < kAxes; ++a) {
+        if (!movedAxis[a] && !dropAny) continue;
+        for (int l = 0; l < kLevels; ++l)
+            lists_[a][l].Refresh(lo_[a][l].data(), hi_[a][l].data(), drop_.data(),
+                                 [this, l](uint32_t p, uint32_t q) { OnCross(p, q, l == kOuter); });
+    }
+    if (!reinsert_.empty()) {
+        for (int a = 0; a < kAxes; ++a)
+            for (int l = 0; l < kLevels; ++l) lists_[a][l].Insert(reinsert_, lo_[a][l].data(), hi_[a][l].data());
+        for (uint32_t p : reinsert_) drop_[p] = 0;
+    }
+    for (uint32_t p : dead_) {
+        proxies_[p].state = State::Free;
+        drop_[p] = 0;
+        freeProxies_.push_back(p);
+    }
+    dead_.clear();
+
+    for (uint32_t p : requery_) Requery(p);
+
+    for (uint32_t r : dirty_) {
+        TriggerPair& pr = pairs_[r];
+        if (!pr.live || !(pr.flags & TriggerPair::kDirty)) continue;
+        pr.flags &= static_cast<uint8_t>(~TriggerPair::kDirty);
+        Evaluate(r);
+    }
+    dirty_.clear();
+    for (const Unsure& u : uncertain_)
+        if ((moved_[u.a] || moved_[u.b]) && proxies_[u.a].shape.Overlaps(proxies_[u.b].shape) != u.touching) Evaluate(u.pair);
+}
+
+// A collider that jumped, arrived or changed layer finds its partners through the grid; the pairs it
+// had and no longer finds end.
+void Physics2D::Requery(uint32_t p) {
+    const Proxy& x = proxies_[p];
+    if (x.state != State::Live) return;
+    uint32_t stamp = NextStamp();
+    stamp_[p] = stamp;
+    for (const PairSet::Partner& e : pairs_.PartnersOf(p)) partner_[e.proxy] = {stamp, e.pair, false};
+    Aabb box = x.shape.Bounds();
+    uint32_t layers = matrix_[x.layer] & grid_.layersInUse();
+    for (int layer = 0; layer < 32; ++layer) {
+        if (!((layers >> layer) & 1u)) continue;
+        grid_.VisitBox(layer, box, [&](uint32_t q) {
+            if (stamp_[q] == stamp) return;
+            stamp_[q] = stamp;
+            if (q == p || proxies_[q].state != State::Live || !Eligible(x, proxies_[q])) return;
+            if (!Overlap(p, q, 0, kOuter) || !Overlap(p, q, 1, kOuter)) return;
+            Mark& m = partner_[q];
+            if (m.stamp != stamp) m = {stamp, pairs_.Create(p, q), false};
+            m.seen = true;
+            Recompute(m.pair);
+        });
+    }
+    const auto& partners = pairs_.PartnersOf(p);
+    for (size_t i = partners.size(); i-- > 0;)
+        if (!partner_[partners[i].proxy].seen) EndPair(partners[i].pair, events_);
+}
+
+void Physics2D::OnCross(uint32_t p, uint32_t q, bool outerLevel) {
+    if (!Eligible(proxies_[p], proxies_[q])) return;
+    bool outer = Overlap(p, q, 0, kOuter) && Overlap(p, q, 1, kOuter);
+    // An inner level cannot end a pair; the outer lists report every end.
+    if (!outer && !outerLevel) return;
+    uint32_t r = pairs_.Find(p, q);
+    if (outer) {
+        if (r == kNone) r = pairs_.Create(p, q);
+        Recompute(r);
+    } else if (r != kNone) {
+        EndPair(r, events_);
+    }
+}
+
+void Physics2D::DropUncertain(TriggerPair& pr) {
+    Unsure last = uncertain_.back();
+    uncertain_[pr.uncertainSlot] = last;
+    pairs_[last.pair].uncertainSlot = pr.uncertainSlot;
+    uncertain_.pop_back();
+    pr.uncertainSlot = kNone;
+}
+
+void Physics2D::Recompute(uint32_t r) {
+    TriggerPair& pr = pairs_[r];
+    uint8_t o = 0;
+    for (int a = 0; a < kAxes; ++a)
+        for (int l = 0; l < kLevels; ++l)
+            if (Overlap(pr.a, pr.b, a, l)) o |= Bit(a, l);
+    pr.overlap = o;
+    bool unsure = Outer(o) && !Sure(o);
+    if (unsure && pr.uncertainSlot == kNone) {
+        pr.uncertainSlot = static_cast<uint32_t>(uncertain_.size());
+        uncertain_.push_back({r, pr.a, pr.b, (pr.flags & TriggerPair::kTouching) != 0});
+    } else if (!unsure && pr.uncertainSlot != kNone) {
+        DropUncertain(pr);
+    }
+    if (!(pr.flags & TriggerPair::kDirty)) {
+        pr.flags |= TriggerPair::kDirty;
+        dirty_.push_back(r);
+    }
+}
+
+void Physics2D::Evaluate(uint32_t r) {
+    TriggerPair& pr = pairs_[r];
+    bool touch = Outer(pr.overlap) && (Sure(pr.overlap) || proxies_[pr.a].shape.Overlaps(proxies_[pr.b].shape));
+    bool was = pr.flags & TriggerPair::kTouching;
+    if (touch == was) return;
+    if (pr.uncertainSlot != kNone) uncertain_[pr.uncertainSlot].touching = touch;
+    if (touch) {
+        pr.flags |= TriggerPair::kTouching;
+        ++touching_;
+        events_.push_back(MakeEvent(r, true, 0));
+        return;
+    }
+    uint8_t heard = pr.flags & (TriggerPair::kHeardA | TriggerPair::kHeardB);
+    pr.flags &= static_cast<uint8_t>(~(TriggerPair::kTouching | TriggerPair::kHeardA | TriggerPair::kHeardB));
+    --touching_;
+    if (heard) events_.push_back(MakeEvent(r, false, heard));
+}
+
+void Physics2D::EndPair(uint32_t r, std::vector<Event>& sink) {
+    TriggerPair& pr = pairs_[r];
+    if (pr.flags & TriggerPair::kTouching) {
+        --touching_;
+        uint8_t heard = pr.flags & (TriggerPair::kHeardA | TriggerPair::kHeardB);
+        if (heard) sink.push_back(MakeEvent(r, false, heard));
+    }
+    if (pr.uncertainSlot != kNone) DropUncertain(pr);
+    pairs_.Destroy(r);
+}
+
+void Physics2D::EndAllPairs(uint32_t p, std::vector<Event>& sink) {
+    while (!pairs_.PartnersOf(p).empty()) EndPair(pairs_.PartnersOf(p).back().pair, sink);
+}
+
+Physics2D::Event Physics2D::MakeEvent(uint32_t r, bool enter, uint8_t heard) const {
+    const TriggerPair& pr = pairs_[r];
+    const Proxy& pa = proxies_[pr.a];
+    const Proxy& pb = proxies_[pr.b];
+    bool swap = pb.serial != pa.serial ? pb.serial < pa.serial : pb.id < pa.id;
+    const Proxy& first = swap ? pb : pa;
+    const Proxy& second = swap ? pa : pb;
+    bool firstHeard = heard & (swap ? TriggerPair::kHeardB : TriggerPair::kHeardA);
+    bool secondHeard = heard & (swap ? TriggerPair::kHeardA : TriggerPair::kHeardB);
+    Event e{first.collider, second.collider, {first.serial, first.id, second.serial, second.id}, r, pr.generation,
+            static_cast<uint8_t>((firstHeard ? 1 : 0) | (secondHeard ? 2 : 0)), enter, swap};
+    return e;
+}
+
+void Physics2D::Deliver(std::vector<Event>& events) {
+    if (events.empty()) return;
+    std::sort(events.begin(), events.end(), [](const Event& x, const Event& y) {
+        if (x.enter != y.enter) return !x.enter;
+        return std::lexicographical_compare(x.key, x.key + 4, y.key, y.key + 4);
+    });
+    // By index and by copy: handlers may end pairs, and a scene loaded at once from a handler scrubs
+    // the events still to come (DeliverLeavesOfDestroyed).
+    for (delivering_ = 0; delivering_ < events.size();) {
+        Event e = events[delivering_++];
+        if (!e.a) continue;
+        if (!e.enter) {
+            DeliverLeave(e);
+            continue;
+        }
+        auto current = [&] {
+            return pairs_.Alive(e.pair, e.generation) && (pairs_[e.pair].flags & TriggerPair::kTouching) &&
+                   !e.a->gameObject().IsDestroyed() && !e.b->gameObject().IsDestroyed();
+        };
+        if (!current()) continue;
+        pairs_[e.pair].flags |= e.aIsSecond ? TriggerPair::kHeardB : TriggerPair::kHeardA;
+        Send(*e.a, *e.b, true);
+        if (!current()) continue;
+        pairs_[e.pair].flags |= e.aIsSecond ? TriggerPair::kHeardA : TriggerPair::kHeardB;
+        Send(*e.b, *e.a, true);
+    }
+    events.clear();
+    delivering_ = 0;
+}
+
+void Physics2D::DeliverLeave(const Event& e) {
+    if ((e.sides & 1) && !e.a->gameObject().IsDestroyed()) Send(*e.a, *e.b, false);
+    if ((e.sides & 2) && !e.b->gameObject().IsDestroyed()) Send(*e.b, *e.a, false);
+}
+
+void Physics2D::DeliverLeavesOfDestroyed() {
+    auto gone = [](const Event& e) { return e.a->IsDestroyed() || e.b->IsDestroyed(); };
+    std::vector<Event> batch;
+    batch.swap(flush_);
+    batch.clear();
+    for (const Event& e : pendingLeaves_)
+        if (gone(e)) batch.push_back(e);
+    std::erase_if(pendingLeaves_, gone);
+    for (size_t i = delivering_; i < events_.size(); ++i) {
+        Event& e = events_[i];
+        if (!e.a || !gone(e)) continue;
+        if (!e.enter) batch.push_back(e);
+        e.a = nullptr;
+    }
+    if (!batch.empty()) {
+        std::sort(batch.begin(), batch.end(), [](const Event& x, const Event& y) {
+            return std::lexicographical_compare(x.key, x.key + 4, y.key, y.key + 4);
+        });
+        for (const Event& e : batch) DeliverLeave(e);
+        batch.clear();
+    }
+    if (flush_.capacity() < batch.capacity()) flush_.swap(batch);
+}
+
+bool Physics2D::Findable(uint32_t p) const {
+    const Proxy& x = proxies_[p];
+    return (x.state == State::Live || x.state == State::Pending) && !x.object->IsDestroyed();
+}
+
+uint32_t Physics2D::NextStamp() const {
+    if (++stampNow_ == 0) {
+        std::fill(stamp_.begin(), stamp_.end(), 0);
+        stampNow_ = 1;
+    }
+    return stampNow_;
+}
+
+// Calls hit(proxy, fraction) once for every findable collider on the mask that a->b meets, and asks
+// passed(t) after each line of cells whether to stop.
+template <class Hit, class Passed>
+void Physics2D::CastSegment(Vec2 a, Vec2 b, uint32_t mask, Hit&& hit, Passed&& passed) const {
+    uint32_t stamp = NextStamp();
+    uint32_t layers = mask & grid_.layersInUse();
+    for (int layer = 0; layer < 32; ++layer) {
+        if (!((layers >> layer) & 1u)) continue;
+        grid_.VisitSegment(
+            layer, a, b,
+            [&](uint32_t p) {
+                if (stamp_[p] == stamp) return;
+                stamp_[p] = stamp;
+                if (!Findable(p)) return;
+                float t = proxies_[p].shape.SegmentHit(a, b);
+                if (t >= 0) hit(p, t);
+            },
+            passed);
     }
 }
 
 std::optional<RaycastHit2D> Physics2D::Linecast(Vec2 a, Vec2 b, uint32_t mask) const {
-    std::vector<RaycastHit2D> hits;
-    LinecastAll(a, b, mask, hits);
-    if (hits.empty()) return std::nullopt;
-    return hits.front();
+    uint32_t best = kNone;
+    float bestT = 0;
+    CastSegment(
+        a, b, mask,
+        [&](uint32_t p, float t) {
+            if (best == kNone || t < bestT || (t == bestT && Earlier(proxies_[p].collider, proxies_[best].collider))) {
+                best = p;
+                bestT = t;
+            }
+        },
+        // Whatever lies in cells further on is hit further on (with a hair for rounding).
+        [&](float exit) { return best != kNone && bestT + 1e-5f < exit; });
+    if (best == kNone) return std::nullopt;
+    return RaycastHit2D{proxies_[best].collider, a + (b - a) * bestT, bestT};
 }
 
 void Physics2D::LinecastAll(Vec2 a, Vec2 b, uint32_t mask, std::vector<RaycastHit2D>& out) const {
     out.clear();
-    for (Collider2D* c : colliders_) {
-        if (!((mask >> c->gameObject().layer) & 1u)) continue;
-        float t = c->SegmentHit(a, b);
-        if (t < 0) continue;
-        out.push_back({c, a + (b - a) * t, t});
-    }
-    std::stable_sort(out.begin(), out.end(), [](auto& x, auto& y) { return x.fraction < y.fraction; });
+    CastSegment(
+        a, b, mask, [&](uint32_t p, float t) { out.push_back({proxies_[p].collider, a + (b - a) * t, t}); },
+        [](float) { return false; });
+    std::sort(out.begin(), out.end(), [](const RaycastHit2D& x, const RaycastHit2D& y) {
+        return x.fraction != y.fraction ? x.fraction < y.fraction : Earlier(x.collider, y.collider);
+    });
 }
 
 std::vector<RaycastHit2D> Physics2D::LinecastAll(Vec2 a, Vec2 b, uint32_t mask) const {
@@ -108,10 +520,21 @@ std::vector<RaycastHit2D> Physics2D::LinecastAll(Vec2 a, Vec2 b, uint32_t mask) 
     return out;
 }
 
-void Physics2D::OverlapPoint(Vec2 p, uint32_t mask, std::vector<Collider2D*>& out) const {
+void Physics2D::OverlapPoint(Vec2 point, uint32_t mask, std::vector<Collider2D*>& out) const {
     out.clear();
-    for (auto it = colliders_.rbegin(); it != colliders_.rend(); ++it)
-        if (((mask >> (*it)->gameObject().layer) & 1u) && (*it)->ContainsPoint(p)) out.push_back(*it);
+    uint32_t stamp = NextStamp();
+    uint32_t layers = mask & grid_.layersInUse();
+    for (int layer = 0; layer < 32; ++layer) {
+        if (!((layers >> layer) & 1u)) continue;
+        grid_.VisitBox(layer, Aabb{point, point}, [&](uint32_t p) {
+            if (stamp_[p] == stamp) return;
+            stamp_[p] = stamp;
+            if (Findable(p) && proxies_[p].shape.Contains(point)) out.push_back(proxies_[p].collider);
+        });
+    }
+    std::sort(out.begin(), out.end(), [this](const Collider2D* x, const Collider2D* y) {
+        return proxies_[static_cast<uint32_t>(x->proxy)].order > proxies_[static_cast<uint32_t>(y->proxy)].order;
+    });
 }
 
 }  // namespace engine

@@ -1,14 +1,20 @@
 #pragma once
+#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <optional>
-#include <utility>
 #include <vector>
 
 #include "engine/Math.h"
+#include "engine/physics2d/CellGrid.h"
+#include "engine/physics2d/EndpointList.h"
+#include "engine/physics2d/PairSet.h"
+#include "engine/physics2d/Shape2D.h"
 
 namespace engine {
 
 class Collider2D;
+class Object;
 
 struct RaycastHit2D {
     Collider2D* collider = nullptr;
@@ -17,18 +23,41 @@ struct RaycastHit2D {
 };
 
 // Trigger pairs and queries over the enabled colliders. Layer pairs can be told not to meet.
+//
+// The world keeps a copy of every collider's shape, taken at each Step (and when the collider is
+// enabled): trigger events and queries both see the colliders where the last step found them, so the
+// order in which components move during a frame never changes what a query returns.
+//
+// Trigger events. Step delivers the pairs that ended since the last step (OnTriggerExit2D), then the
+// pairs that began (OnTriggerEnter2D), each group ordered by the objects' creation order and then the
+// colliders' registration order; an event goes to the first collider's object, then to the other's, to
+// every active, enabled component. Two colliders meet when their shapes overlap (edges touching count),
+// their objects differ, their layers collide, and at least one of them is a trigger.
+// - A collider that is disabled, or whose object is deactivated, leaves the world at once: queries never
+//   find it again and its pairs end. Its leave events are delivered with the next step's leave events to
+//   whichever side heard the enter and is still active.
+// - When an object is destroyed, its colliders' leave events are delivered at the end of that frame,
+//   while the object is being removed: the other side hears OnTriggerExit2D with a collider that is still
+//   valid (its object reports IsDestroyed()); the destroyed object's own components hear nothing.
+// - An object destroyed during a step takes part in no further event of that step, and queries skip the
+//   colliders of objects marked for destruction.
 class Physics2D {
 public:
     Physics2D();
     void Add(Collider2D* c);
     void Remove(Collider2D* c);
+    // A collider being freed: drops every reference without delivering anything.
+    void Forget(Collider2D* c);
 
-    // Finds the pairs that began or ended touching since the last step and delivers
-    // OnTriggerEnter2D / OnTriggerExit2D to both objects' components, in a fixed order.
+    // Brings the world up to the transforms and delivers the trigger events, in a fixed order.
     void Step();
+    // The leave events whose collider belongs to an object removed in this frame (the engine calls this
+    // before it frees those objects).
+    void DeliverLeavesOfDestroyed();
 
     std::optional<RaycastHit2D> Linecast(Vec2 a, Vec2 b, uint32_t layerMask) const;
-    // Every hit, nearest first. Fills `out` (cleared first) so callers can reuse its storage.
+    // Every hit, nearest first (equal distances in creation order). Fills `out` (cleared first) and
+    // allocates nothing once `out` has room.
     void LinecastAll(Vec2 a, Vec2 b, uint32_t layerMask, std::vector<RaycastHit2D>& out) const;
     std::vector<RaycastHit2D> LinecastAll(Vec2 a, Vec2 b, uint32_t layerMask) const;
     // Colliders containing the point, top-most (latest registered) first.
@@ -36,13 +65,82 @@ public:
 
     void SetLayerCollision(int a, int b, bool collide);
     bool LayersCollide(int a, int b) const;
-    size_t ColliderCount() const { return colliders_.size(); }
-    size_t PairCount() const { return pairs_.size(); }
+    size_t ColliderCount() const { return colliderCount_; }
+    // Pairs of colliders touching now.
+    size_t PairCount() const { return touching_; }
+    // Pairs whose bounds overlap (the touching ones among them).
+    size_t CandidatePairCount() const { return pairs_.size(); }
 
 private:
-    std::vector<Collider2D*> colliders_;
-    std::vector<std::pair<Collider2D*, Collider2D*>> pairs_;
+    enum class State : uint8_t { Free, Pending, Live, Parked, Dead };
+    struct Proxy {
+        Collider2D* collider = nullptr;
+        Object* object = nullptr;
+        uint64_t serial = 0, id = 0, order = 0;
+        Shape2D shape;
+        int layer = 0;
+        bool trigger = true;
+        State state = State::Free;
+    };
+    struct Event {
+        Collider2D* a;  // orders before b
+        Collider2D* b;
+        uint64_t key[4];  // a's object serial and collider id, then b's
+        uint32_t pair, generation;
+        uint8_t sides;  // leaves: 1 when a heard the enter, 2 when b did
+        bool enter;
+        bool aIsSecond;  // a is the pair's second proxy
+    };
+    static constexpr int kAxes = 2, kLevels = 3;
+
+    uint32_t NewProxy();
+    void WriteBounds(uint32_t p);
+    void RefreshProxy(uint32_t p, bool& dropAny);
+    void UpdateWorld();
+    void OnCross(uint32_t p, uint32_t q, bool outerLevel);
+    void DropUncertain(TriggerPair& pr);
+    bool Eligible(const Proxy& p, const Proxy& q) const;
+    bool Overlap(uint32_t p, uint32_t q, int axis, int level) const;
+    void Recompute(uint32_t r);
+    void Evaluate(uint32_t r);
+    void EndPair(uint32_t r, std::vector<Event>& sink);
+    void EndAllPairs(uint32_t p, std::vector<Event>& sink);
+    void Requery(uint32_t p);
+    Event MakeEvent(uint32_t r, bool enter, uint8_t heardFlags) const;
+    void Deliver(std::vector<Event>& events);
+    void DeliverLeave(const Event& e);
+    bool Findable(uint32_t p) const;
+    template <class Hit, class Passed>
+    void CastSegment(Vec2 a, Vec2 b, uint32_t mask, Hit&& hit, Passed&& passed) const;
+    uint32_t NextStamp() const;
+
+    std::vector<Proxy> proxies_;
+    std::vector<uint32_t> freeProxies_, pending_, dead_, reinsert_, requery_;
+    std::array<std::array<std::vector<float>, kLevels>, kAxes> lo_, hi_;
+    std::vector<uint8_t> drop_, moved_, relink_;
+    std::array<std::array<EndpointList, kLevels>, kAxes> lists_;
+    PairSet pairs_;
+    CellGrid grid_;
+    // Pairs whose bounds overlap but whose levels prove nothing: the exact test runs when one moves.
+    // Kept with their proxies so the check costs no visit to the pair itself.
+    struct Unsure {
+        uint32_t pair, a, b;
+        bool touching;
+    };
+    std::vector<Unsure> uncertain_;
+    std::vector<uint32_t> dirty_;
+    struct Mark {
+        uint32_t stamp = 0, pair = 0;
+        bool seen = false;
+    };
+    std::vector<Mark> partner_;  // a proxy's partners while it looks for them again
+    std::vector<Event> events_, pendingLeaves_, flush_;
+    size_t delivering_ = 0;  // the next event of events_ to deliver
+    mutable std::vector<uint32_t> stamp_;
+    mutable uint32_t stampNow_ = 0;
     uint32_t matrix_[32];
+    size_t colliderCount_ = 0, touching_ = 0;
+    uint64_t nextId_ = 1, nextOrder_ = 1;
 };
 
 }  // namespace engine

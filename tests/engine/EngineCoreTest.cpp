@@ -63,6 +63,10 @@ public:
         co_await Wait(seconds);
         log.push_back({tag + "<", engine().frameCount()});
     }
+    Routine Hold(std::shared_ptr<int> token) {
+        co_await Wait(100);
+        ++*token;
+    }
     Routine Real(double seconds) {
         co_await WaitRealtime(seconds);
         log.push_back({"real", engine().frameCount()});
@@ -105,6 +109,18 @@ TEST_F(EngineCore, RoutinesEndWithTheirComponentAndCanBeStopped) {
     engine.Destroy(o);
     for (int i = 0; i < 60; ++i) engine.Step(kDt);  // no resume into a freed component (ASan)
     EXPECT_EQ(engine.objects().size(), 0u);
+}
+
+TEST(EngineLifetime, EndsWithRoutinesStillWaiting) {
+    auto engine = std::make_unique<Engine>(Engine::Config{std::filesystem::temp_directory_path()});
+    auto* w = engine->CreateObject("w")->AddComponent<Waiter>();
+    auto token = std::make_shared<int>(0);
+    w->StartRoutine(w->Hold(token));
+    EXPECT_EQ(token.use_count(), 2);
+    // The frame is destroyed exactly once (it used to be destroyed a second time, through a null handle).
+    engine.reset();
+    EXPECT_EQ(token.use_count(), 1);
+    EXPECT_EQ(*token, 0);
 }
 
 TEST_F(EngineCore, DelayedDestroyUsesScaledTime) {

@@ -1,0 +1,81 @@
+#include "engine/physics2d/CellGrid.h"
+
+namespace engine {
+
+const std::vector<uint32_t>* CellGrid::Bucket(int layer, int x, int y) const {
+    if (slots_.empty()) return nullptr;
+    uint64_t key = Key(layer, x, y);
+    size_t mask = slots_.size() - 1;
+    for (size_t i = Hash(key) & mask;; i = (i + 1) & mask) {
+        const Slot& s = slots_[i];
+        if (s.bucket == ~0u) return nullptr;
+        if (s.key == key) return &buckets_[s.bucket];
+    }
+}
+
+std::vector<uint32_t>& CellGrid::BucketFor(int layer, int x, int y) {
+    if ((buckets_.size() + 1) * 2 > slots_.size()) {
+        // Cells are never dropped, so growing only rehashes.
+        std::vector<Slot> old(slots_.empty() ? 512 : slots_.size() * 2);
+        old.swap(slots_);
+        size_t mask = slots_.size() - 1;
+        for (size_t b = 0; b < buckets_.size(); ++b) {
+            size_t i = Hash(bucketKeys_[b]) & mask;
+            while (slots_[i].bucket != ~0u) i = (i + 1) & mask;
+            slots_[i] = {bucketKeys_[b], static_cast<uint32_t>(b)};
+        }
+    }
+    uint64_t key = Key(layer, x, y);
+    size_t mask = slots_.size() - 1;
+    size_t i = Hash(key) & mask;
+    for (; slots_[i].bucket != ~0u; i = (i + 1) & mask)
+        if (slots_[i].key == key) return buckets_[slots_[i].bucket];
+    slots_[i] = {key, static_cast<uint32_t>(buckets_.size())};
+    bucketKeys_.push_back(key);
+    return buckets_.emplace_back();
+}
+
+void CellGrid::Place(uint32_t proxy, int layer, const Aabb& box) {
+    Placed& at = places_[proxy];
+    Rect r = RectOf(box);
+    int64_t cells = (static_cast<int64_t>(r.x1) - r.x0 + 1) * (static_cast<int64_t>(r.y1) - r.y0 + 1);
+    bool large = cells > kLargeCells;
+    if (at.layer == layer && at.large == large &&
+        (large || (at.rect.x0 == r.x0 && at.rect.y0 == r.y0 && at.rect.x1 == r.x1 && at.rect.y1 == r.y1)))
+        return;
+    Remove(proxy);
+    at.layer = layer;
+    at.large = large;
+    at.rect = r;
+    if (count_[layer]++ == 0) inUse_ |= 1u << layer;
+    if (large) {
+        large_[layer].push_back(proxy);
+        return;
+    }
+    for (int y = r.y0; y <= r.y1; ++y)
+        for (int x = r.x0; x <= r.x1; ++x) BucketFor(layer, x, y).push_back(proxy);
+}
+
+void CellGrid::Remove(uint32_t proxy) {
+    if (proxy >= places_.size()) return;
+    Placed& at = places_[proxy];
+    if (at.layer < 0) return;
+    auto drop = [proxy](std::vector<uint32_t>& list) {
+        for (size_t i = 0; i < list.size(); ++i)
+            if (list[i] == proxy) {
+                list[i] = list.back();
+                list.pop_back();
+                return;
+            }
+    };
+    if (at.large) {
+        drop(large_[at.layer]);
+    } else {
+        for (int y = at.rect.y0; y <= at.rect.y1; ++y)
+            for (int x = at.rect.x0; x <= at.rect.x1; ++x) drop(BucketFor(at.layer, x, y));
+    }
+    if (--count_[at.layer] == 0) inUse_ &= ~(1u << at.layer);
+    at = Placed{};
+}
+
+}  // namespace engine

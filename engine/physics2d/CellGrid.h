@@ -1,0 +1,152 @@
+#pragma once
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+#include "engine/physics2d/Shape2D.h"
+
+namespace engine {
+
+// Proxies by layer and square cell, for line casts, point picks and pairing a collider that jumped.
+// Cells are hashed, so the world has no bounds; colliders spanning many cells are kept in a per-layer
+// list instead. Allocates only when a cell or a bucket grows.
+class CellGrid {
+public:
+    // A power of two, so cell coordinates are exact; about the size of a monster or a lane's height.
+    static constexpr float kCellSize = 1.0f;
+    static constexpr int kLayers = 32;
+
+    void ReserveProxies(size_t n) {
+        if (places_.size() < n) places_.resize(n);
+    }
+    // Puts the proxy where the box is (moving it if it was elsewhere).
+    void Place(uint32_t proxy, int layer, const Aabb& box);
+    void Remove(uint32_t proxy);
+    // Layers that hold at least one proxy, as a mask.
+    uint32_t layersInUse() const { return inUse_; }
+
+    // Calls visit(proxy) for proxies in cells the box touches, some more than once.
+    template <class Visit>
+    void VisitBox(int layer, const Aabb& box, Visit&& visit) const;
+    // Calls visit(proxy) for proxies in cells along a->b, cell line by cell line along the segment's
+    // major axis; after each line calls passed(t), t being where the segment leaves the line (0..1), and
+    // stops when it returns true. Some proxies come more than once.
+    template <class Visit, class Passed>
+    void VisitSegment(int layer, Vec2 a, Vec2 b, Visit&& visit, Passed&& passed) const;
+
+private:
+    static constexpr int kLimit = 1 << 20;       // cell coordinates are clamped to +-kLimit
+    static constexpr int64_t kLargeCells = 64;   // more cells than this: the per-layer list
+    static constexpr int kMaxLines = 4096;       // a longer segment visits every bucket of the layer
+    struct Rect {
+        int x0 = 0, y0 = 0, x1 = -1, y1 = -1;
+    };
+    struct Placed {
+        int layer = -1;
+        bool large = false;
+        Rect rect;
+    };
+    struct Slot {
+        uint64_t key = 0;
+        uint32_t bucket = ~0u;
+    };
+
+    static int CellOf(float v) {
+        float c = std::floor(v * (1.0f / kCellSize));
+        return static_cast<int>(std::clamp(c, static_cast<float>(-kLimit), static_cast<float>(kLimit)));
+    }
+    static Rect RectOf(const Aabb& box) { return {CellOf(box.min.x), CellOf(box.min.y), CellOf(box.max.x), CellOf(box.max.y)}; }
+    static uint64_t Key(int layer, int x, int y) {
+        return (static_cast<uint64_t>(x + kLimit) << 27) | (static_cast<uint64_t>(y + kLimit) << 5) |
+               static_cast<uint64_t>(layer);
+    }
+    static size_t Hash(uint64_t key) {
+        key ^= key >> 31;
+        key *= 0x9e3779b97f4a7c15ull;
+        return static_cast<size_t>(key ^ (key >> 29));
+    }
+    const std::vector<uint32_t>* Bucket(int layer, int x, int y) const;
+    std::vector<uint32_t>& BucketFor(int layer, int x, int y);
+    template <class Visit>
+    void VisitAll(int layer, const Rect& r, Visit& visit) const;
+
+    std::vector<Placed> places_;
+    std::vector<Slot> slots_;
+    std::vector<std::vector<uint32_t>> buckets_;
+    std::vector<uint64_t> bucketKeys_;
+    std::array<std::vector<uint32_t>, kLayers> large_;
+    std::array<uint32_t, kLayers> count_{};
+    uint32_t inUse_ = 0;
+};
+
+template <class Visit>
+void CellGrid::VisitAll(int layer, const Rect& r, Visit& visit) const {
+    for (size_t i = 0; i < buckets_.size(); ++i) {
+        uint64_t key = bucketKeys_[i];
+        if (static_cast<int>(key & 31u) != layer) continue;
+        int x = static_cast<int>((key >> 27) & ((1u << 22) - 1)) - kLimit;
+        int y = static_cast<int>((key >> 5) & ((1u << 22) - 1)) - kLimit;
+        if (x < r.x0 || x > r.x1 || y < r.y0 || y > r.y1) continue;
+        for (uint32_t p : buckets_[i]) visit(p);
+    }
+}
+
+template <class Visit>
+void CellGrid::VisitBox(int layer, const Aabb& box, Visit&& visit) const {
+    if (!((inUse_ >> layer) & 1u)) return;
+    for (uint32_t p : large_[layer]) visit(p);
+    Rect r = RectOf(box);
+    int64_t cells = (static_cast<int64_t>(r.x1) - r.x0 + 1) * (static_cast<int64_t>(r.y1) - r.y0 + 1);
+    if (cells > static_cast<int64_t>(buckets_.size())) {
+        VisitAll(layer, r, visit);
+        return;
+    }
+    for (int y = r.y0; y <= r.y1; ++y)
+        for (int x = r.x0; x <= r.x1; ++x)
+            if (auto* b = Bucket(layer, x, y))
+                for (uint32_t p : *b) visit(p);
+}
+
+template <class Visit, class Passed>
+void CellGrid::VisitSegment(int layer, Vec2 a, Vec2 b, Visit&& visit, Passed&& passed) const {
+    if (!((inUse_ >> layer) & 1u)) return;
+    for (uint32_t p : large_[layer]) visit(p);
+    // Cells are widened by a hair so that a segment along a cell edge sees both sides.
+    constexpr float kEps = 1e-4f;
+    float A[2] = {a.x, a.y}, D[2] = {b.x - a.x, b.y - a.y};
+    int m = std::abs(D[0]) >= std::abs(D[1]) ? 0 : 1, n = 1 - m;
+    int dir = D[m] >= 0 ? 1 : -1;
+    float B[2] = {b.x, b.y};
+    int first = CellOf(A[m] - static_cast<float>(dir) * kEps), last = CellOf(B[m] + static_cast<float>(dir) * kEps);
+    if (std::abs(static_cast<int64_t>(last) - first) > kMaxLines) {
+        Aabb box{{std::min(a.x, b.x), std::min(a.y, b.y)}, {std::max(a.x, b.x), std::max(a.y, b.y)}};
+        VisitAll(layer, RectOf(box), visit);
+        return;
+    }
+    for (int c = first;; c += dir) {
+        float lo = static_cast<float>(c) * kCellSize, hi = lo + kCellSize;
+        float t0 = 0, t1 = 1, exit = 1;
+        if (D[m] != 0) {
+            float ta = (lo - kEps - A[m]) / D[m], tb = (hi + kEps - A[m]) / D[m];
+            t0 = std::max(0.0f, std::min(ta, tb));
+            t1 = std::min(1.0f, std::max(ta, tb));
+            exit = std::clamp(((dir > 0 ? hi : lo) - A[m]) / D[m], 0.0f, 1.0f);
+        }
+        float n0 = A[n] + t0 * D[n], n1 = A[n] + t1 * D[n];
+        int r0 = CellOf(std::min(n0, n1) - kEps), r1 = CellOf(std::max(n0, n1) + kEps);
+        int rdir = D[n] >= 0 ? 1 : -1;
+        if (rdir < 0) std::swap(r0, r1);
+        for (int r = r0;; r += rdir) {
+            const std::vector<uint32_t>* bucket = m == 0 ? Bucket(layer, c, r) : Bucket(layer, r, c);
+            if (bucket)
+                for (uint32_t p : *bucket) visit(p);
+            if (r == r1) break;
+        }
+        if (c == last || passed(exit)) break;
+    }
+}
+
+}  // namespace engine

@@ -1,0 +1,55 @@
+#pragma once
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+namespace engine {
+
+// Two colliders whose bounds overlap, with what the trigger events need to remember about them.
+struct TriggerPair {
+    static constexpr uint8_t kTouching = 1, kHeardA = 2, kHeardB = 4, kDirty = 8;
+    uint32_t a = 0, b = 0;  // proxies, a < b
+    uint32_t slot[2] = {0, 0};  // place in the partner lists of a (index 0) and of b (index 1)
+    uint32_t generation = 0;
+    uint32_t uncertainSlot = ~0u;  // place in the world's list of pairs that need the exact test
+    uint8_t overlap = 0;  // bit axis * 3 + level: the intervals of that level overlap on that axis
+    uint8_t flags = 0;
+    bool live = false;
+};
+
+// The pairs with stable indices (a generation per slot tells a stale index) and, per proxy, a compact
+// list of its partners: finding a pair scans the shorter list, which stays in cache. Allocates only
+// when it grows.
+class PairSet {
+public:
+    static constexpr uint32_t kNone = ~0u;
+    struct Partner {
+        uint32_t proxy, pair;
+    };
+
+    uint32_t Find(uint32_t p, uint32_t q) const;
+    // p != q and no such pair yet.
+    uint32_t Create(uint32_t p, uint32_t q);
+    void Destroy(uint32_t index);
+    TriggerPair& operator[](uint32_t i) { return pairs_[i]; }
+    const TriggerPair& operator[](uint32_t i) const { return pairs_[i]; }
+    bool Alive(uint32_t i, uint32_t generation) const {
+        return i < pairs_.size() && pairs_[i].live && pairs_[i].generation == generation;
+    }
+    size_t size() const { return live_; }
+
+    void ReserveProxies(size_t n) {
+        if (partners_.size() < n) partners_.resize(n);
+    }
+    const std::vector<Partner>& PartnersOf(uint32_t proxy) const { return partners_[proxy]; }
+
+private:
+    void Unlist(uint32_t proxy, uint32_t slot);
+
+    std::vector<TriggerPair> pairs_;
+    std::vector<uint32_t> free_;
+    std::vector<std::vector<Partner>> partners_;
+    size_t live_ = 0;
+};
+
+}  // namespace engine

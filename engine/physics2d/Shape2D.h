@@ -1,0 +1,27 @@
+#pragma once
+#include "engine/Math.h"
+
+namespace engine {
+
+struct Aabb {
+    Vec2 min, max;
+    bool Overlaps(const Aabb& o) const { return min.x <= o.max.x && o.min.x <= max.x && min.y <= o.max.y && o.min.y <= max.y; }
+};
+
+// A collider's shape in world space: an axis-aligned box or a circle (half = radius on both axes).
+struct Shape2D {
+    Vec2 center;
+    Vec2 half;
+    bool circle = false;
+
+    float radius() const { return half.x; }
+    Aabb Bounds() const { return {{center.x - half.x, center.y - half.y}, {center.x + half.x, center.y + half.y}}; }
+    bool IsFinite() const;
+    bool Overlaps(const Shape2D& o) const;
+    bool Contains(Vec2 p) const;
+    // Entry distance along a->b as a fraction 0..1 (0 when a lies inside), or a negative value for a miss.
+    float SegmentHit(Vec2 a, Vec2 b) const;
+    bool operator==(const Shape2D&) const = default;
+};
+
+}  // namespace engine
