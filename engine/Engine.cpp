@@ -156,8 +156,9 @@ void Engine::Step(float dt) {
     time_ += deltaTime_;
     unscaledTime_ += dt;
     ++frame_;
-    ui_->BeginFrame();
     physics_->Step();
+    // After the physics step, so that pointer picking sees the colliders where this frame has them.
+    ui_->BeginFrame();
     RunStartsAndUpdates();
     RunRoutines();
     tweens_->Update(deltaTime_, unscaledDeltaTime_);

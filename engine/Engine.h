@@ -34,8 +34,8 @@ struct RoutineEntry {
     bool running = false;
 };
 
-// The world and its main loop. One Step(dt) is one frame: interface layout and pointer hover, trigger
-// events, Start and Update steps, timed routines, tweens, then destruction and scene loading. The window
+// The world and its main loop. One Step(dt) is one frame: trigger events, interface layout and pointer
+// hover, Start and Update steps, timed routines, tweens, then destruction and scene loading. The window
 // loop and the simulator both call it.
 class Engine {
 public:
