@@ -28,6 +28,7 @@ void MonterBase::Awake() {
     if (anim && animState.size() > kAttack) timeAttackAnimation = anim->Duration(animState[kAttack]);
     else engine::Log(gameObject().name + ": no skeleton or attack animation; attacks take one frame");
     timeHitEffect = timeAttackAnimation * hitTimePecent;
+    if (!RayStart || !RayEnd) engine::Log(gameObject().name + ": no RayStart/RayEnd; it will never stop at a plant");
 }
 
 void MonterBase::OnEnable() {
