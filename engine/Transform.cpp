@@ -73,6 +73,14 @@ int Transform::GetSiblingIndex() const {
     return static_cast<int>(std::find(sib.begin(), sib.end(), this) - sib.begin());
 }
 
+void Transform::SetSiblingIndex(int index) {
+    if (!parent_) return;
+    auto& sib = parent_->children_;
+    sib.erase(std::remove(sib.begin(), sib.end(), this), sib.end());
+    size_t at = index < 0 ? 0 : std::min(static_cast<size_t>(index), sib.size());
+    sib.insert(sib.begin() + static_cast<std::ptrdiff_t>(at), this);
+}
+
 Transform* Transform::Find(std::string_view path) const {
     const Transform* cur = this;
     while (!path.empty()) {

@@ -35,6 +35,10 @@ public:
     int childCount() const { return static_cast<int>(children_.size()); }
     Transform* GetChild(int i) const { return children_.at(static_cast<size_t>(i)); }
     int GetSiblingIndex() const;
+    // Moves this transform among its siblings (clamped); later siblings draw on top in interfaces.
+    void SetSiblingIndex(int index);
+    void SetAsLastSibling() { SetSiblingIndex(1 << 30); }
+    void SetAsFirstSibling() { SetSiblingIndex(0); }
     // Path of child names separated by '/', relative to this transform; "" is this transform.
     Transform* Find(std::string_view path) const;
     // Path of names from the root down to this transform.

@@ -156,6 +156,13 @@ TEST(UiHitTest, TopMostElementUnderThePoint) {
     s.engine.Step(kDt);
     for (auto& c : cases) EXPECT_EQ(TopHit(s, c.x, c.y), c.expected) << c.x << "," << c.y;
 
+    // Raising an element to the end of its parent's children puts it on top.
+    btn->transform.SetAsLastSibling();
+    EXPECT_EQ(TopHit(s, -30, 30), "btn");
+    EXPECT_EQ(btn->transform.GetSiblingIndex(), back->transform.childCount() - 1);
+    btn->transform.SetSiblingIndex(0);
+    EXPECT_EQ(TopHit(s, -30, 30), "over");
+
     // A canvas with a higher sorting order is above, whatever the creation order.
     Object* popup = s.engine.CreateObject("Popup");
     popup->AddComponent<Canvas>()->sortingOrder = 5;
