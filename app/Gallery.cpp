@@ -35,14 +35,19 @@ std::vector<std::string> Names(const fs::path& dir) {
 
 Gallery::Gallery(engine::Engine& engine, const fs::path& content) : engine_(engine) {
     for (auto& n : Names(content / "skeletons")) items_.push_back({"skeletons/" + n, true});
-    for (auto& n : Names(content / "sprites")) items_.push_back({"sprites/" + n, false});
+    for (auto& n : Names(content / "sprites")) {
+        items_.push_back({"sprites/" + n, false});
+        hasStage_ |= n == "Board";
+    }
     engine::Object* cam = engine_.CreateObject("Main Camera");
     cam->tag = "MainCamera";
     cam->AddComponent<engine::Camera>();
     camera_ = cam;
 }
 
-int Gallery::pageCount() const { return std::max(1, static_cast<int>((items_.size() + kColumns * kRows - 1) / (kColumns * kRows))); }
+int Gallery::pageCount() const {
+    return (hasStage_ ? 1 : 0) + std::max(1, static_cast<int>((items_.size() + kColumns * kRows - 1) / (kColumns * kRows)));
+}
 
 void Gallery::Clear() {
     if (root_) engine_.Destroy(root_.get());
@@ -66,19 +71,24 @@ void Gallery::ShowPage(int page) {
     crowd_ = false;
     page_ = std::clamp(page, 0, pageCount() - 1);
     Clear();
+    if (hasStage_ && page_ == 0) return ShowStage();
+    int itemPage = page_ - (hasStage_ ? 1 : 0);
     auto* cam = camera_->GetComponent<engine::Camera>();
     cam->orthographicSize = kH / 2 / kPageZoom;
     cam->backgroundColor = {0.16f, 0.2f, 0.17f, 1};
     camera_->transform.localPosition = {kW / 2 / kPageZoom, -kH / 2 / kPageZoom, -10};
     float cellW = kW / kColumns, cellH = (kH - kTop) / kRows;
     for (int i = 0; i < kColumns * kRows; ++i) {
-        size_t at = static_cast<size_t>(page_ * kColumns * kRows + i);
+        size_t at = static_cast<size_t>(itemPage * kColumns * kRows + i);
         if (at >= items_.size()) break;
-        const Item& item = items_[at];
         float cx = cellW * (static_cast<float>(i % kColumns) + 0.5f);
         float top = kTop + cellH * static_cast<float>(i / kColumns);
-        float boxW = cellW - 24, boxH = cellH - kLabel - 16;
-        float cy = top + 8 + boxH / 2;
+        Place(items_[at], cx, top + 8, cellW - 24, cellH - kLabel - 16);
+    }
+}
+
+void Gallery::Place(const Item& item, float cx, float top, float boxW, float boxH) {
+        float cy = top + boxH / 2;
         engine::Object* o = Make(item, root_.get());
         // Fit the figure's authored frame into the cell.
         engine::Vec2 lo{-0.5f, -0.5f}, hi{0.5f, 0.5f};
@@ -95,7 +105,37 @@ void Gallery::ShowPage(int page) {
         float s = std::min(boxW / kPageZoom / w, boxH / kPageZoom / h);
         o->transform.localScale = {s, s};
         o->transform.localPosition = {cx / kPageZoom - (lo.x + hi.x) / 2 * s, -cy / kPageZoom - (lo.y + hi.y) / 2 * s, 0};
-        shown_.push_back({item, o, cx, top + 8 + boxH});
+        shown_.push_back({item, o, cx, top + boxH});
+}
+
+bool Gallery::ShowItem(const std::string& path) {
+    for (auto& item : items_) {
+        if (item.path != path) continue;
+        ShowPage(hasStage_ ? 1 : 0);
+        Clear();
+        Place(item, kW / 2, kTop, kW - 40, kH - kTop - kLabel - 8);
+        return true;
+    }
+    return false;
+}
+
+
+void Gallery::ShowStage() {
+    auto* cam = camera_->GetComponent<engine::Camera>();
+    cam->orthographicSize = 2.55f;
+    camera_->transform.localPosition = {0.5f, 0, -10};
+    Make({"sprites/Board", false}, root_.get())->GetComponent<engine::SpriteRenderer>()->sortingOrder = -100;
+    // Lanes as the battle lays them out: rows 0 (top) to 4, columns 0 to 8.
+    auto cell = [](int row, int col) { return engine::Vec3{-2.6f + 0.8f * static_cast<float>(col), -1.7f + 0.65f * static_cast<float>(4 - row), 0}; };
+    int n = 0;
+    for (auto& item : items_) {
+        if (!item.skeleton) continue;
+        int row = n % 5, col = 1 + 2 * (n / 5);
+        engine::Object* o = Make(item, root_.get());
+        o->transform.localPosition = cell(row, col);
+        o->GetComponent<engine::SkeletonAnimation>()->meshRenderer();
+        shown_.push_back({item, o, 0, 0});
+        ++n;
     }
 }
 
@@ -134,6 +174,21 @@ void Gallery::DrawLabels(Graphics& g) const {
     g.FillRect({0, 0, kW, kTop - 8}, {0, 0, 0, 0.35f});
     g.DrawText(head, {20, 0, kW - 40, kTop - 8}, title);
     if (crowd_) return;
+    if (hasStage_ && page_ == 0) {
+        TextStyle label;
+        label.size = 15;
+        label.align = TextAlign::Center;
+        label.outline = 1.5f;
+        auto* cam = camera_->GetComponent<engine::Camera>();
+        for (auto& s : shown_) {
+            if (!s.object) continue;
+            engine::Vec2 p = cam->WorldToScreen(s.object->transform.position() + engine::Vec3{0, -0.3f, 0});
+            auto* f = s.object->GetComponent<GalleryFigure>();
+            std::string text = s.item.path.substr(s.item.path.find('/') + 1) + (f ? "\n" + f->current() : "");
+            g.DrawText(text, {p.x - 80, p.y, 160, 40}, label);
+        }
+        return;
+    }
     TextStyle name;
     name.size = 18;
     name.align = TextAlign::Center;

@@ -14,6 +14,7 @@ struct GalleryArgs {
     std::string content;
     int page = 1;
     int crowd = 0;
+    std::string item;
 };
 
 int RunGallery(GalleryArgs& args) {
@@ -23,8 +24,16 @@ int RunGallery(GalleryArgs& args) {
     args.window.title = "lanehold gallery";
     GameWindow window(args.window);
     if (!window.Open(engine)) return 1;
-    if (args.crowd > 0) gallery.ShowCrowd(args.crowd);
-    else gallery.ShowPage(args.page - 1);
+    if (args.crowd > 0) {
+        gallery.ShowCrowd(args.crowd);
+    } else if (!args.item.empty()) {
+        if (!gallery.ShowItem(args.item)) {
+            std::cerr << "no sprite or skeleton \"" << args.item << "\" in " << content.string() << "\n";
+            return 1;
+        }
+    } else {
+        gallery.ShowPage(args.page - 1);
+    }
     window.overlays.push_back([&](Graphics& g) { gallery.DrawLabels(g); });
     window.eventHandlers.push_back([&](const SDL_Event& e) {
         if (e.type != SDL_KEYDOWN || args.crowd > 0) return false;
@@ -46,6 +55,7 @@ const CommandRegistrar kGallery("gallery", "Show every sprite and skeleton of th
     AddWindowOptions(app, args->window);
     app.add_option("--content", args->content, "Content directory (default: the shipped one)");
     app.add_option("--page", args->page, "Page to open first (from 1)")->check(CLI::PositiveNumber);
+    app.add_option("--item", args->item, "Show only this sprite or skeleton, large (e.g. skeletons/Sun)");
     app.add_option("--crowd", args->crowd, "Show this many animated skeletons at game zoom instead (for --stats)")
         ->check(CLI::NonNegativeNumber);
     return std::function<int()>([args] { return RunGallery(*args); });

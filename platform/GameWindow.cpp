@@ -125,6 +125,9 @@ int GameWindow::Run(engine::Engine& engine) {
         Uint64 t2 = SDL_GetPerformanceCounter();
         stats_.update.push_back(static_cast<double>(t1 - t0) * 1000.0 / static_cast<double>(freq));
         stats_.draw.push_back(static_cast<double>(t2 - t1) * 1000.0 / static_cast<double>(freq));
+        auto [calls, pixels] = graphics_->pictureCache().TakeDrawCounts();
+        stats_.copies.push_back(static_cast<double>(calls));
+        stats_.pixels.push_back(static_cast<double>(pixels) / 1e6);
         ++frames;
         if (last_frame) break;
     }
@@ -146,5 +149,9 @@ void GameWindow::PrintStats() const {
     }());
     figures(stats_.update, "update");
     figures(stats_.draw, "draw");
+    std::printf("vector pictures per frame: %.0f copies, %.2f Mpixels (mean); %zu bitmaps cached, %zu built\n",
+                std::accumulate(stats_.copies.begin(), stats_.copies.end(), 0.0) / std::max<size_t>(1, stats_.copies.size()),
+                std::accumulate(stats_.pixels.begin(), stats_.pixels.end(), 0.0) / std::max<size_t>(1, stats_.pixels.size()),
+                graphics_->pictureCache().entries(), graphics_->pictureCache().built());
     std::fflush(stdout);
 }

@@ -55,7 +55,7 @@ public:
 
 private:
     struct Stats {
-        std::vector<double> update, draw;
+        std::vector<double> update, draw, copies, pixels;
     };
     void HandleEvent(const SDL_Event& e, bool& quit);
     void PrintStats() const;

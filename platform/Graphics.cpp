@@ -7,6 +7,7 @@
 
 #include "engine/Log.h"
 #include "engine/render/ArtLibrary.h"
+#include "engine/render/Camera.h"
 
 namespace {
 
@@ -15,15 +16,37 @@ Uint8 To8(float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1
 }  // namespace
 
 Graphics::Graphics(SDL_Renderer* renderer, engine::Resources& resources)
-    : renderer_(renderer), resources_(resources), text_(renderer, fonts_) {
+    : renderer_(renderer), resources_(resources), text_(renderer, fonts_), cache_(renderer) {
     fonts_.Load();
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(renderer_, &info) == 0 && std::string_view(info.name) == "software") {
+        compositor_ = std::make_unique<Compositor>(renderer_, static_cast<int>(engine::Camera::kScreenWidth),
+                                                   static_cast<int>(engine::Camera::kScreenHeight));
+        cache_.SetCompositor(compositor_.get());
+    }
+    std::vector<std::string> errors;
+    softDot_ = engine::VectorSprite::FromShapes(
+        nlohmann::json::parse(R"([{"type": "circle", "radius": 0.5,
+            "fill": {"radial": [[0, 0], 0.5], "stops": [[0, "#ffffffff"], [0.45, "#ffffffc0"], [1, "#ffffff00"]]}}])"),
+        "soft dot", "shapes", errors);
+}
+
+void Graphics::BeginWorld(engine::Color bg) {
+    if (compositor_) return compositor_->Begin(bg);
+    SDL_SetRenderDrawColor(renderer_, To8(bg.r), To8(bg.g), To8(bg.b), 255);
+    SDL_RenderClear(renderer_);
+}
+
+void Graphics::EndWorld() {
+    if (compositor_) compositor_->End();
 }
 
 Graphics::~Graphics() {
-    for (auto* m : {&pictures_, &fillTargets_})
-        for (auto& [k, t] : *m)
-            if (t.texture) SDL_DestroyTexture(t.texture);
+    for (auto& [k, t] : fillTargets_)
+        if (t.texture) SDL_DestroyTexture(t.texture);
+    for (auto& [k, s] : pngs_)
+        if (s) SDL_FreeSurface(s);
 }
 
 bool Graphics::IsPng(std::string_view path) {
@@ -34,80 +57,35 @@ std::shared_ptr<const engine::VectorSprite> Graphics::Vector(std::string_view pa
     return engine::VectorSprites().Get(resources_, path);
 }
 
-SDL_Texture* Graphics::Picture(std::string_view path, int& w, int& h) {
-    auto it = pictures_.find(path);
-    if (it == pictures_.end()) {
-        Texture t;
-        if (auto file = resources_.Resolve(path)) {
-            if (SDL_Surface* s = IMG_Load(file->string().c_str())) {
-                t.texture = SDL_CreateTextureFromSurface(renderer_, s);
-                t.w = s->w;
-                t.h = s->h;
-                SDL_FreeSurface(s);
-            }
-        }
-        if (!t.texture) engine::Log("cannot load picture " + std::string(path) + ": " + IMG_GetError());
-        else SDL_SetTextureBlendMode(t.texture, SDL_BLENDMODE_BLEND);
-        it = pictures_.emplace(std::string(path), t).first;
+SDL_Surface* Graphics::Picture(std::string_view path) {
+    auto it = pngs_.find(path);
+    if (it == pngs_.end()) {
+        SDL_Surface* s = nullptr;
+        if (auto file = resources_.Resolve(path)) s = IMG_Load(file->string().c_str());
+        if (!s) engine::Log("cannot load picture " + std::string(path) + ": " + IMG_GetError());
+        it = pngs_.emplace(std::string(path), s).first;
     }
-    w = it->second.w;
-    h = it->second.h;
-    return it->second.texture;
+    return it->second;
 }
 
-void Graphics::DrawVector(const engine::VectorSprite& sprite, const engine::Affine2& m, engine::Color tint) {
-    if (sprite.indices.empty() || tint.a <= 0) return;
-    // Half a screen pixel in the picture's own units, for the soft edge.
-    float scale = m.MeanScale();
-    if (scale <= 1e-6f) return;
-    float k = 0.5f / scale;
-    scratch_.resize(sprite.vertices.size());
-    tint = {std::clamp(tint.r, 0.0f, 1.0f), std::clamp(tint.g, 0.0f, 1.0f), std::clamp(tint.b, 0.0f, 1.0f),
-            std::clamp(tint.a, 0.0f, 1.0f)};
-    bool plain = tint.r == 1 && tint.g == 1 && tint.b == 1 && tint.a == 1;
-    for (size_t i = 0; i < sprite.vertices.size(); ++i) {
-        const auto& v = sprite.vertices[i];
-        float x = v.pos.x + v.fringe.x * k, y = v.pos.y + v.fringe.y * k;
-        SDL_Vertex& o = scratch_[i];
-        o.position = {m.a * x + m.c * y + m.tx, m.b * x + m.d * y + m.ty};
-        if (plain) o.color = {v.r, v.g, v.b, v.a};
-        else
-            o.color = {static_cast<Uint8>(v.r * tint.r), static_cast<Uint8>(v.g * tint.g), static_cast<Uint8>(v.b * tint.b),
-                       static_cast<Uint8>(v.a * tint.a)};
-        o.tex_coord = {0, 0};
-    }
-    SDL_RenderGeometry(renderer_, nullptr, scratch_.data(), static_cast<int>(scratch_.size()), sprite.indices.data(),
-                       static_cast<int>(sprite.indices.size()));
-}
-
-void Graphics::DrawTextureQuad(SDL_Texture* t, const engine::Vec2 corners[4], const float uv[8], engine::Color tint) {
-    SDL_Color c{To8(tint.r), To8(tint.g), To8(tint.b), To8(tint.a)};
-    SDL_Vertex v[4];
-    for (int i = 0; i < 4; ++i) v[i] = {{corners[i].x, corners[i].y}, c, {uv[2 * i], uv[2 * i + 1]}};
-    const int idx[6] = {0, 1, 2, 0, 2, 3};
-    SDL_RenderGeometry(renderer_, t, v, 4, idx, 6);
+void Graphics::DrawVector(const std::shared_ptr<const engine::VectorSprite>& sprite, const engine::Affine2& m, engine::Color tint) {
+    cache_.Draw(sprite, m, tint);
 }
 
 void Graphics::DrawSprite(std::string_view path, const engine::Affine2& m, engine::Color tint) {
     if (path.empty()) return;
     if (IsPng(path)) {
-        int w = 0, h = 0;
-        SDL_Texture* t = Picture(path, w, h);
-        if (!t) return;
-        float hw = static_cast<float>(w) / kPngPixelsPerUnit / 2, hh = static_cast<float>(h) / kPngPixelsPerUnit / 2;
-        const engine::Vec2 c[4] = {m.Apply({-hw, hh}), m.Apply({hw, hh}), m.Apply({hw, -hh}), m.Apply({-hw, -hh})};
-        const float uv[8] = {0, 0, 1, 0, 1, 1, 0, 1};
-        DrawTextureQuad(t, c, uv, tint);
+        if (SDL_Surface* s = Picture(path)) cache_.DrawSurface(s, kPngPixelsPerUnit, m, tint);
         return;
     }
-    if (auto v = Vector(path)) DrawVector(*v, m, tint);
+    if (auto v = Vector(path)) DrawVector(v, m, tint);
 }
 
 bool Graphics::SpriteBounds(std::string_view path, engine::Vec2& min, engine::Vec2& max) {
     if (IsPng(path)) {
-        int w = 0, h = 0;
-        if (!Picture(path, w, h)) return false;
-        max = {static_cast<float>(w) / kPngPixelsPerUnit / 2, static_cast<float>(h) / kPngPixelsPerUnit / 2};
+        SDL_Surface* s = Picture(path);
+        if (!s) return false;
+        max = {static_cast<float>(s->w) / kPngPixelsPerUnit / 2, static_cast<float>(s->h) / kPngPixelsPerUnit / 2};
         min = {-max.x, -max.y};
         return true;
     }

@@ -13,6 +13,8 @@
 #include "engine/vector/VectorSprite.h"
 #include "platform/Fonts.h"
 #include "platform/TextRenderer.h"
+#include "platform/Compositor.h"
+#include "platform/PictureCache.h"
 
 // How much of an interface picture shows (fill amount 0..1).
 struct Fill {
@@ -39,7 +41,14 @@ public:
     Fonts& fonts() { return fonts_; }
     TextRenderer& text() { return text_; }
 
-    void DrawVector(const engine::VectorSprite& sprite, const engine::Affine2& toScreen, engine::Color tint);
+    void DrawVector(const std::shared_ptr<const engine::VectorSprite>& sprite, const engine::Affine2& toScreen, engine::Color tint);
+    PictureCache& pictureCache() { return cache_; }
+    // A soft round dot of diameter 1 (particles).
+    const std::shared_ptr<const engine::VectorSprite>& softDot() const { return softDot_; }
+
+    // The world is drawn between these: on the software renderer into an in-memory frame.
+    void BeginWorld(engine::Color background);
+    void EndWorld();
     // A picture by resource path: "sprites/<name>" (vector) or "<path>.png".
     void DrawSprite(std::string_view path, const engine::Affine2& toScreen, engine::Color tint);
     // The picture's frame in its own units; false (and one log line) when it cannot be loaded.
@@ -49,8 +58,8 @@ public:
     void FillRect(SDL_FRect rect, engine::Color color);
     void DrawText(std::string_view text, SDL_FRect box, const TextStyle& style) { text_.Draw(text, box, style); }
 
-    // A PNG as a texture; null (logged once) when missing or unreadable.
-    SDL_Texture* Picture(std::string_view path, int& w, int& h);
+    // A PNG as a surface; null (logged once) when missing or unreadable.
+    SDL_Surface* Picture(std::string_view path);
     // Vector picture of "sprites/<name>"; null (logged once) when broken.
     std::shared_ptr<const engine::VectorSprite> Vector(std::string_view path);
 
@@ -60,14 +69,15 @@ private:
         int w = 0, h = 0;
     };
     static bool IsPng(std::string_view path);
-    void DrawTextureQuad(SDL_Texture* t, const engine::Vec2 corners[4], const float uv[8], engine::Color tint);
     void DrawRadialFill(std::string_view path, SDL_FRect rect, engine::Color tint, Fill fill);
 
     SDL_Renderer* renderer_;
     engine::Resources& resources_;
     Fonts fonts_;
     TextRenderer text_;
-    std::map<std::string, Texture, std::less<>> pictures_;
+    PictureCache cache_;
+    std::unique_ptr<Compositor> compositor_;
+    std::shared_ptr<const engine::VectorSprite> softDot_;
+    std::map<std::string, SDL_Surface*, std::less<>> pngs_;
     std::map<std::string, Texture, std::less<>> fillTargets_;
-    std::vector<SDL_Vertex> scratch_;
 };

@@ -16,11 +16,6 @@ class Camera;
 // sorted by sortingOrder, then farther z first, then creation order.
 class WorldRenderer {
 public:
-    WorldRenderer() = default;
-    ~WorldRenderer();
-    WorldRenderer(const WorldRenderer&) = delete;
-    WorldRenderer& operator=(const WorldRenderer&) = delete;
-
     // Clears to the camera's background and draws the world; false when there is no camera.
     bool Draw(engine::Engine& engine, Graphics& graphics);
     // Renderers drawn by the last Draw.
@@ -36,12 +31,7 @@ private:
     };
     void DrawItem(const Item& item, const engine::Affine2& view, Graphics& graphics);
     void DrawParticles(engine::Renderer& r, const engine::Affine2& view, Graphics& graphics);
-    SDL_Texture* SoftDot(SDL_Renderer* sdl);
 
     std::vector<Item> items_;
-    std::vector<SDL_Vertex> vertices_;
-    std::vector<int> indices_;
-    SDL_Texture* dot_ = nullptr;
-    SDL_Renderer* dotOwner_ = nullptr;
     int drawn_ = 0;
 };

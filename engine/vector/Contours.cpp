@@ -44,7 +44,7 @@ std::vector<Vec2> Smooth(const std::vector<Vec2>& p, bool closed) {
     long segs = closed ? static_cast<long>(n) : static_cast<long>(n) - 1;
     for (long i = 0; i < segs; ++i) {
         Vec2 p0 = at(i - 1), p1 = at(i), p2 = at(i + 1), p3 = at(i + 2);
-        int steps = std::clamp(static_cast<int>((p2 - p1).Length() / 0.03f), 2, 24);
+        int steps = std::clamp(static_cast<int>((p2 - p1).Length() / 0.012f), 4, 32);
         for (int s = 0; s < steps; ++s) {
             float t = static_cast<float>(s) / static_cast<float>(steps), t2 = t * t, t3 = t2 * t;
             auto f = [&](float a, float b, float c, float d) {

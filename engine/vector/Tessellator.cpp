@@ -8,8 +8,8 @@ namespace engine {
 namespace {
 
 constexpr float kPi = 3.14159265358979323846f;
-// About this many world units per arc step: 141 px per unit at the game's zoom, ~4 px steps.
-constexpr float kArcStep = 0.03f;
+// About this many world units per arc step: 141 px per unit at the game's zoom, ~2 px steps.
+constexpr float kArcStep = 0.015f;
 
 float Cross(Vec2 a, Vec2 b) { return a.x * b.y - a.y * b.x; }
 float Dot(Vec2 a, Vec2 b) { return a.x * b.x + a.y * b.y; }

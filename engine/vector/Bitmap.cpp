@@ -1,0 +1,129 @@
+#include "engine/vector/Bitmap.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
+#include "engine/vector/Rasterizer.h"
+
+namespace engine {
+
+Bitmap::Bitmap(int width, int height, std::vector<uint32_t> premultiplied)
+    : w_(width), h_(height), px_(std::move(premultiplied)) {
+    rowStart_.reserve(static_cast<size_t>(h_) + 1);
+    for (int y = 0; y < h_; ++y) {
+        rowStart_.push_back(static_cast<int>(runs_.size()));
+        const uint32_t* row = px_.data() + static_cast<size_t>(y) * static_cast<size_t>(w_);
+        int x = 0;
+        while (x < w_) {
+            while (x < w_ && (row[x] >> 24) == 0) ++x;
+            if (x >= w_) break;
+            int start = x;
+            bool opaque = (row[x] >> 24) == 255;
+            while (x < w_ && (row[x] >> 24) != 0 && ((row[x] >> 24) == 255) == opaque) ++x;
+            // Short opaque stretches inside soft areas are cheaper blended than split off.
+            if (!runs_.empty() && runs_.size() > static_cast<size_t>(rowStart_.back()) && runs_.back().x1 == start &&
+                (!opaque || x - start < 8) && !runs_.back().opaque) {
+                runs_.back().x1 = x;
+            } else {
+                runs_.push_back({start, x, opaque});
+            }
+            visible_ += static_cast<size_t>(x - start);
+        }
+    }
+    rowStart_.push_back(static_cast<int>(runs_.size()));
+}
+
+Bitmap Bitmap::From(const Rasterizer& raster) {
+    int w = raster.width(), h = raster.height();
+    std::vector<uint32_t> px(static_cast<size_t>(w) * static_cast<size_t>(h));
+    auto to8 = [](float v) { return static_cast<uint32_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255)); };
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            const float* p = raster.At(x, y);
+            uint32_t a = to8(p[3]);
+            if (a == 0) continue;
+            // Premultiplied channels never exceed alpha, which keeps compositing from overflowing.
+            uint32_t r = std::min(a, to8(p[0])), g = std::min(a, to8(p[1])), b = std::min(a, to8(p[2]));
+            px[static_cast<size_t>(y) * static_cast<size_t>(w) + static_cast<size_t>(x)] = a << 24 | r << 16 | g << 8 | b;
+        }
+    return Bitmap(w, h, std::move(px));
+}
+
+namespace {
+
+// dst = src + dst * (255 - srcAlpha) / 255 per channel, src premultiplied; the division rounds
+// down, so a channel never overflows.
+inline uint32_t BlendPixel(uint32_t p, uint32_t t) {
+    uint32_t ia = 255 - (p >> 24);
+    // Red and blue share one multiply in two 16-bit lanes.
+    uint32_t rb = (t & 0x00ff00ffu) * ia;
+    rb = ((rb + 0x00010001u + ((rb >> 8) & 0x00ff00ffu)) >> 8) & 0x00ff00ffu;
+    uint32_t g = ((t >> 8) & 0xffu) * ia;
+    g = (g + 1 + (g >> 8)) >> 8;
+    return 0xff000000u | ((p & 0x00ffffffu) + rb + (g << 8));
+}
+
+void BlendSpan(uint32_t* d, const uint32_t* s, int n) {
+    int i = 0;
+#if defined(__SSE2__)
+    const __m128i zero = _mm_setzero_si128(), one = _mm_set1_epi16(1), full = _mm_set1_epi32(255);
+    const __m128i opaque = _mm_set1_epi32(static_cast<int>(0xff000000u));
+    for (; i + 4 <= n; i += 4) {
+        __m128i src = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + i));
+        __m128i dst = _mm_loadu_si128(reinterpret_cast<const __m128i*>(d + i));
+        __m128i ia = _mm_sub_epi32(full, _mm_srli_epi32(src, 24));  // one 16-bit value per pixel
+        __m128i ia01 = _mm_unpacklo_epi32(ia, ia), ia23 = _mm_unpackhi_epi32(ia, ia);
+        ia01 = _mm_shufflehi_epi16(_mm_shufflelo_epi16(ia01, 0xA0), 0xA0);
+        ia23 = _mm_shufflehi_epi16(_mm_shufflelo_epi16(ia23, 0xA0), 0xA0);
+        __m128i lo = _mm_mullo_epi16(_mm_unpacklo_epi8(dst, zero), ia01);
+        __m128i hi = _mm_mullo_epi16(_mm_unpackhi_epi8(dst, zero), ia23);
+        lo = _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(lo, one), _mm_srli_epi16(lo, 8)), 8);
+        hi = _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(hi, one), _mm_srli_epi16(hi, 8)), 8);
+        __m128i out = _mm_add_epi8(_mm_packus_epi16(lo, hi), src);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(d + i), _mm_or_si128(out, opaque));
+    }
+#endif
+    for (; i < n; ++i) d[i] = BlendPixel(s[i], d[i]);
+}
+
+}  // namespace
+
+void Bitmap::CompositeOnto(uint32_t* frame, int dw, int dh, int pitch, int x, int y) const {
+    int y0 = std::max(0, -y), y1 = std::min(h_, dh - y);
+    for (int sy = y0; sy < y1; ++sy) {
+        const uint32_t* src = px_.data() + static_cast<size_t>(sy) * static_cast<size_t>(w_);
+        uint32_t* dst = frame + static_cast<size_t>(sy + y) * static_cast<size_t>(pitch);
+        for (const Run* r = RowBegin(sy); r != RowEnd(sy); ++r) {
+            int a0 = std::max(r->x0, -x), a1 = std::min(r->x1, dw - x);
+            if (a0 >= a1) continue;
+            if (r->opaque) {
+                std::memcpy(dst + a0 + x, src + a0, static_cast<size_t>(a1 - a0) * 4);
+                continue;
+            }
+            BlendSpan(dst + x + a0, src + a0, a1 - a0);
+        }
+    }
+}
+
+std::vector<uint32_t> Bitmap::Straight() const {
+    std::vector<uint32_t> out(px_.size());
+    for (size_t i = 0; i < px_.size(); ++i) {
+        uint32_t p = px_[i], a = p >> 24;
+        if (a == 0) continue;
+        if (a == 255) {
+            out[i] = p;
+            continue;
+        }
+        uint32_t r = std::min(255u, (((p >> 16) & 255) * 255 + a / 2) / a), g = std::min(255u, (((p >> 8) & 255) * 255 + a / 2) / a),
+                 b = std::min(255u, ((p & 255) * 255 + a / 2) / a);
+        out[i] = a << 24 | r << 16 | g << 8 | b;
+    }
+    return out;
+}
+
+}  // namespace engine

@@ -1,0 +1,70 @@
+#pragma once
+#include <SDL.h>
+
+#include <cstdint>
+#include <list>
+#include <map>
+#include <memory>
+#include <tuple>
+#include <utility>
+#include <vector>
+
+#include "engine/Math.h"
+#include "engine/render/Affine2.h"
+#include "engine/vector/Bitmap.h"
+#include "engine/vector/VectorSprite.h"
+
+class Compositor;
+
+// Pictures drawn from bitmaps made once per (picture, rotation, scale, tint): a vector picture is
+// rasterized, a PNG resampled. Each draw is then one unscaled copy, which every SDL back end does
+// fast, or a composite into the software frame (SDL's own triangle filling and tinted copies are far
+// too slow to run every frame on the software renderer). Rotations snap to whole degrees, scales to
+// steps of about 2%, tints to 1/31, positions to whole pixels. The least recently used bitmaps go
+// when the cache passes its memory budget.
+class PictureCache {
+public:
+    explicit PictureCache(SDL_Renderer* renderer) : renderer_(renderer) {}
+    ~PictureCache();
+    PictureCache(const PictureCache&) = delete;
+    PictureCache& operator=(const PictureCache&) = delete;
+
+    // With a compositor that is collecting a frame, pictures go there; otherwise to the renderer.
+    void SetCompositor(Compositor* compositor) { compositor_ = compositor; }
+
+    void Draw(const std::shared_ptr<const engine::VectorSprite>& sprite, const engine::Affine2& m, engine::Color tint);
+    // A PNG surface (straight alpha, any format) whose centre is the picture's origin and whose
+    // pixels are `unit` pixels per picture unit.
+    void DrawSurface(SDL_Surface* surface, float unit, const engine::Affine2& m, engine::Color tint);
+
+    size_t bytes() const { return bytes_; }
+    size_t entries() const { return entries_.size(); }
+    size_t built() const { return built_; }
+    // Copies and their visible pixels since the last call.
+    std::pair<size_t, size_t> TakeDrawCounts() { return {std::exchange(draws_, 0), std::exchange(pixels_, 0)}; }
+
+private:
+    using Key = std::tuple<const void*, int, int, int, int, uint32_t>;
+    struct Entry {
+        engine::Bitmap bitmap;
+        SDL_Texture* texture = nullptr;  // made on first draw through the renderer
+        float originX = 0, originY = 0;  // the picture's origin inside the bitmap, pixels
+        std::shared_ptr<const void> keep;
+        std::list<Key>::iterator age;
+    };
+    struct Snapped {
+        Key key;
+        engine::Affine2 linear;  // the snapped linear part
+        engine::Color tint;
+    };
+    static bool Snap(const void* source, const engine::Affine2& m, engine::Color tint, Snapped& out);
+    Entry* Find(const Key& key);
+    Entry* Store(const Key& key, engine::Bitmap bitmap, float originX, float originY, std::shared_ptr<const void> keep);
+    void Blit(Entry& e, const engine::Affine2& m);
+
+    SDL_Renderer* renderer_;
+    Compositor* compositor_ = nullptr;
+    std::map<Key, Entry> entries_;
+    std::list<Key> ages_;  // least recently used first
+    size_t bytes_ = 0, built_ = 0, draws_ = 0, pixels_ = 0;
+};

@@ -1,0 +1,14 @@
+"""Writes the whole art set under content/ (run from anywhere: python3 scripts/art/make_all.py)."""
+import board
+import monsters
+import plants
+import sun
+
+if __name__ == "__main__":
+    board.write("sprites/Board.json", board.board())
+    board.write("sprites/CellHighlight.json", board.lane_glow())
+    sun.write("sprites/Sun.json", {"shapes": sun.glow() + sun.rays() + sun.face()})
+    sun.sun_skeleton()
+    plants.pod_shooter()
+    plants.sun_bloom()
+    monsters.shambler()
