@@ -123,14 +123,19 @@ bool Gallery::ShowItem(const std::string& path) {
 void Gallery::ShowStage() {
     auto* cam = camera_->GetComponent<engine::Camera>();
     cam->orthographicSize = 2.55f;
-    camera_->transform.localPosition = {0.5f, 0, -10};
+    camera_->transform.localPosition = {0.5f, -0.35f, -10};
     Make({"sprites/Board", false}, root_.get())->GetComponent<engine::SpriteRenderer>()->sortingOrder = -100;
     // Lanes as the battle lays them out: rows 0 (top) to 4, columns 0 to 8.
-    auto cell = [](int row, int col) { return engine::Vec3{-2.6f + 0.8f * static_cast<float>(col), -1.7f + 0.65f * static_cast<float>(4 - row), 0}; };
+    auto cell = [](int row, int col) { return engine::Vec3{-3.2f + 0.9f * static_cast<float>(col), -1.7f + 0.65f * static_cast<float>(4 - row), 0}; };
+    // The first art set, where they would stand in a battle; then everything else in a grid.
+    const std::pair<const char*, std::pair<int, int>> spots[] = {
+        {"skeletons/PodShooter", {1, 1}}, {"skeletons/SunBloom", {2, 0}}, {"skeletons/Shambler", {1, 7}}, {"skeletons/Sun", {3, 4}}};
     int n = 0;
     for (auto& item : items_) {
         if (!item.skeleton) continue;
-        int row = n % 5, col = 1 + 2 * (n / 5);
+        auto spot = std::find_if(std::begin(spots), std::end(spots), [&](auto& s) { return item.path == s.first; });
+        if (spot == std::end(spots)) continue;
+        int row = spot->second.first, col = spot->second.second;
         engine::Object* o = Make(item, root_.get());
         o->transform.localPosition = cell(row, col);
         o->GetComponent<engine::SkeletonAnimation>()->meshRenderer();

@@ -43,8 +43,6 @@ void Graphics::EndWorld() {
 }
 
 Graphics::~Graphics() {
-    for (auto& [k, t] : fillTargets_)
-        if (t.texture) SDL_DestroyTexture(t.texture);
     for (auto& [k, s] : pngs_)
         if (s) SDL_FreeSurface(s);
 }
@@ -101,76 +99,10 @@ void Graphics::FillRect(SDL_FRect rect, engine::Color c) {
     SDL_RenderFillRectF(renderer_, &rect);
 }
 
-void Graphics::DrawSpriteInRect(std::string_view path, SDL_FRect rect, engine::Color tint, Fill fill) {
-    float amount = std::clamp(fill.amount, 0.0f, 1.0f);
-    if (fill.method == Fill::Method::Full) amount = 1;
-    if (amount <= 0 || rect.w <= 0 || rect.h <= 0) return;
-    if (fill.method == Fill::Method::Radial && amount < 1) return DrawRadialFill(path, rect, tint, fill);
-    SDL_Rect clip{};
-    bool clipped = false;
-    if (amount < 1) {
-        SDL_FRect part = rect;
-        if (fill.method == Fill::Method::Horizontal) {
-            part.w = rect.w * amount;
-            if (fill.reverse) part.x = rect.x + rect.w - part.w;
-        } else {
-            part.h = rect.h * amount;
-            if (!fill.reverse) part.y = rect.y + rect.h - part.h;  // vertical fills rise from the bottom
-        }
-        clip = {static_cast<int>(std::floor(part.x)), static_cast<int>(std::floor(part.y)),
-                static_cast<int>(std::ceil(part.x + part.w) - std::floor(part.x)),
-                static_cast<int>(std::ceil(part.y + part.h) - std::floor(part.y))};
-        clipped = true;
-        SDL_RenderSetClipRect(renderer_, &clip);
-    }
+void Graphics::DrawSpriteInRect(std::string_view path, SDL_FRect rect, engine::Color tint) {
+    if (rect.w <= 0 || rect.h <= 0) return;
     engine::Vec2 lo, hi;
-    if (SpriteBounds(path, lo, hi) && hi.x > lo.x && hi.y > lo.y) {
-        float sx = rect.w / (hi.x - lo.x), sy = rect.h / (hi.y - lo.y);
-        engine::Affine2 m{sx, 0, 0, -sy, rect.x - lo.x * sx, rect.y + hi.y * sy};
-        DrawSprite(path, m, tint);
-    }
-    if (clipped) SDL_RenderSetClipRect(renderer_, nullptr);
-}
-
-void Graphics::DrawRadialFill(std::string_view path, SDL_FRect rect, engine::Color tint, Fill fill) {
-    // Draw the whole picture into a texture once per size, then show a pie of it.
-    int w = static_cast<int>(std::ceil(rect.w)), h = static_cast<int>(std::ceil(rect.h));
-    std::string key = std::string(path) + "@" + std::to_string(w) + "x" + std::to_string(h);
-    auto it = fillTargets_.find(key);
-    if (it == fillTargets_.end()) {
-        Texture t;
-        t.texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
-        t.w = w;
-        t.h = h;
-        if (t.texture) {
-            SDL_Texture* before = SDL_GetRenderTarget(renderer_);
-            SDL_SetTextureBlendMode(t.texture, SDL_BLENDMODE_BLEND);
-            SDL_SetRenderTarget(renderer_, t.texture);
-            SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
-            SDL_RenderClear(renderer_);
-            DrawSpriteInRect(path, SDL_FRect{0, 0, static_cast<float>(w), static_cast<float>(h)}, {1, 1, 1, 1});
-            SDL_SetRenderTarget(renderer_, before);
-        }
-        it = fillTargets_.emplace(key, t).first;
-    }
-    if (!it->second.texture) return;
-    // A fan from the centre, starting at the top, clockwise unless reversed.
-    constexpr float kPi = 3.14159265358979323846f;
-    float amount = std::clamp(fill.amount, 0.0f, 1.0f);
-    int steps = std::max(2, static_cast<int>(std::ceil(amount * 48)));
-    SDL_Color c{To8(tint.r), To8(tint.g), To8(tint.b), To8(tint.a)};
-    std::vector<SDL_Vertex> v;
-    std::vector<int> idx;
-    float cx = rect.x + rect.w / 2, cy = rect.y + rect.h / 2;
-    v.push_back({{cx, cy}, c, {0.5f, 0.5f}});
-    for (int i = 0; i <= steps; ++i) {
-        float a = amount * 2 * kPi * static_cast<float>(i) / static_cast<float>(steps) * (fill.reverse ? -1.0f : 1.0f);
-        float dx = std::sin(a), dy = -std::cos(a);
-        // Walk to the rectangle's edge along the ray.
-        float t = 1 / std::max(std::fabs(dx), std::fabs(dy)) * 0.5f;
-        float u = 0.5f + dx * t, w2 = 0.5f + dy * t;
-        v.push_back({{rect.x + u * rect.w, rect.y + w2 * rect.h}, c, {u, w2}});
-        if (i > 0) idx.insert(idx.end(), {0, i, i + 1});
-    }
-    SDL_RenderGeometry(renderer_, it->second.texture, v.data(), static_cast<int>(v.size()), idx.data(), static_cast<int>(idx.size()));
+    if (!SpriteBounds(path, lo, hi) || hi.x <= lo.x || hi.y <= lo.y) return;
+    float sx = rect.w / (hi.x - lo.x), sy = rect.h / (hi.y - lo.y);
+    DrawSprite(path, engine::Affine2{sx, 0, 0, -sy, rect.x - lo.x * sx, rect.y + hi.y * sy}, tint);
 }

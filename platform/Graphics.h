@@ -16,14 +16,6 @@
 #include "platform/Compositor.h"
 #include "platform/PictureCache.h"
 
-// How much of an interface picture shows (fill amount 0..1).
-struct Fill {
-    enum class Method { Full, Horizontal, Vertical, Radial };
-    Method method = Method::Full;
-    float amount = 1;
-    bool reverse = false;  // horizontal: from the right; vertical: from the top; radial: counter-clockwise
-};
-
 // Drawing on the SDL renderer for the world and the interface: vector and PNG pictures through any
 // local-to-screen map, tinted; text. Coordinates are logical screen pixels (y down).
 class Graphics {
@@ -53,8 +45,8 @@ public:
     void DrawSprite(std::string_view path, const engine::Affine2& toScreen, engine::Color tint);
     // The picture's frame in its own units; false (and one log line) when it cannot be loaded.
     bool SpriteBounds(std::string_view path, engine::Vec2& min, engine::Vec2& max);
-    // A picture stretched over a screen rectangle (interface images), optionally partly filled.
-    void DrawSpriteInRect(std::string_view path, SDL_FRect rect, engine::Color tint, Fill fill = {});
+    // A picture stretched over a screen rectangle (its frame fills the rectangle).
+    void DrawSpriteInRect(std::string_view path, SDL_FRect rect, engine::Color tint);
     void FillRect(SDL_FRect rect, engine::Color color);
     void DrawText(std::string_view text, SDL_FRect box, const TextStyle& style) { text_.Draw(text, box, style); }
 
@@ -64,12 +56,7 @@ public:
     std::shared_ptr<const engine::VectorSprite> Vector(std::string_view path);
 
 private:
-    struct Texture {
-        SDL_Texture* texture = nullptr;
-        int w = 0, h = 0;
-    };
     static bool IsPng(std::string_view path);
-    void DrawRadialFill(std::string_view path, SDL_FRect rect, engine::Color tint, Fill fill);
 
     SDL_Renderer* renderer_;
     engine::Resources& resources_;
@@ -79,5 +66,4 @@ private:
     std::unique_ptr<Compositor> compositor_;
     std::shared_ptr<const engine::VectorSprite> softDot_;
     std::map<std::string, SDL_Surface*, std::less<>> pngs_;
-    std::map<std::string, Texture, std::less<>> fillTargets_;
 };

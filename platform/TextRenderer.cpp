@@ -11,8 +11,8 @@ namespace {
 constexpr size_t kCacheLimit = 600;
 
 bool HasChinese(std::string_view s) {
-    for (size_t i = 0; i < s.size();)
-        if (engine::IsWideCharacter(engine::NextCodePoint(s, i))) return true;
+    for (char32_t c : engine::TextLayout::Decode(s))
+        if (engine::TextLayout::IsWide(c)) return true;
     return false;
 }
 
@@ -36,16 +36,10 @@ TTF_Font* TextRenderer::FontFor(std::string_view text, const TextStyle& style, f
     return fonts_.Get(HasChinese(text), px, style.bold, outline);
 }
 
-std::vector<engine::TextLine> TextRenderer::Layout(std::string_view text, const TextStyle& style, float width) {
-    float scale = Scale();
-    auto measure = [&](std::string_view s) -> float {
-        if (s.empty()) return 0;
-        TTF_Font* font = FontFor(text, style, scale, 0);
-        int w = 0, h = 0;
-        if (!font || TTF_SizeUTF8(font, std::string(s).c_str(), &w, &h) != 0) return 0;
-        return static_cast<float>(w) / scale;
-    };
-    return engine::BreakLines(text, style.wrap ? width : 0, measure);
+std::vector<engine::TextLayout::Line> TextRenderer::Layout(std::string_view text, const TextStyle& style, float width) {
+    return engine::TextLayout::Layout(text, style.size, style.bold ? "bold" : "", style.wrap ? width : 0, style.lineSpacing,
+                                      measurer_)
+        .lines;
 }
 
 engine::Vec2 TextRenderer::Measure(std::string_view text, const TextStyle& style, float width) {

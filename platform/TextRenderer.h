@@ -8,8 +8,9 @@
 #include <vector>
 
 #include "engine/Math.h"
-#include "engine/render/TextLayout.h"
+#include "engine/ui/TextLayout.h"
 #include "platform/Fonts.h"
+#include "platform/TtfTextMeasurer.h"
 
 enum class TextAlign { Left, Center, Right };
 enum class TextVAlign { Top, Middle, Bottom };
@@ -26,12 +27,13 @@ struct TextStyle {
     engine::Color outlineColor{0, 0, 0, 1};
 };
 
-// Draws UTF-8 text with the game's faces: Chinese text with the Chinese face, everything else with
-// the Latin one. Lines come from explicit '\n' and, with wrap, from the box's width. Glyphs are
-// rendered at the output's real pixel size so text stays sharp when the window is scaled.
+// Draws UTF-8 text with the game's faces: a line with Chinese in it with the Chinese face, everything
+// else with the Latin one. Lines come from explicit '\n' and, with wrap, from the box's width, laid
+// out as the interface toolkit lays them out. Glyphs are rendered at the output's real pixel size so
+// text stays sharp when the window is scaled.
 class TextRenderer {
 public:
-    TextRenderer(SDL_Renderer* renderer, Fonts& fonts) : renderer_(renderer), fonts_(fonts) {}
+    TextRenderer(SDL_Renderer* renderer, Fonts& fonts) : renderer_(renderer), fonts_(fonts), measurer_(fonts) {}
     ~TextRenderer();
     TextRenderer(const TextRenderer&) = delete;
     TextRenderer& operator=(const TextRenderer&) = delete;
@@ -39,7 +41,7 @@ public:
     // Text inside `box` (logical pixels), aligned and, with style.wrap, wrapped to its width.
     void Draw(std::string_view text, SDL_FRect box, const TextStyle& style);
     // The lines Draw would make for this width (0: explicit breaks only) and their widths.
-    std::vector<engine::TextLine> Layout(std::string_view text, const TextStyle& style, float width);
+    std::vector<engine::TextLayout::Line> Layout(std::string_view text, const TextStyle& style, float width);
     // Width and height of the laid-out text.
     engine::Vec2 Measure(std::string_view text, const TextStyle& style, float width = 0);
 
@@ -55,6 +57,7 @@ private:
 
     SDL_Renderer* renderer_;
     Fonts& fonts_;
+    TtfTextMeasurer measurer_;
     std::map<std::string, Cached, std::less<>> cache_;
     std::list<std::string> ages_;  // least recently used first
 };

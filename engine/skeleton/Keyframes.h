@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/FieldVisitor.h"
 #include "engine/Math.h"
 
 namespace engine {
@@ -37,3 +38,5 @@ bool ReadKeyTime(const nlohmann::json& key, float duration, float previous, floa
                  const std::string& where, std::vector<std::string>& errors);
 
 }  // namespace engine
+
+LANEHOLD_ENUM_NAMES(engine::Curve, "linear", "stepped", "easeIn", "easeOut", "easeInOut");

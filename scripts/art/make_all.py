@@ -7,6 +7,7 @@ import sun
 if __name__ == "__main__":
     board.write("sprites/Board.json", board.board())
     board.write("sprites/CellHighlight.json", board.lane_glow())
+    board.write("sprites/LaneBlocked.json", board.lane_blocked())
     sun.write("sprites/Sun.json", {"shapes": sun.glow() + sun.rays() + sun.face()})
     sun.sun_skeleton()
     plants.pod_shooter()
