@@ -13,6 +13,8 @@ from common import write, glow, circle, ring, poly, ellipse, rect, line, star
 
 SOIL = -0.27
 LONG_RANGE = 8.8  # from a plant in the first column to beyond the monsters' spawn points
+# Heads drawn a little larger than their shapes, so faces and weapons read at game zoom.
+HEAD_SCALE = 1.15
 # Square frame of a card picture, around the whole figure.
 ICON_BOUNDS = [-0.45, -0.32, 0.55, 0.68]
 
@@ -358,7 +360,8 @@ def skeleton(k):
              {"name": "stem", "parent": "root", "y": SOIL},
              {"name": "leafL", "parent": "stem", "x": -0.01, "y": round(min(0.1, fig["stemH"] * 0.3 + 0.04), 4)},
              {"name": "leafR", "parent": "stem", "x": 0.01, "y": round(min(0.14, fig["stemH"] * 0.35 + 0.05), 4)},
-             {"name": "head", "parent": "stem", "x": hx, "y": round(stem_top, 4)}]
+             {"name": "head", "parent": "stem", "x": hx, "y": round(stem_top, 4),
+              "scaleX": HEAD_SCALE, "scaleY": HEAD_SCALE}]
     if fig.get("gun"):
         gx, gy = fig.get("gunAt", (0.1, 0))
         bones.append({"name": "gun", "parent": "head", "x": gx, "y": gy})
@@ -388,17 +391,17 @@ def skeleton(k):
 def icon(skel):
     """The card picture: the figure's setup pose flattened into one vector sprite."""
     shapes = []
-    world = {}
+    world = {}  # bone -> (x, y, scale) in the setup pose, which has no rotations
     for b in skel["bones"]:
-        px, py = world.get(b.get("parent"), (0, 0))
-        world[b["name"]] = (px + b.get("x", 0), py + b.get("y", 0))
+        px, py, ps = world.get(b.get("parent"), (0, 0, 1))
+        world[b["name"]] = (px + b.get("x", 0) * ps, py + b.get("y", 0) * ps, ps * b.get("scaleX", 1))
     for s in skel["slots"]:
         if s["name"] == "soil":
             continue
         att = s["attachments"][s["attachment"]]
-        ox, oy = world[s["bone"]]
+        ox, oy, scale = world[s["bone"]]
         for shape in att["shapes"]:
-            shapes.append(moved(shape, ox, oy, 1, rotate=att.get("rotation", 0)))
+            shapes.append(moved(shape, ox / scale, oy / scale, scale, rotate=att.get("rotation", 0)))
     return {"shapes": shapes, "bounds": ICON_BOUNDS}
 
 
