@@ -11,6 +11,7 @@
 #include "engine/Log.h"
 #include "platform/DeviceServices.h"
 #include "platform/GameWindow.h"
+#include "platform/InterfaceLayer.h"
 
 namespace {
 
@@ -36,6 +37,7 @@ int RunPlay(PlayArgs& args) {
     device.Attach(engine);
     GameWindow window(args.window);
     if (!window.Open(engine)) return 1;
+    InterfaceLayer ui(window, engine);
     if (!engine.LoadSceneNow("GameScene")) engine::Log("could not load the battle scene");
     bool started = false;
     if (args.start) {
