@@ -203,7 +203,10 @@ void Gallery::DrawLabels(Graphics& g) const {
     anim.color = {0.75f, 0.9f, 0.7f, 1};
     float cellW = kW / kColumns;
     for (auto& s : shown_) {
-        g.DrawText(s.item.path, {s.cx - cellW / 2, s.cy + 4, cellW, 22}, name);
+        // Long paths shrink to fit their cell.
+        TextStyle fit = name;
+        while (fit.size > 11 && g.text().Measure(s.item.path, fit).x > cellW - 10) fit.size -= 1;
+        g.DrawText(s.item.path, {s.cx - cellW / 2, s.cy + 4, cellW, 22}, fit);
         if (!s.object) continue;
         if (auto* f = s.object->GetComponent<GalleryFigure>())
             g.DrawText(f->current(), {s.cx - cellW / 2, s.cy + 24, cellW, 20}, anim);
