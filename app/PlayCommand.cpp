@@ -5,6 +5,7 @@
 
 #include "app/Command.h"
 #include "app/ContentDir.h"
+#include "app/QuickPlanting.h"
 #include "app/WindowFlags.h"
 #include "battle/GameScene.h"
 #include "engine/Engine.h"
@@ -19,6 +20,7 @@ struct PlayArgs {
     WindowOptions window;
     std::string content;
     bool start = false;
+    bool demo = false;
 };
 
 // Until the selection panel exists, this key starts the battle with the first five plants.
@@ -40,7 +42,7 @@ int RunPlay(PlayArgs& args) {
     InterfaceLayer ui(window, engine);
     if (!engine.LoadSceneNow("GameScene")) engine::Log("could not load the battle scene");
     bool started = false;
-    if (args.start) {
+    if (args.start || args.demo) {
         started = true;
         StartWithFirstPlants();
     }
@@ -50,6 +52,10 @@ int RunPlay(PlayArgs& args) {
         StartWithFirstPlants();
         return true;
     });
+    QuickPlanting planting(engine, args.demo);
+    window.eventHandlers.push_back([&](const SDL_Event& e) { return planting.HandleEvent(e); });
+    window.beforeStep.push_back([&](float) { planting.Tick(); });
+    window.overlays.push_back([&](Graphics& g) { planting.Draw(g); });
     int rc = window.Run(engine);
     device.prefs().Save();
     return rc;
@@ -60,6 +66,7 @@ const CommandRegistrar kPlay("play", "Start the game (the default)", [](CLI::App
     AddWindowOptions(app, args->window);
     app.add_option("--content", args->content, "Content directory (default: the shipped one)");
     app.add_flag("--start", args->start, "Start the battle at once with the first five plants");
+    app.add_flag("--demo", args->demo, "Start at once and let the game plant and collect suns by itself");
     return std::function<int()>([args] { return RunPlay(*args); });
 });
 

@@ -1,0 +1,156 @@
+#include "app/QuickPlanting.h"
+
+#include <algorithm>
+#include <limits>
+#include <string>
+
+#include "battle/Cell.h"
+#include "battle/GameScene.h"
+#include "battle/PlantOnCell.h"
+#include "battle/Sun.h"
+#include "engine/Log.h"
+#include "engine/physics2d/Collider2D.h"
+#include "engine/render/Camera.h"
+
+namespace {
+
+constexpr int kSlots = 5;
+constexpr float kBarHeight = 56, kSlotWidth = 170, kSunWidth = 130;
+// Sun states: gliding and resting suns can be picked up.
+constexpr int kSunGliding = 1, kSunResting = 2;
+constexpr float kClickReach = 0.4f;
+// The demo plays one move per this many seconds of game time, roughly a person's pace.
+constexpr double kDemoMoveInterval = 1.5;
+
+const DataPlants::Plant* ChosenRecord(int slot) {
+    GameScene* scene = GameScene::Instance;
+    if (!scene || !scene->dataPlants || slot < 0 || slot >= static_cast<int>(scene->listPlantSelected.size()))
+        return nullptr;
+    int index = scene->listPlantSelected[static_cast<size_t>(slot)];
+    auto& plants = scene->dataPlants->plants;
+    return index >= 0 && index < static_cast<int>(plants.size()) ? &plants[static_cast<size_t>(index)] : nullptr;
+}
+
+}  // namespace
+
+bool QuickPlanting::HandleEvent(const SDL_Event& e) {
+    if (e.type == SDL_KEYDOWN && e.key.keysym.sym >= SDLK_1 && e.key.keysym.sym < SDLK_1 + kSlots) {
+        selected_ = static_cast<int>(e.key.keysym.sym - SDLK_1);
+        return true;
+    }
+    if (e.type == SDL_MOUSEBUTTONDOWN && e.button.button == SDL_BUTTON_LEFT)
+        return ClickAt(static_cast<float>(e.button.x), static_cast<float>(e.button.y));
+    return false;
+}
+
+bool QuickPlanting::CollectSunNear(engine::Vec2 world, float reach) {
+    GameScene* scene = GameScene::Instance;
+    if (!scene) return false;
+    for (auto& object : engine_.objects()) {
+        auto* sun = object->GetComponent<Sun>();
+        if (!sun || object->IsDestroyed() || !object->activeInHierarchy()) continue;
+        if (sun->state != kSunGliding && sun->state != kSunResting) continue;
+        if ((object->transform.position().xy() - world).Length() > reach) continue;
+        scene->UpSunNum(object.get());
+        engine_.Destroy(object.get());
+        return true;
+    }
+    return false;
+}
+
+bool QuickPlanting::Plant(int slot, engine::Object& cellObject) {
+    GameScene* scene = GameScene::Instance;
+    const DataPlants::Plant* record = ChosenRecord(slot);
+    auto* cell = cellObject.GetComponent<Cell>();
+    if (!scene || !record || !cell || !cell->AcceptsPlant()) return false;
+    if (scene->sunNumber < record->price) {
+        engine::Log("not enough sun for " + record->name);
+        return false;
+    }
+    scene->SubSun(record->price);
+    return PlantOnCell(engine_, *record, static_cast<int>(scene->dataPlants->plants.size()), cellObject) != nullptr;
+}
+
+bool QuickPlanting::ClickAt(float screenX, float screenY) {
+    GameScene* scene = GameScene::Instance;
+    engine::Camera* camera = engine::Camera::Main(engine_);
+    if (!scene || !camera) return false;
+    engine::Vec2 world = camera->ScreenToWorld({screenX, screenY}).xy();
+    if (CollectSunNear(world, kClickReach)) return true;
+    for (const engine::ObjRef& ref : scene->GridCell) {
+        engine::Object* cellObject = ref.get();
+        auto* box = cellObject ? cellObject->GetComponent<engine::Collider2D>() : nullptr;
+        if (box && box->isActiveAndEnabled() && box->ContainsPoint(world)) return Plant(selected_, *cellObject);
+    }
+    return false;
+}
+
+void QuickPlanting::Tick() {
+    if (demo_) PlayByItself();
+}
+
+void QuickPlanting::PlayByItself() {
+    GameScene* scene = GameScene::Instance;
+    if (!scene || scene->listPlantSelected.empty()) return;
+    while (CollectSunNear({0, 0}, std::numeric_limits<float>::max())) {
+    }
+    if (engine_.time() < nextMove_) return;
+    // Lanes that accept plants, with their free cells from the house side on.
+    Cell* firstFree[5] = {};
+    int planted[5] = {};
+    bool open[5] = {};
+    for (const engine::ObjRef& ref : scene->GridCell) {
+        engine::Object* o = ref.get();
+        auto* cell = o ? o->GetComponent<Cell>() : nullptr;
+        auto* box = o ? o->GetComponent<engine::Collider2D>() : nullptr;
+        if (!cell || !box || !box->isActiveAndEnabled() || cell->row < 0 || cell->row > 4) continue;
+        open[cell->row] = true;
+        if (cell->hasPlant) ++planted[cell->row];
+        else if (!firstFree[cell->row] || cell->colum < firstFree[cell->row]->colum) firstFree[cell->row] = cell;
+    }
+    int lane = -1;
+    for (int r = 0; r < 5; ++r)
+        if (open[r] && firstFree[r] && (lane < 0 || planted[r] < planted[lane])) lane = r;
+    if (lane < 0) return;
+    // A sun maker first in every lane, then the dearest shooter that can be paid for.
+    int slot = -1;
+    if (planted[lane] == 0) {
+        slot = 0;
+    } else {
+        int best = -1;
+        for (int i = 1; i < kSlots; ++i)
+            if (const DataPlants::Plant* r = ChosenRecord(i); r && r->price <= scene->sunNumber && (best < 0 || r->price > ChosenRecord(best)->price))
+                best = i;
+        slot = best;
+    }
+    if (slot < 0) return;
+    if (Plant(slot, firstFree[lane]->gameObject())) nextMove_ = engine_.time() + kDemoMoveInterval;
+}
+
+void QuickPlanting::Draw(Graphics& g) const {
+    GameScene* scene = GameScene::Instance;
+    if (!scene || scene->listPlantSelected.empty()) return;
+    g.FillRect({0, 0, kSunWidth + kSlots * kSlotWidth + 12, kBarHeight}, {0.18f, 0.12f, 0.06f, 0.82f});
+    TextStyle sun;
+    sun.size = 28;
+    sun.bold = true;
+    sun.color = {1, 0.88f, 0.3f, 1};
+    sun.valign = TextVAlign::Middle;
+    g.DrawSpriteInRect("sprites/Sun", {6, 4, 48, 48}, {1, 1, 1, 1});
+    g.DrawText(std::to_string(scene->sunNumber), {58, 0, kSunWidth - 58, kBarHeight}, sun);
+    for (int i = 0; i < kSlots; ++i) {
+        const DataPlants::Plant* record = ChosenRecord(i);
+        if (!record) continue;
+        SDL_FRect slot{kSunWidth + i * kSlotWidth, 4, kSlotWidth - 6, kBarHeight - 8};
+        bool affordable = scene->sunNumber >= record->price;
+        engine::Color back = i == selected_ ? engine::Color{0.95f, 0.8f, 0.35f, 0.95f} : engine::Color{0.35f, 0.26f, 0.14f, 0.9f};
+        g.FillRect(slot, back);
+        if (!record->icon.empty()) g.DrawSpriteInRect(record->icon.path, {slot.x + 2, slot.y + 2, 44, 44}, {1, 1, 1, affordable ? 1.0f : 0.45f});
+        TextStyle label;
+        label.size = 14;
+        label.color = i == selected_ ? engine::Color{0.2f, 0.12f, 0.02f, 1} : engine::Color{1, 0.95f, 0.85f, 1};
+        label.valign = TextVAlign::Middle;
+        std::string text = std::to_string(i + 1) + "  " + record->name + "\n" + std::to_string(record->price);
+        g.DrawText(text, {slot.x + 50, slot.y, slot.w - 52, slot.h}, label);
+    }
+}
