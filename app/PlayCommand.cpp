@@ -9,6 +9,7 @@
 #include "app/WindowFlags.h"
 #include "battle/GameScene.h"
 #include "engine/Engine.h"
+#include "profile/BrawnManager.h"
 #include "engine/Log.h"
 #include "platform/DeviceServices.h"
 #include "platform/GameWindow.h"
@@ -21,6 +22,7 @@ struct PlayArgs {
     std::string content;
     bool start = false;
     bool demo = false;
+    int level = 1;
 };
 
 // Until the selection panel exists, this key starts the battle with the first five plants.
@@ -40,6 +42,7 @@ int RunPlay(PlayArgs& args) {
     GameWindow window(args.window);
     if (!window.Open(engine)) return 1;
     InterfaceLayer ui(window, engine);
+    BrawnManager::Instance().tempLevelId = args.level;
     if (!engine.LoadSceneNow("GameScene")) engine::Log("could not load the battle scene");
     bool started = false;
     if (args.start || args.demo) {
@@ -66,6 +69,7 @@ const CommandRegistrar kPlay("play", "Start the game (the default)", [](CLI::App
     AddWindowOptions(app, args->window);
     app.add_option("--content", args->content, "Content directory (default: the shipped one)");
     app.add_flag("--start", args->start, "Start the battle at once with the first five plants");
+    app.add_option("--level", args->level, "Level to play (1 to 10)")->check(CLI::Range(1, BrawnManager::MaxLevel));
     app.add_flag("--demo", args->demo, "Start at once and let the game plant and collect suns by itself");
     return std::function<int()>([args] { return RunPlay(*args); });
 });

@@ -29,6 +29,9 @@ engine::Object* PlantOnCell(engine::Engine& engine, const DataPlants::Plant& rec
     }
     plant->transform.SetParent(nullptr, true);
     plant->SetActive(true);
+    // Ordering only reaches renderers that are active; while the plant was held inactive above it
+    // stored the row alone, so its figure takes the row's draw order now that it is awake.
+    BaseOder::FindChildSetRow(plant->transform, cell->row);
     engine.Destroy(holder);
     cell->hasPlant = true;
     BattleEvents::Planted(*plant, record.id, cell->row, cell->colum);
