@@ -143,10 +143,12 @@ void GameWindow::PrintStats() const {
         auto pct = [&](double p) { return v[std::min(v.size() - 1, static_cast<size_t>(p * static_cast<double>(v.size())))]; };
         std::printf("%s ms: mean %.3f median %.3f p95 %.3f max %.3f\n", name, mean, pct(0.5), pct(0.95), v.back());
     };
-    std::printf("frames %zu, renderer %s\n", stats_.draw.size(), [&] {
-        SDL_RendererInfo info{};
-        return renderer_ && SDL_GetRendererInfo(renderer_, &info) == 0 ? info.name : "none";
-    }());
+    std::printf("frames %zu, renderer %s, world %s\n", stats_.draw.size(),
+                [&] {
+                    SDL_RendererInfo info{};
+                    return renderer_ && SDL_GetRendererInfo(renderer_, &info) == 0 ? info.name : "none";
+                }(),
+                graphics_ && graphics_->compositing() ? "composited in memory" : "copied by the renderer");
     figures(stats_.update, "update");
     figures(stats_.draw, "draw");
     std::printf("vector pictures per frame: %.0f copies, %.2f Mpixels (mean); %zu bitmaps cached, %zu built\n",

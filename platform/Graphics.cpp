@@ -13,14 +13,30 @@ namespace {
 
 Uint8 To8(float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255)); }
 
+// SDL's software renderer, or an OpenGL one that a CPU rasterizer stands behind (headless machines):
+// there, compositing the world in memory is several times faster than copying picture by picture.
+bool DrawsOnTheCpu(SDL_Renderer* renderer) {
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(renderer, &info) != 0) return false;
+    std::string_view name = info.name;
+    if (name == "software") return true;
+    if (name.substr(0, 6) != "opengl") return false;
+    using GetString = const unsigned char* (*)(unsigned int);
+    constexpr unsigned int kGlRenderer = 0x1F01;
+    auto get = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+    const unsigned char* text = get ? get(kGlRenderer) : nullptr;
+    std::string_view gl = text ? reinterpret_cast<const char*>(text) : "";
+    return gl.find("llvmpipe") != std::string_view::npos || gl.find("softpipe") != std::string_view::npos ||
+           gl.find("SwiftShader") != std::string_view::npos;
+}
+
 }  // namespace
 
 Graphics::Graphics(SDL_Renderer* renderer, engine::Resources& resources)
     : renderer_(renderer), resources_(resources), text_(renderer, fonts_), cache_(renderer) {
     fonts_.Load();
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
-    SDL_RendererInfo info{};
-    if (SDL_GetRendererInfo(renderer_, &info) == 0 && std::string_view(info.name) == "software") {
+    if (DrawsOnTheCpu(renderer_)) {
         compositor_ = std::make_unique<Compositor>(renderer_, static_cast<int>(engine::Camera::kScreenWidth),
                                                    static_cast<int>(engine::Camera::kScreenHeight));
         cache_.SetCompositor(compositor_.get());

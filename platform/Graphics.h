@@ -40,6 +40,7 @@ public:
 
     // The world is drawn between these: on the software renderer into an in-memory frame.
     void BeginWorld(engine::Color background);
+    bool compositing() const { return compositor_ != nullptr; }
     void EndWorld();
     // A picture by resource path: "sprites/<name>" (vector) or "<path>.png".
     void DrawSprite(std::string_view path, const engine::Affine2& toScreen, engine::Color tint);

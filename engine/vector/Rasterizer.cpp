@@ -61,7 +61,17 @@ void Rasterizer::Triangle(const V& a0, const V& b0, const V& c0) {
     for (int y = y0; y <= y1; ++y) {
         float py = static_cast<float>(y) + 0.5f;
         float* row = &px_[(static_cast<size_t>(y) * static_cast<size_t>(w_)) * 4];
-        for (int x = x0; x <= x1; ++x) {
+        // Along the row each edge function is linear in x: narrow the scan to where all three may be
+        // inside (a pixel of slack either way; the exact test below decides).
+        float lo = static_cast<float>(x0), hi = static_cast<float>(x1);
+        for (const Edge* e : {&e0, &e1, &e2}) {
+            float slope = -e->sign * e->dy, at0 = e->At(0.5f, py);  // E(px + 0.5) = at0 + slope * px
+            if (slope > 0) lo = std::max(lo, std::floor(-at0 / slope) - 1);
+            else if (slope < 0) hi = std::min(hi, std::ceil(-at0 / slope) + 1);
+            else if (at0 < 0) hi = lo - 1;
+        }
+        int sx0 = static_cast<int>(lo), sx1 = static_cast<int>(hi);
+        for (int x = sx0; x <= sx1; ++x) {
             float pxc = static_cast<float>(x) + 0.5f;
             float w0 = e0.At(pxc, py), w1 = e1.At(pxc, py), w2 = e2.At(pxc, py);
             if (w0 < 0 || w1 < 0 || w2 < 0) continue;

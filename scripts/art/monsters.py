@@ -68,7 +68,7 @@ def jaw(open_):
 
 
 def shambler():
-    k = Skeleton([-0.5, -0.34, 0.45, 0.98])
+    k = Skeleton([-0.5, -0.34, 0.45, 0.9])
     k.bone("root", y=GROUND)
     k.bone("hip", "root", x=0.02, y=0.3)
     k.bone("torso", "hip", y=0.02)

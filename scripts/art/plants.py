@@ -18,7 +18,7 @@ def stem(points, width):
 
 
 def pod_shooter():
-    k = Skeleton([-0.42, -0.3, 0.45, 0.48])
+    k = Skeleton([-0.42, -0.3, 0.45, 0.58])
     k.bone("root", y=GROUND)
     k.bone("stem", "root")
     k.bone("neck", "stem", y=0.3)
@@ -97,11 +97,11 @@ def sun_bloom():
     k.bone("leafR", "root", x=0.02, y=0.03)
 
     k.slot("shadow", "root", {"shadow": [ellipse((0, 0), 0.22, 0.05, "#00000040")]})
+    k.slot("glow", "head", {"glow": [circle((0, 0), 0.42, rad((0, 0), 0.42, "#fff6a0d0", "#ffd84080", "#ffb00000"))]},
+           default="")
     k.slot("leafL", "leafL", {"leaf": leaf_shape((0, 0), (-0.28, 0.12), 0.08, 0.03)})
     k.slot("leafR", "leafR", {"leaf": leaf_shape((0, 0), (0.28, 0.1), 0.08, -0.03)})
     k.slot("stem", "stem", {"stem": stem([(0, 0), (-0.02, 0.2), (0, 0.42)], 0.045)})
-    k.slot("glow", "head", {"glow": [circle((0, 0), 0.42, rad((0, 0), 0.42, "#fff6a0d0", "#ffd84080", "#ffb00000"))]},
-           default="")
     back, front = [], []
     for i in range(12):
         pts = rotate(leaf((0, 0.1), (0, 0.27), 0.05), i * 30 + 15)
