@@ -11,15 +11,17 @@
 #include "engine/Locale.h"
 #include "engine/Log.h"
 #include "engine/MemoryPrefs.h"
+#include "engine/render/ArtLibrary.h"
 #include "monsters/MonterHealth.h"
 #include "profile/BrawnManager.h"
 
 namespace {
 
 constexpr float kDt = 1.0f / 60;
-// Monsters walk in the strip right of the last column and start again at its far end, so the
-// shooters always have targets in sight and nobody reaches a plant.
-constexpr float kStripNear = 4.6f, kStripFar = 9.6f;
+// Monsters walk in a strip right of the last column and start again at its far end, so the shooters
+// always have targets in sight and nobody reaches a plant. The strip grows with the crowd (5 units per
+// 300 monsters), so a bigger battle is a longer one, not a denser one.
+constexpr float kStripNear = 4.6f, kStripPer300 = 5.0f;
 
 // The shipped battle scene, five lanes, a shooter on every cell, `monsters` walking monsters that
 // cannot die, and the volleys already in the air.
@@ -29,8 +31,11 @@ struct Battle {
     engine::LogSink previous = engine::SetLogSink([](std::string_view) {});
     std::unique_ptr<engine::Engine> engine;
     std::vector<engine::ObjRef> walkers;
+    float stripFar = kStripNear;
 
-    explicit Battle(int monsters) {
+    explicit Battle(int monsters) : stripFar(kStripNear + kStripPer300 * static_cast<float>(monsters) / 300) {
+        engine::Skeletons().watchFiles = false;
+        engine::VectorSprites().watchFiles = false;
         engine = std::make_unique<engine::Engine>(
             engine::Engine::Config{std::filesystem::path(LANEHOLD_SOURCE_DIR) / "content", 11});
         engine->prefs = &prefs;
@@ -51,7 +56,7 @@ struct Battle {
         for (int i = 0; i < monsters; ++i) {
             int lane = i % 5;
             engine::Object* m = scene.SpawnMonter(i % static_cast<int>(scene.dataMonter->monters.size()), lane);
-            float x = kStripNear + (kStripFar - kStripNear) * static_cast<float>(i) / static_cast<float>(monsters);
+            float x = kStripNear + (stripFar - kStripNear) * static_cast<float>(i) / static_cast<float>(monsters);
             engine::Vec3 p = m->transform.position();
             m->transform.SetPosition({x, p.y, p.z});
             m->GetComponent<MonterHealth>()->MaxHealth(1 << 30);
@@ -67,7 +72,7 @@ struct Battle {
         engine->Step(kDt);
         for (auto& w : walkers) {
             engine::Vec3 p = w->transform.position();
-            if (p.x < kStripNear) w->transform.SetPosition({p.x + (kStripFar - kStripNear), p.y, p.z});
+            if (p.x < kStripNear) w->transform.SetPosition({p.x + (stripFar - kStripNear), p.y, p.z});
         }
     }
 };

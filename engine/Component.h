@@ -46,7 +46,8 @@ public:
     virtual void Awake() {}
     virtual void OnEnable() {}
     virtual void Start() {}
-    virtual void Update() {}
+    // A component whose class does not override Update lands here once and is not asked again.
+    virtual void Update() { wantsUpdate_ = false; }
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
     virtual void OnTriggerEnter2D(Collider2D&) {}
@@ -67,6 +68,7 @@ private:
     bool awoken_ = false;
     bool enabledCalled_ = false;
     bool started_ = false;
+    bool wantsUpdate_ = true;
     bool destroyed_ = false;
     std::vector<RoutineEntry*> routines_;
 };

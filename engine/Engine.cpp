@@ -181,7 +181,7 @@ void Engine::RunStartsAndUpdates() {
     }
     for (size_t i = 0; i < n; ++i) {
         Component* c = components_[i];
-        if (c->started_ && c->isActiveAndEnabled()) c->Update();
+        if (c->wantsUpdate_ && c->started_ && c->isActiveAndEnabled()) c->Update();
     }
 }
 

@@ -1,5 +1,6 @@
 #include "engine/FieldVisitor.h"
 
+#include <algorithm>
 #include <cstdio>
 
 namespace engine {
@@ -68,7 +69,8 @@ void FieldVisitor::Load(const json& j, ObjRef& v, const std::string& f) {
 void FieldVisitor::CheckUnknown(std::initializer_list<const char*> alsoAllowed) {
     if (mode_ != Mode::Load || !node_.is_object()) return;
     for (auto& [key, value] : node_.items()) {
-        if (seen_.count(key)) continue;
+        if (std::find(seen_.begin(), seen_.end(), key) != seen_.end()) continue;
+        if (hidden_ && key == hidden_) continue;
         bool allowed = false;
         for (const char* a : alsoAllowed)
             if (key == a) allowed = true;

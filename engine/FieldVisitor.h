@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <cstring>
 #include <functional>
 #include <nlohmann/json.hpp>
 #include <set>
@@ -53,6 +54,9 @@ public:
 
     FieldVisitor(Mode mode, json& node, LoadContext* ctx = nullptr, std::string where = {}, Object* owner = nullptr)
         : mode_(mode), node_(node), ctx_(ctx), where_(std::move(where)), owner_(owner) {}
+    // Load mode over a node it only reads: no copy of the node is needed.
+    FieldVisitor(const json& node, LoadContext* ctx, std::string where = {}, Object* owner = nullptr)
+        : FieldVisitor(Mode::Load, const_cast<json&>(node), ctx, std::move(where), owner) {}
 
     Mode mode() const { return mode_; }
     bool loading() const { return mode_ == Mode::Load; }
@@ -63,7 +67,8 @@ public:
             node_[name] = Dump(value);
             return *this;
         }
-        seen_.insert(name);
+        if (hidden_ && std::strcmp(name, hidden_) == 0) return *this;
+        seen_.emplace_back(name);
         if (!node_.is_object()) return *this;
         auto it = node_.find(name);
         if (it == node_.end()) return *this;
@@ -73,6 +78,9 @@ public:
 
     // Load mode: reports every key of the node that no field claimed.
     void CheckUnknown(std::initializer_list<const char*> alsoAllowed = {});
+    // Load mode: a key of the node that belongs to the loader (a template's class name), neither a
+    // field nor unknown. `key` must outlive the visitor.
+    void Hide(const char* key) { hidden_ = key; }
 
 private:
     void Fail(const std::string& field, const std::string& what) {
@@ -155,8 +163,7 @@ private:
     template <Record T>
     void Load(const json& j, T& v, const std::string& f) {
         if (!j.is_object()) return Fail(f, "expected an object");
-        json copy = j;
-        FieldVisitor sub(Mode::Load, copy, ctx_, where_ + "." + f, owner_);
+        FieldVisitor sub(j, ctx_, where_ + "." + f, owner_);
         v.Fields(sub);
         sub.CheckUnknown();
     }
@@ -201,7 +208,8 @@ private:
     LoadContext* ctx_;
     std::string where_;
     Object* owner_;
-    std::set<std::string> seen_;
+    std::vector<std::string> seen_;  // few and short: a list beats a tree here
+    const char* hidden_ = nullptr;
 };
 
 }  // namespace engine

@@ -19,8 +19,7 @@ struct Builder {
     int depth = 0;
 
     void ApplyTransform(const json& node, Object& o, const std::string& where, bool applyActive) {
-        json n = node;
-        FieldVisitor v(FieldVisitor::Mode::Load, n, &ctx, where, &o);
+        FieldVisitor v(node, &ctx, where, &o);
         std::string layerName;
         bool active = o.activeSelf();
         v("name", o.name)("tag", o.tag)("position", o.transform.localPosition)("rotation", o.transform.localRotation)(
@@ -82,9 +81,8 @@ struct Builder {
             ctx.Error(where, "type", "unknown component \"" + type + "\"");
             return;
         }
-        json fields = cn;
-        fields.erase(classKey);
-        FieldVisitor v(FieldVisitor::Mode::Load, fields, &ctx, where + " " + type, &o);
+        FieldVisitor v(cn, &ctx, where + " " + type, &o);
+        v.Hide(classKey);
         comp->Fields(v);
         v.CheckUnknown({"enabled"});
         Component* c = o.AddComponent(std::move(comp));

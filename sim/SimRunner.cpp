@@ -16,6 +16,7 @@
 #include "engine/Log.h"
 #include "engine/MemoryPrefs.h"
 #include "engine/Resources.h"
+#include "engine/render/ArtLibrary.h"
 #include "monsters/MonterBase.h"
 #include "monsters/MonterHealth.h"
 #include "plants/BasePlant.h"
@@ -120,7 +121,13 @@ void SimRunner::CheckAgainstContent(engine::Engine& engine) {
 void SimRunner::Run() {
     std::filesystem::path content = scenario_.content.empty() ? defaultContent_ : scenario_.content;
     std::vector<std::string> problems;
-    if (!Catalogues::Load(content, problems))
+    Catalogues* cat = nullptr;
+    {
+        // The loader logs each problem; the first one makes the error line.
+        SinkScope capture([&](std::string_view line) { problems.emplace_back(line); });
+        cat = Catalogues::Shared(content);
+    }
+    if (!cat)
         throw ScenarioError("field \"content\": " + (problems.empty() ? std::string("the catalogues did not load") : problems.front()));
     {
         engine::Resources res(content);
@@ -129,10 +136,12 @@ void SimRunner::Run() {
         if (!scene || !std::filesystem::exists(*scene, ec))
             throw ScenarioError("field \"scene\": no scene \"" + scenario_.scene + "\" in the content");
     }
-    auto* cat = Catalogues::Shared(content);
     if (scenario_.level > static_cast<int>(cat->levels.levels.size()))
         throw ScenarioError("field \"level\": the content has " + std::to_string(cat->levels.levels.size()) + " levels");
 
+    // Content does not change during a run: art is read once.
+    engine::Skeletons().watchFiles = false;
+    engine::VectorSprites().watchFiles = false;
     engine::Engine engine({content, scenario_.seed});
     engine_ = &engine;
     engine::MemoryPrefs prefs;

@@ -22,9 +22,17 @@ public:
 
     explicit AssetCache(Parser parse) : parse_(parse) {}
 
+    // Whether Get looks at the file each time to notice changes (the default). Runs whose content
+    // cannot change under them (the simulator, benchmarks) turn it off: then a file is read once and
+    // later Gets touch no file system at all.
+    bool watchFiles = true;
+
     std::shared_ptr<const T> Get(Resources& resources, std::string_view path) {
         std::string key(path);
         if (key.size() < 5 || key.compare(key.size() - 5, 5, ".json") != 0) key += ".json";
+        std::string known = resources.root().string() + '\n' + key;
+        if (!watchFiles)
+            if (auto it = known_.find(known); it != known_.end()) return it->second;
         auto full = resources.Resolve(key);
         if (!full) return nullptr;
         std::error_code ec;
@@ -32,7 +40,8 @@ public:
         auto size = ec ? 0 : std::filesystem::file_size(*full, ec);
         std::string id = full->string();
         auto it = entries_.find(id);
-        if (it != entries_.end() && !ec && it->second.time == time && it->second.size == size) return it->second.value;
+        if (it != entries_.end() && !ec && it->second.time == time && it->second.size == size)
+            return known_[known] = it->second.value;
         Entry entry{time, size, nullptr};
         std::vector<std::string> errors;
         auto text = resources.LoadText(key);
@@ -45,7 +54,7 @@ public:
         }
         for (auto& e : errors) Log(e);
         entries_[id] = entry;
-        return entry.value;
+        return known_[known] = entry.value;
     }
 
     // Parses without caching or logging: the problems, none when the file is sound.
@@ -69,6 +78,7 @@ private:
     };
     Parser parse_;
     std::map<std::string, Entry, std::less<>> entries_;
+    std::map<std::string, std::shared_ptr<const T>, std::less<>> known_;  // by content root and path
 };
 
 }  // namespace engine
