@@ -1,0 +1,89 @@
+#include <SDL.h>
+#include <SDL_image.h>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "engine/Resources.h"
+#include "platform/Graphics.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// A software renderer on a hidden 1280x720 window of the dummy driver, over a small content folder holding a
+// vector square and a 20x20 PNG (left half red, right half blue).
+struct GraphicsDraw : testing::Test {
+    fs::path dir = fs::temp_directory_path() / ("lanehold_gfx_" + std::to_string(::getpid()));
+    SDL_Window* window = nullptr;
+    SDL_Renderer* renderer = nullptr;
+    std::unique_ptr<engine::Resources> resources;
+
+    void SetUp() override {
+        fs::create_directories(dir / "sprites");
+        fs::create_directories(dir / "pictures");
+        std::ofstream(dir / "sprites/Square.json") << R"({"shapes": [{"type": "rect", "size": [1, 1], "fill": "#ff8000"}]})";
+        SDL_Surface* png = SDL_CreateRGBSurfaceWithFormat(0, 20, 20, 32, SDL_PIXELFORMAT_RGBA32);
+        for (int y = 0; y < 20; ++y)
+            for (int x = 0; x < 20; ++x)
+                static_cast<Uint32*>(png->pixels)[y * 20 + x] = SDL_MapRGBA(png->format, x < 10 ? 255 : 0, 0, x < 10 ? 0 : 255, 255);
+        IMG_SavePNG(png, (dir / "pictures/Half.png").c_str());
+        SDL_FreeSurface(png);
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");
+        ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0) << SDL_GetError();
+        window = SDL_CreateWindow("t", 0, 0, 1280, 720, SDL_WINDOW_HIDDEN);
+        renderer = SDL_CreateRenderer(window, -1, 0);
+        ASSERT_NE(renderer, nullptr) << SDL_GetError();
+        SDL_RenderSetLogicalSize(renderer, 1280, 720);
+        resources = std::make_unique<engine::Resources>(dir);
+    }
+    void TearDown() override {
+        if (renderer) SDL_DestroyRenderer(renderer);
+        if (window) SDL_DestroyWindow(window);
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        fs::remove_all(dir);
+    }
+    // The colour at canvas pixel (x, y) of what was drawn.
+    SDL_Color At(int x, int y) {
+        Uint32 p = 0;
+        SDL_Rect one{x, y, 1, 1};
+        SDL_RenderReadPixels(renderer, &one, SDL_PIXELFORMAT_RGBA32, &p, 4);
+        const auto* b = reinterpret_cast<const Uint8*>(&p);
+        return {b[0], b[1], b[2], b[3]};
+    }
+};
+
+TEST_F(GraphicsDraw, WorldPicturesLandWhereTheirMapPutsThemTinted) {
+    Graphics g(renderer, *resources);
+    EXPECT_TRUE(g.compositing());
+    g.BeginWorld({0, 0, 0, 1});
+    // A unit square 100 px wide centred at (300, 200); a half-tinted one at (700, 200); the PNG
+    // (20 px = 0.2 units) at 1000 px per unit, turned half way round, centred at (500, 500).
+    g.DrawSprite("sprites/Square", engine::Affine2{100, 0, 0, -100, 300, 200}, {1, 1, 1, 1});
+    g.DrawSprite("sprites/Square", engine::Affine2{100, 0, 0, -100, 700, 200}, {0, 1, 1, 0.5f});
+    g.DrawSprite("pictures/Half.png", engine::Affine2::TRS({500, 500}, 180, {1000, -1000}), {1, 1, 1, 1});
+    g.EndWorld();
+    SDL_Color a = At(300, 200), b = At(700, 200), outside = At(300, 320);
+    EXPECT_EQ(a.r, 255);
+    EXPECT_NEAR(a.g, 128, 2);
+    EXPECT_NEAR(b.r, 0, 2);
+    EXPECT_NEAR(b.g, 64, 3);
+    EXPECT_EQ(outside.r, 0);
+    // Turned round, the red half is on the right.
+    SDL_Color left = At(440, 500), right = At(560, 500);
+    EXPECT_GT(left.b, 200);
+    EXPECT_LT(left.r, 40);
+    EXPECT_GT(right.r, 200);
+    EXPECT_EQ(g.pictureCache().entries(), 3u);
+    // The same picture at the same turn and scale comes from the cache.
+    g.BeginWorld({0, 0, 0, 1});
+    g.DrawSprite("sprites/Square", engine::Affine2{100, 0, 0, -100, 310, 210}, {1, 1, 1, 1});
+    g.EndWorld();
+    EXPECT_EQ(g.pictureCache().built(), 3u);
+    // A missing picture draws nothing and does not throw.
+    g.DrawSprite("sprites/Nothing", engine::Affine2{}, {1, 1, 1, 1});
+    g.DrawSprite("pictures/Nothing.png", engine::Affine2{}, {1, 1, 1, 1});
+}
+
+}  // namespace
