@@ -1,6 +1,7 @@
 #include "engine/Engine.h"
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
 
 #include "engine/Log.h"
@@ -25,6 +26,7 @@ Engine::Engine(Config config)
 
 Engine::~Engine() {
     for (auto& e : routines_) {
+        Dequeue(*e);
         if (e->handle) e->handle.destroy();
         e->handle = {};
         e->dead = true;
@@ -54,6 +56,7 @@ Object* Engine::Instantiate(const TemplateRef& ref, Vec3 position, float rotatio
 
 void Engine::OnComponentAdded(Component* c) {
     components_.push_back(c);
+    starting_.push_back(c);
     Object& o = c->gameObject();
     if (o.activeInHierarchy()) {
         c->awoken_ = true;
@@ -172,16 +175,26 @@ void Engine::Step(float dt) {
 
 void Engine::RunStartsAndUpdates() {
     size_t n = components_.size();
-    for (size_t i = 0; i < n; ++i) {
-        Component* c = components_[i];
+    // Start looks only at components that have not started; the inactive ones among them keep waiting.
+    size_t waiting = starting_.size(), kept = 0;
+    for (size_t i = 0; i < waiting; ++i) {
+        Component* c = starting_[i];
         if (!c->started_ && c->isActiveAndEnabled()) {
             c->started_ = true;
             c->Start();
         }
+        if (!c->started_ && !c->destroyed_) starting_[kept++] = c;
     }
+    starting_.erase(starting_.begin() + static_cast<std::ptrdiff_t>(kept),
+                    starting_.begin() + static_cast<std::ptrdiff_t>(waiting));
+    // Components and objects lie all over the heap: ask for them a few steps ahead (no effect on what runs).
+    constexpr size_t kAhead = 8;
     for (size_t i = 0; i < n; ++i) {
+        if (i + 2 * kAhead < n) __builtin_prefetch(components_[i + 2 * kAhead]);
+        if (i + kAhead < n) __builtin_prefetch(components_[i + kAhead]->object_);
         Component* c = components_[i];
-        if (c->wantsUpdate_ && c->started_ && c->isActiveAndEnabled()) c->Update();
+        if (c->wantsUpdate_ && c->started_ && c->enabled_ && !c->destroyed_ && c->object_->activeInHierarchy_)
+            c->Update();
     }
 }
 
@@ -211,54 +224,118 @@ void Engine::Resume(RoutineEntry& e) {
             auto& list = e.owner->routines_;
             list.erase(std::remove(list.begin(), list.end(), &e), list.end());
         }
+        routinesEnded_ = true;
         return;
     }
     auto& p = e.handle.promise();
     e.kind = p.kind;
     e.suspendFrame = frame_;
-    e.wakeAt = (p.kind == WaitKind::Realtime ? unscaledTime_ : time_) + p.seconds;
+    double seconds = std::isnan(p.seconds) ? 0 : p.seconds;  // a wait of no number lasts one frame
+    e.wakeAt = (p.kind == WaitKind::Realtime ? unscaledTime_ : time_) + seconds;
+    Enqueue(e);
+}
+
+void Engine::Enqueue(RoutineEntry& e) {
+    switch (e.kind) {
+    case WaitKind::NextFrame:
+        e.queue = RoutineEntry::Queue::NextFrame;
+        e.slot = nextFrame_.size();
+        nextFrame_.push_back(&e);
+        break;
+    case WaitKind::Scaled:
+        e.queue = RoutineEntry::Queue::Scaled;
+        scaledTimers_.Push(&e);
+        break;
+    case WaitKind::Realtime:
+        e.queue = RoutineEntry::Queue::Realtime;
+        realtimeTimers_.Push(&e);
+        break;
+    }
+}
+
+void Engine::Dequeue(RoutineEntry& e) {
+    switch (e.queue) {
+    case RoutineEntry::Queue::None: return;
+    case RoutineEntry::Queue::NextFrame: {
+        RoutineEntry* last = nextFrame_.back();
+        nextFrame_[e.slot] = last;
+        last->slot = e.slot;
+        nextFrame_.pop_back();
+        break;
+    }
+    case RoutineEntry::Queue::Scaled: scaledTimers_.Remove(&e); break;
+    case RoutineEntry::Queue::Realtime: realtimeTimers_.Remove(&e); break;
+    }
+    e.queue = RoutineEntry::Queue::None;
+}
+
+// Ends a routine: out of its queue, and its frame destroyed unless it is the one running now (Resume
+// destroys that one when it returns).
+void Engine::Kill(RoutineEntry& e) {
+    e.dead = true;
+    routinesEnded_ = true;
+    Dequeue(e);
+    if (!e.running && e.handle) {
+        e.handle.destroy();
+        e.handle = {};
+    }
 }
 
 void Engine::StopRoutine(RoutineHandle h) {
     if (!h) return;
-    for (auto& e : routines_) {
-        if (e->id != h.id) continue;
-        if (e->dead) return;
-        e->dead = true;
-        auto& list = e->owner->routines_;
-        list.erase(std::remove(list.begin(), list.end(), e.get()), list.end());
-        if (!e->running) {
-            e->handle.destroy();
-            e->handle = {};
-        }
-        return;
-    }
+    // Ids grow with every start and the list keeps that order.
+    auto it = std::lower_bound(routines_.begin(), routines_.end(), h.id,
+                               [](const std::unique_ptr<RoutineEntry>& e, uint64_t id) { return e->id < id; });
+    if (it == routines_.end() || (*it)->id != h.id || (*it)->dead) return;
+    RoutineEntry* e = it->get();
+    auto& list = e->owner->routines_;
+    list.erase(std::remove(list.begin(), list.end(), e), list.end());
+    Kill(*e);
 }
 
 void Engine::StopRoutines(Component* owner) {
-    for (RoutineEntry* e : owner->routines_) {
-        e->dead = true;
-        // The engine's destructor may already have destroyed the frame.
-        if (!e->running && e->handle) {
-            e->handle.destroy();
-            e->handle = {};
-        }
-    }
+    for (RoutineEntry* e : owner->routines_) Kill(*e);
     owner->routines_.clear();
 }
 
 void Engine::RunRoutines() {
     // Tolerance for sums of float frame times that land a hair below the target.
     constexpr double kEpsilon = 1e-7;
-    size_t n = routines_.size();
-    for (size_t i = 0; i < n; ++i) {
-        RoutineEntry* e = routines_[i].get();
-        if (e->dead || e->running || frame_ <= e->suspendFrame) continue;
-        if (e->kind == WaitKind::Scaled && time_ + kEpsilon < e->wakeAt) continue;
-        if (e->kind == WaitKind::Realtime && unscaledTime_ + kEpsilon < e->wakeAt) continue;
-        Resume(*e);
+    due_.clear();
+    for (size_t i = 0; i < nextFrame_.size();) {
+        RoutineEntry* e = nextFrame_[i];
+        if (frame_ <= e->suspendFrame) {
+            ++i;
+            continue;
+        }
+        Dequeue(*e);  // moves the last one into place i
+        due_.push_back(e);
     }
-    std::erase_if(routines_, [](const std::unique_ptr<RoutineEntry>& e) { return e->dead && !e->running; });
+    size_t taken = due_.size();
+    for (auto [timers, now] : {std::pair{&scaledTimers_, time_}, std::pair{&realtimeTimers_, unscaledTime_}})
+        while (!timers->empty() && timers->Top()->wakeAt <= now + kEpsilon) {
+            RoutineEntry* e = timers->Top();
+            Dequeue(*e);
+            due_.push_back(e);
+        }
+    // A wait that began this frame lasts at least until the next one.
+    for (size_t i = taken; i < due_.size();)
+        if (due_[i]->suspendFrame >= frame_) {
+            Enqueue(*due_[i]);
+            due_[i] = due_.back();
+            due_.pop_back();
+        } else {
+            ++i;
+        }
+    // In start order, as if every routine were looked at in turn.
+    std::sort(due_.begin(), due_.end(), [](const RoutineEntry* a, const RoutineEntry* b) { return a->id < b->id; });
+    for (RoutineEntry* e : due_)
+        if (!e->dead && !e->running) Resume(*e);
+    due_.clear();
+    if (routinesEnded_) {
+        routinesEnded_ = false;
+        std::erase_if(routines_, [](const std::unique_ptr<RoutineEntry>& e) { return e->dead && !e->running; });
+    }
 }
 
 void Engine::RunDestruction() {
@@ -317,6 +394,7 @@ void Engine::RemoveObject(Object& root) {
 void Engine::Compact() {
     compactPending_ = false;
     std::erase_if(components_, [](Component* c) { return c->destroyed_; });
+    std::erase_if(starting_, [](Component* c) { return c->destroyed_; });
     // Drop our reference; the object dies here unless a routine frame still runs (none can: all stopped).
     std::erase_if(objects_, [](const std::shared_ptr<Object>& o) { return o->removed_; });
 }

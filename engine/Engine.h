@@ -9,6 +9,7 @@
 #include "engine/Math.h"
 #include "engine/Object.h"
 #include "engine/Routine.h"
+#include "engine/RoutineTimers.h"
 
 namespace engine {
 
@@ -32,6 +33,9 @@ struct RoutineEntry {
     uint64_t suspendFrame = 0;
     bool dead = false;
     bool running = false;
+    // Where the frame loop keeps it while it waits: none, the next-frame list or one of the timers.
+    enum class Queue { None, NextFrame, Scaled, Realtime } queue = Queue::None;
+    size_t slot = 0;
 };
 
 // The world and its main loop. One Step(dt) is one frame: trigger events, interface layout and pointer
@@ -104,6 +108,9 @@ private:
     void RunStartsAndUpdates();
     void RunRoutines();
     void Resume(RoutineEntry& entry);
+    void Enqueue(RoutineEntry& entry);
+    void Dequeue(RoutineEntry& entry);
+    void Kill(RoutineEntry& entry);
     void RunDestruction();
     void RemoveObject(Object& object);
     void Compact();
@@ -117,7 +124,11 @@ private:
 
     std::vector<std::shared_ptr<Object>> objects_;
     std::vector<Component*> components_;
+    std::vector<Component*> starting_;  // not started yet, in creation order
     std::vector<std::unique_ptr<RoutineEntry>> routines_;
+    std::vector<RoutineEntry*> nextFrame_, due_;
+    RoutineTimers scaledTimers_, realtimeTimers_;
+    bool routinesEnded_ = false;
     std::vector<Object*> destroyQueue_;
     struct Delayed {
         ObjRef object;

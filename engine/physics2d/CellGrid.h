@@ -15,8 +15,9 @@ namespace engine {
 // list instead. Allocates only when a cell or a bucket grows.
 class CellGrid {
 public:
-    // A power of two, so cell coordinates are exact; about the size of a monster or a lane's height.
-    static constexpr float kCellSize = 1.0f;
+    // A power of two, so cell coordinates are exact; a little under a lane's height (0.65), so that a
+    // cell rarely holds two lanes.
+    static constexpr float kCellSize = 0.5f;
     static constexpr int kLayers = 32;
 
     void ReserveProxies(size_t n) {
@@ -55,8 +56,12 @@ private:
     };
 
     static int CellOf(float v) {
-        float c = std::floor(v * (1.0f / kCellSize));
-        return static_cast<int>(std::clamp(c, static_cast<float>(-kLimit), static_cast<float>(kLimit)));
+        float c = v * (1.0f / kCellSize);
+        if (c > -static_cast<float>(kLimit) && c < static_cast<float>(kLimit)) {
+            int i = static_cast<int>(c);  // toward zero, then down for negatives
+            return i - (c < static_cast<float>(i));
+        }
+        return c > 0 ? kLimit : -kLimit;
     }
     static Rect RectOf(const Aabb& box) { return {CellOf(box.min.x), CellOf(box.min.y), CellOf(box.max.x), CellOf(box.max.y)}; }
     static uint64_t Key(int layer, int x, int y) {

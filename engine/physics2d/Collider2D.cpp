@@ -39,7 +39,8 @@ void BoxCollider2D::Fields(FieldVisitor& v) {
 
 Shape2D BoxCollider2D::WorldShape() const {
     Vec2 s = transform().lossyScale();
-    return {WorldCenter(), {std::abs(size.x * s.x) * 0.5f, std::abs(size.y * s.y) * 0.5f}, false};
+    Vec3 p = transform().position();
+    return {{p.x + offset.x * s.x, p.y + offset.y * s.y}, {std::abs(size.x * s.x) * 0.5f, std::abs(size.y * s.y) * 0.5f}, false};
 }
 
 void CircleCollider2D::Fields(FieldVisitor& v) {
@@ -53,8 +54,10 @@ float CircleCollider2D::WorldRadius() const {
 }
 
 Shape2D CircleCollider2D::WorldShape() const {
-    float r = WorldRadius();
-    return {WorldCenter(), {r, r}, true};
+    Vec2 s = transform().lossyScale();
+    Vec3 p = transform().position();
+    float r = std::abs(radius) * std::max(std::abs(s.x), std::abs(s.y));
+    return {{p.x + offset.x * s.x, p.y + offset.y * s.y}, {r, r}, true};
 }
 
 }  // namespace engine

@@ -14,9 +14,14 @@ void EndpointList::Insert(const std::vector<uint32_t>& proxies, const float* lo,
     std::sort(added_.begin(), added_.end(), [](const End& a, const End& b) {
         return Less(a, b) || (!Less(b, a) && a.tag < b.tag);
     });
-    merged_.resize(ends_.size() + added_.size());
-    std::merge(ends_.begin(), ends_.end(), added_.begin(), added_.end(), merged_.begin(), Less);
-    ends_.swap(merged_);
+    // Merged from the back in place: only the ends above the lowest new one move, which is few when
+    // colliders re-enter at the edge of the world (a wrapping lane).
+    size_t i = ends_.size(), j = added_.size();
+    ends_.resize(i + j);
+    for (size_t k = ends_.size(); j > 0;) {
+        if (i > 0 && Less(added_[j - 1], ends_[i - 1])) ends_[--k] = ends_[--i];
+        else ends_[--k] = added_[--j];
+    }
 }
 
 }  // namespace engine

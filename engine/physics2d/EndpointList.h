@@ -50,7 +50,7 @@ public:
     const std::vector<End>& ends() const { return ends_; }
 
 private:
-    std::vector<End> ends_, added_, merged_;
+    std::vector<End> ends_, added_;
 };
 
 }  // namespace engine

@@ -31,28 +31,27 @@ uint32_t PairSet::Create(uint32_t p, uint32_t q) {
     pr.b = q;
     pr.generation = generation;
     pr.live = true;
-    pr.slot[0] = static_cast<uint32_t>(partners_[p].size());
     partners_[p].push_back({q, r});
-    pr.slot[1] = static_cast<uint32_t>(partners_[q].size());
     partners_[q].push_back({p, r});
     ++live_;
     return r;
 }
 
-void PairSet::Unlist(uint32_t proxy, uint32_t slot) {
+void PairSet::Unlist(uint32_t proxy, uint32_t pair) {
     auto& list = partners_[proxy];
-    Partner moved = list.back();
-    list.pop_back();
-    if (slot == list.size()) return;
-    list[slot] = moved;
-    TriggerPair& other = pairs_[moved.pair];
-    other.slot[other.a == proxy ? 0 : 1] = slot;
+    // From the back: a proxy dropping all its pairs drops them last first.
+    for (size_t i = list.size(); i-- > 0;)
+        if (list[i].pair == pair) {
+            list[i] = list.back();
+            list.pop_back();
+            return;
+        }
 }
 
 void PairSet::Destroy(uint32_t r) {
     TriggerPair& pr = pairs_[r];
-    Unlist(pr.a, pr.slot[0]);
-    Unlist(pr.b, pr.slot[1]);
+    Unlist(pr.a, r);
+    Unlist(pr.b, r);
     pr.live = false;
     ++pr.generation;
     free_.push_back(r);

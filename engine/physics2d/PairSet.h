@@ -7,19 +7,18 @@ namespace engine {
 
 // Two colliders whose bounds overlap, with what the trigger events need to remember about them.
 struct TriggerPair {
-    static constexpr uint8_t kTouching = 1, kHeardA = 2, kHeardB = 4, kDirty = 8;
+    static constexpr uint8_t kTouching = 1, kHeardA = 2, kHeardB = 4, kDirty = 8, kAligned = 16;
     uint32_t a = 0, b = 0;  // proxies, a < b
-    uint32_t slot[2] = {0, 0};  // place in the partner lists of a (index 0) and of b (index 1)
     uint32_t generation = 0;
     uint32_t uncertainSlot = ~0u;  // place in the world's list of pairs that need the exact test
-    uint8_t overlap = 0;  // bit axis * 3 + level: the intervals of that level overlap on that axis
+    uint8_t overlap = 0;  // bit 0: the bounds overlap on x, bit 1: on y
     uint8_t flags = 0;
     bool live = false;
 };
 
 // The pairs with stable indices (a generation per slot tells a stale index) and, per proxy, a compact
-// list of its partners: finding a pair scans the shorter list, which stays in cache. Allocates only
-// when it grows.
+// list of its partners. Finding or dropping a pair scans a list: short, contiguous reads instead of the
+// scattered ones a hash table or back-pointers cost when pairs are many. Allocates only when it grows.
 class PairSet {
 public:
     static constexpr uint32_t kNone = ~0u;
@@ -44,7 +43,7 @@ public:
     const std::vector<Partner>& PartnersOf(uint32_t proxy) const { return partners_[proxy]; }
 
 private:
-    void Unlist(uint32_t proxy, uint32_t slot);
+    void Unlist(uint32_t proxy, uint32_t pair);
 
     std::vector<TriggerPair> pairs_;
     std::vector<uint32_t> free_;

@@ -9,21 +9,15 @@
 namespace engine {
 
 namespace {
-// Interval scales of a circle per level (boxes keep their full extent on every level). Intervals that
-// overlap at level 1 on one axis and at level 0 on the other prove a circle pair touching, because
-// 0.9995^2 + (1/32)^2 < 1 (by 2e-5, far above float rounding at board coordinates); so only pairs near
-// each other's rim need the exact test when they move, and colliders walking a lane together cost
-// nothing per pair.
-constexpr float kLevelScale[3] = {1.0f / 32, 0.9995f, 1.0f};
-constexpr int kOuter = 2;
-// A step longer than this (world units) takes the collider out of the lists and back in at its new
-// place, instead of sorting it past everything in between.
+// A step longer than this (world units) takes the collider out of that axis's list and back in at its
+// new place, instead of sorting it past everything in between.
 constexpr float kJump = 1.0f;
 constexpr uint32_t kNone = PairSet::kNone;
+constexpr uint8_t kBothAxes = 3;
 
-uint8_t Bit(int axis, int level) { return static_cast<uint8_t>(1u << (axis * 3 + level)); }
-bool Outer(uint8_t o) { return (o & Bit(0, kOuter)) && (o & Bit(1, kOuter)); }
-bool Sure(uint8_t o) { return ((o & Bit(0, 1)) && (o & Bit(1, 0))) || ((o & Bit(0, 0)) && (o & Bit(1, 1))); }
+// Two colliders whose centres are at exactly the same height (a lane), or two boxes, touch exactly when
+// their bounds overlap, which the sorted lists track; any other pair needs the exact test when it moves.
+bool Aligned(const Shape2D& a, const Shape2D& b) { return (!a.circle && !b.circle) || a.center.y == b.center.y; }
 
 bool Earlier(const Collider2D* a, const Collider2D* b) {
     uint64_t sa = a->gameObject().serial(), sb = b->gameObject().serial();
@@ -55,12 +49,12 @@ uint32_t Physics2D::NewProxy() {
     } else {
         p = static_cast<uint32_t>(proxies_.size());
         proxies_.emplace_back();
-        for (int a = 0; a < kAxes; ++a)
-            for (int l = 0; l < kLevels; ++l) {
-                lo_[a][l].push_back(0);
-                hi_[a][l].push_back(0);
-            }
-        drop_.push_back(0);
+        keys_.emplace_back();
+        for (int a = 0; a < kAxes; ++a) {
+            lo_[a].push_back(0);
+            hi_[a].push_back(0);
+            drop_[a].push_back(0);
+        }
         moved_.push_back(0);
         relink_.push_back(0);
         stamp_.push_back(0);
@@ -69,7 +63,7 @@ uint32_t Physics2D::NewProxy() {
         grid_.ReserveProxies(proxies_.size());
     }
     proxies_[p] = Proxy{};
-    drop_[p] = moved_[p] = relink_[p] = 0;
+    drop_[0][p] = drop_[1][p] = moved_[p] = relink_[p] = 0;
     return p;
 }
 
@@ -80,9 +74,7 @@ void Physics2D::Add(Collider2D* c) {
     Proxy& x = proxies_[p];
     x.collider = c;
     x.object = &c->gameObject();
-    x.serial = x.object->serial();
-    x.id = c->physicsId;
-    x.order = nextOrder_++;
+    keys_[p] = {x.object->serial(), c->physicsId, nextOrder_++};
     x.shape = c->WorldShape();
     x.layer = x.object->layer;
     x.trigger = c->isTrigger;
@@ -110,7 +102,7 @@ void Physics2D::Remove(Collider2D* c) {
         freeProxies_.push_back(p);
     } else {
         x.state = State::Dead;
-        drop_[p] = 1;
+        drop_[0][p] = drop_[1][p] = 1;
         dead_.push_back(p);
     }
 }
@@ -142,18 +134,15 @@ bool Physics2D::LayersCollide(int a, int b) const {
 
 void Physics2D::WriteBounds(uint32_t p) {
     const Shape2D& s = proxies_[p].shape;
-    float c[2] = {s.center.x, s.center.y}, h[2] = {s.half.x, s.half.y};
-    for (int a = 0; a < kAxes; ++a)
-        for (int l = 0; l < kLevels; ++l) {
-            float e = s.circle ? h[a] * kLevelScale[l] : h[a];
-            lo_[a][l][p] = c[a] - e;
-            hi_[a][l][p] = c[a] + e;
-        }
+    lo_[0][p] = s.center.x - s.half.x;
+    hi_[0][p] = s.center.x + s.half.x;
+    lo_[1][p] = s.center.y - s.half.y;
+    hi_[1][p] = s.center.y + s.half.y;
 }
 
-bool Physics2D::Overlap(uint32_t p, uint32_t q, int axis, int level) const {
-    const float* lo = lo_[axis][level].data();
-    const float* hi = hi_[axis][level].data();
+bool Physics2D::Overlap(uint32_t p, uint32_t q, int axis) const {
+    const float* lo = lo_[axis].data();
+    const float* hi = hi_[axis].data();
     return lo[p] <= hi[q] && lo[q] <= hi[p];
 }
 
@@ -170,13 +159,18 @@ void Physics2D::Step() {
 }
 
 void Physics2D::UpdateWorld() {
-    bool dropAny = !dead_.empty();
+    bool dropped[kAxes] = {!dead_.empty(), !dead_.empty()};
     bool movedAxis[kAxes] = {false, false};
-    reinsert_.clear();
+    for (auto& r : reinsert_) r.clear();
     requery_.clear();
     auto inWorld = [](const Shape2D& s, int layer) { return s.IsFinite() && layer >= 0 && layer < 32; };
 
-    for (uint32_t p = 0; p < proxies_.size(); ++p) {
+    // Colliders and their objects lie all over the heap: ask for them a few steps ahead.
+    constexpr uint32_t kAhead = 8;
+    uint32_t count = static_cast<uint32_t>(proxies_.size());
+    for (uint32_t p = 0; p < count; ++p) {
+        if (p + 2 * kAhead < count) __builtin_prefetch(proxies_[p + 2 * kAhead].collider);
+        if (p + kAhead < count && proxies_[p + kAhead].collider) __builtin_prefetch(proxies_[p + kAhead].object);
         moved_[p] = 0;
         Proxy& x = proxies_[p];
         if (x.state != State::Live && x.state != State::Parked) continue;
@@ -193,8 +187,8 @@ void Physics2D::UpdateWorld() {
             // A broken transform (not a number) or a layer outside 0..31: out of the world until mended.
             EndAllPairs(p, events_);
             grid_.Remove(p);
-            drop_[p] = 1;
-            dropAny = true;
+            drop_[0][p] = drop_[1][p] = 1;
+            dropped[0] = dropped[1] = true;
             x.state = State::Parked;
             continue;
         }
@@ -202,26 +196,33 @@ void Physics2D::UpdateWorld() {
         bool relinked = layer != x.layer || trigger != x.trigger || relink_[p];
         if (!reshaped && !relinked) continue;
         relink_[p] = 0;
-        bool jump = false;
+        uint8_t jumped = 0;
+        bool rose = false;
         if (reshaped) {
             const Shape2D& o = x.shape;
             moved_[p] = 1;
-            if (s.center.x != o.center.x || s.half.x != o.half.x) movedAxis[0] = true;
-            if (s.center.y != o.center.y || s.half.y != o.half.y) movedAxis[1] = true;
-            jump = std::abs(s.center.x - o.center.x) > kJump || std::abs(s.center.y - o.center.y) > kJump ||
-                   std::abs(s.half.x - o.half.x) > kJump || std::abs(s.half.y - o.half.y) > kJump;
+            float c[2] = {s.center.x, s.center.y}, oc[2] = {o.center.x, o.center.y};
+            float h[2] = {s.half.x, s.half.y}, oh[2] = {o.half.x, o.half.y};
+            for (int a = 0; a < kAxes; ++a) {
+                if (c[a] == oc[a] && h[a] == oh[a]) continue;
+                movedAxis[a] = true;
+                if (std::abs(c[a] - oc[a]) > kJump || std::abs(h[a] - oh[a]) > kJump) jumped |= 1u << a;
+            }
+            rose = s.center.y != o.center.y;
         }
         x.shape = s;
         x.layer = layer;
         x.trigger = trigger;
         if (reshaped) WriteBounds(p);
         grid_.Place(p, layer, s.Bounds());
-        if (jump) {
-            drop_[p] = 1;
-            dropAny = true;
-            reinsert_.push_back(p);
-        }
-        if (jump || relinked) requery_.push_back(p);
+        for (int a = 0; a < kAxes; ++a)
+            if (jumped & (1u << a)) {
+                drop_[a][p] = 1;
+                dropped[a] = true;
+                reinsert_[a].push_back(p);
+            }
+        if (jumped || relinked) requery_.push_back(p);
+        else if (rose) rose_.push_back(p);
     }
 
     // Colliders enabled since the last step (or back from outside the world) enter the lists.
@@ -241,29 +242,29 @@ void Physics2D::UpdateWorld() {
         relink_[p] = 0;
         WriteBounds(p);
         grid_.Place(p, x.layer, x.shape.Bounds());
-        reinsert_.push_back(p);
+        for (auto& r : reinsert_) r.push_back(p);
         requery_.push_back(p);
     }
     pending_.clear();
 
     for (int a = 0; a < kAxes; ++a) {
-        if (!movedAxis[a] && !dropAny) continue;
-        for (int l = 0; l < kLevels; ++l)
-            lists_[a][l].Refresh(lo_[a][l].data(), hi_[a][l].data(), drop_.data(),
-                                 [this, l](uint32_t p, uint32_t q) { OnCross(p, q, l == kOuter); });
-    }
-    if (!reinsert_.empty()) {
-        for (int a = 0; a < kAxes; ++a)
-            for (int l = 0; l < kLevels; ++l) lists_[a][l].Insert(reinsert_, lo_[a][l].data(), hi_[a][l].data());
-        for (uint32_t p : reinsert_) drop_[p] = 0;
+        if (movedAxis[a] || dropped[a])
+            lists_[a].Refresh(lo_[a].data(), hi_[a].data(), drop_[a].data(), [this](uint32_t p, uint32_t q) { OnCross(p, q); });
+        lists_[a].Insert(reinsert_[a], lo_[a].data(), hi_[a].data());
+        for (uint32_t p : reinsert_[a]) drop_[a][p] = 0;
     }
     for (uint32_t p : dead_) {
         proxies_[p].state = State::Free;
-        drop_[p] = 0;
+        drop_[0][p] = drop_[1][p] = 0;
         freeProxies_.push_back(p);
     }
     dead_.clear();
 
+    // A new height can make or break the alignment of every pair a collider has; looked at once all
+    // bounds are up to date.
+    for (uint32_t p : rose_)
+        for (const PairSet::Partner& e : pairs_.PartnersOf(p)) Recompute(e.pair);
+    rose_.clear();
     for (uint32_t p : requery_) Requery(p);
 
     for (uint32_t r : dirty_) {
@@ -293,7 +294,7 @@ void Physics2D::Requery(uint32_t p) {
             if (stamp_[q] == stamp) return;
             stamp_[q] = stamp;
             if (q == p || proxies_[q].state != State::Live || !Eligible(x, proxies_[q])) return;
-            if (!Overlap(p, q, 0, kOuter) || !Overlap(p, q, 1, kOuter)) return;
+            if (!Overlap(p, q, 0) || !Overlap(p, q, 1)) return;
             Mark& m = partner_[q];
             if (m.stamp != stamp) m = {stamp, pairs_.Create(p, q), false};
             m.seen = true;
@@ -305,11 +306,9 @@ void Physics2D::Requery(uint32_t p) {
         if (!partner_[partners[i].proxy].seen) EndPair(partners[i].pair, events_);
 }
 
-void Physics2D::OnCross(uint32_t p, uint32_t q, bool outerLevel) {
+void Physics2D::OnCross(uint32_t p, uint32_t q) {
     if (!Eligible(proxies_[p], proxies_[q])) return;
-    bool outer = Overlap(p, q, 0, kOuter) && Overlap(p, q, 1, kOuter);
-    // An inner level cannot end a pair; the outer lists report every end.
-    if (!outer && !outerLevel) return;
+    bool outer = Overlap(p, q, 0) && Overlap(p, q, 1);
     uint32_t r = pairs_.Find(p, q);
     if (outer) {
         if (r == kNone) r = pairs_.Create(p, q);
@@ -329,12 +328,12 @@ void Physics2D::DropUncertain(TriggerPair& pr) {
 
 void Physics2D::Recompute(uint32_t r) {
     TriggerPair& pr = pairs_[r];
-    uint8_t o = 0;
-    for (int a = 0; a < kAxes; ++a)
-        for (int l = 0; l < kLevels; ++l)
-            if (Overlap(pr.a, pr.b, a, l)) o |= Bit(a, l);
+    uint8_t o = static_cast<uint8_t>((Overlap(pr.a, pr.b, 0) ? 1 : 0) | (Overlap(pr.a, pr.b, 1) ? 2 : 0));
     pr.overlap = o;
-    bool unsure = Outer(o) && !Sure(o);
+    bool aligned = Aligned(proxies_[pr.a].shape, proxies_[pr.b].shape);
+    if (aligned) pr.flags |= TriggerPair::kAligned;
+    else pr.flags &= static_cast<uint8_t>(~TriggerPair::kAligned);
+    bool unsure = o == kBothAxes && !aligned;
     if (unsure && pr.uncertainSlot == kNone) {
         pr.uncertainSlot = static_cast<uint32_t>(uncertain_.size());
         uncertain_.push_back({r, pr.a, pr.b, (pr.flags & TriggerPair::kTouching) != 0});
@@ -349,7 +348,8 @@ void Physics2D::Recompute(uint32_t r) {
 
 void Physics2D::Evaluate(uint32_t r) {
     TriggerPair& pr = pairs_[r];
-    bool touch = Outer(pr.overlap) && (Sure(pr.overlap) || proxies_[pr.a].shape.Overlaps(proxies_[pr.b].shape));
+    bool touch = pr.overlap == kBothAxes &&
+                 ((pr.flags & TriggerPair::kAligned) || proxies_[pr.a].shape.Overlaps(proxies_[pr.b].shape));
     bool was = pr.flags & TriggerPair::kTouching;
     if (touch == was) return;
     if (pr.uncertainSlot != kNone) uncertain_[pr.uncertainSlot].touching = touch;
@@ -382,14 +382,16 @@ void Physics2D::EndAllPairs(uint32_t p, std::vector<Event>& sink) {
 
 Physics2D::Event Physics2D::MakeEvent(uint32_t r, bool enter, uint8_t heard) const {
     const TriggerPair& pr = pairs_[r];
-    const Proxy& pa = proxies_[pr.a];
-    const Proxy& pb = proxies_[pr.b];
-    bool swap = pb.serial != pa.serial ? pb.serial < pa.serial : pb.id < pa.id;
-    const Proxy& first = swap ? pb : pa;
-    const Proxy& second = swap ? pa : pb;
+    const Key& ka = keys_[pr.a];
+    const Key& kb = keys_[pr.b];
+    bool swap = kb.serial != ka.serial ? kb.serial < ka.serial : kb.id < ka.id;
+    const Key& first = swap ? kb : ka;
+    const Key& second = swap ? ka : kb;
+    Collider2D* firstCollider = proxies_[swap ? pr.b : pr.a].collider;
+    Collider2D* secondCollider = proxies_[swap ? pr.a : pr.b].collider;
     bool firstHeard = heard & (swap ? TriggerPair::kHeardB : TriggerPair::kHeardA);
     bool secondHeard = heard & (swap ? TriggerPair::kHeardA : TriggerPair::kHeardB);
-    Event e{first.collider, second.collider, {first.serial, first.id, second.serial, second.id}, r, pr.generation,
+    Event e{firstCollider, secondCollider, {first.serial, first.id, second.serial, second.id}, r, pr.generation,
             static_cast<uint8_t>((firstHeard ? 1 : 0) | (secondHeard ? 2 : 0)), enter, swap};
     return e;
 }
@@ -533,7 +535,7 @@ void Physics2D::OverlapPoint(Vec2 point, uint32_t mask, std::vector<Collider2D*>
         });
     }
     std::sort(out.begin(), out.end(), [this](const Collider2D* x, const Collider2D* y) {
-        return proxies_[static_cast<uint32_t>(x->proxy)].order > proxies_[static_cast<uint32_t>(y->proxy)].order;
+        return keys_[static_cast<uint32_t>(x->proxy)].order > keys_[static_cast<uint32_t>(y->proxy)].order;
     });
 }
 

@@ -73,14 +73,18 @@ public:
 
 private:
     enum class State : uint8_t { Free, Pending, Live, Parked, Dead };
+    // What every step reads; the ordering keys live apart (keys_) to keep this small.
     struct Proxy {
         Collider2D* collider = nullptr;
         Object* object = nullptr;
-        uint64_t serial = 0, id = 0, order = 0;
         Shape2D shape;
         int layer = 0;
         bool trigger = true;
         State state = State::Free;
+    };
+    struct Key {
+        uint64_t serial = 0, id = 0;  // event order: the object's creation, then the collider's registration
+        uint64_t order = 0;           // registration order, for picking
     };
     struct Event {
         Collider2D* a;  // orders before b
@@ -91,16 +95,16 @@ private:
         bool enter;
         bool aIsSecond;  // a is the pair's second proxy
     };
-    static constexpr int kAxes = 2, kLevels = 3;
+    static constexpr int kAxes = 2;
 
     uint32_t NewProxy();
     void WriteBounds(uint32_t p);
     void RefreshProxy(uint32_t p, bool& dropAny);
     void UpdateWorld();
-    void OnCross(uint32_t p, uint32_t q, bool outerLevel);
+    void OnCross(uint32_t p, uint32_t q);
     void DropUncertain(TriggerPair& pr);
     bool Eligible(const Proxy& p, const Proxy& q) const;
-    bool Overlap(uint32_t p, uint32_t q, int axis, int level) const;
+    bool Overlap(uint32_t p, uint32_t q, int axis) const;
     void Recompute(uint32_t r);
     void Evaluate(uint32_t r);
     void EndPair(uint32_t r, std::vector<Event>& sink);
@@ -115,10 +119,13 @@ private:
     uint32_t NextStamp() const;
 
     std::vector<Proxy> proxies_;
-    std::vector<uint32_t> freeProxies_, pending_, dead_, reinsert_, requery_;
-    std::array<std::array<std::vector<float>, kLevels>, kAxes> lo_, hi_;
-    std::vector<uint8_t> drop_, moved_, relink_;
-    std::array<std::array<EndpointList, kLevels>, kAxes> lists_;
+    std::vector<Key> keys_;
+    std::vector<uint32_t> freeProxies_, pending_, dead_, requery_, rose_;
+    std::array<std::vector<uint32_t>, kAxes> reinsert_;
+    std::array<std::vector<float>, kAxes> lo_, hi_;  // each proxy's bounds on each axis
+    std::array<std::vector<uint8_t>, kAxes> drop_;    // ends to leave out of that axis's list this step
+    std::vector<uint8_t> moved_, relink_;
+    std::array<EndpointList, kAxes> lists_;
     PairSet pairs_;
     CellGrid grid_;
     // Pairs whose bounds overlap but whose levels prove nothing: the exact test runs when one moves.
