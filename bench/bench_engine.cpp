@@ -7,6 +7,8 @@
 #include <random>
 
 #include "engine/Engine.h"
+#include "engine/Layers.h"
+#include "engine/physics2d/BoxCollider2D.h"
 #include "engine/physics2d/CircleCollider2D.h"
 #include "engine/physics2d/Physics2D.h"
 
@@ -93,6 +95,94 @@ void BM_EngineFrame(benchmark::State& state) {
     state.counters["leaves/frame"] = static_cast<double>(LaneWalker::leaves) / frames;
 }
 BENCHMARK(BM_EngineFrame)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
+
+// The battle's casts at their largest: 3,000 monsters (boxes on "Zombies") over five lanes and 45 plants
+// (a 9 x 5 grid on "Plants"), which do not meet their own kind.
+class Battlefield {
+public:
+    Battlefield() {
+        int zombies = Layers::NameToLayer("Zombies"), plants = Layers::NameToLayer("Plants");
+        physics.SetLayerCollision(zombies, zombies, false);
+        physics.SetLayerCollision(plants, plants, false);
+        std::mt19937 rng(3);
+        std::uniform_real_distribution<float> x(-4, 5);
+        for (int i = 0; i < 3000; ++i) {
+            Object* o = engine.CreateObject("monster");
+            o->layer = zombies;
+            o->transform.localPosition = {x(rng), Row(i % 5), 0};
+            o->AddComponent<BoxCollider2D>()->size = {0.5f, 0.8f};
+        }
+        for (int i = 0; i < 45; ++i) {
+            Object* o = engine.CreateObject("plant");
+            o->layer = plants;
+            o->transform.localPosition = {-4 + 0.9f * static_cast<float>(i / 5), Row(i % 5), 0};
+            o->AddComponent<BoxCollider2D>()->size = {0.6f, 0.6f};
+            plantAt.push_back(o->transform.localPosition.xy());
+        }
+        engine.Step(kDt);
+    }
+    static float Row(int row) { return -1.7f + 0.65f * static_cast<float>(row); }
+    Engine engine{{std::filesystem::temp_directory_path()}};
+    Physics2D& physics = engine.physics();
+    std::vector<Vec2> plantAt;
+};
+
+// Each plant looks 9 units down its lane for the first monster.
+void BM_LinecastFirst(benchmark::State& state) {
+    Battlefield field;
+    uint32_t mask = Layers::Mask({"Zombies"});
+    size_t found = 0, allocations = gAllocations;
+    for (auto _ : state)
+        for (Vec2 at : field.plantAt) found += field.physics.Linecast(at, at + Vec2{9, 0}, mask).has_value();
+    double casts = static_cast<double>(state.iterations()) * static_cast<double>(field.plantAt.size());
+    state.counters["allocs/cast"] = static_cast<double>(gAllocations - allocations) / casts;
+    state.counters["hit rate"] = static_cast<double>(found) / casts;
+    state.SetItemsProcessed(static_cast<int64_t>(casts));
+}
+BENCHMARK(BM_LinecastFirst)->Unit(benchmark::kMicrosecond);
+
+// The same lines, every hit in order (the archer's rule), into one reused vector.
+void BM_LinecastAll(benchmark::State& state) {
+    Battlefield field;
+    uint32_t mask = Layers::Mask({"Zombies"});
+    std::vector<RaycastHit2D> hits;
+    size_t total = 0;
+    field.physics.LinecastAll(field.plantAt[0], field.plantAt[0] + Vec2{9, 0}, mask, hits);
+    hits.reserve(4096);
+    size_t allocations = gAllocations;
+    for (auto _ : state)
+        for (Vec2 at : field.plantAt) {
+            field.physics.LinecastAll(at, at + Vec2{9, 0}, mask, hits);
+            total += hits.size();
+        }
+    double casts = static_cast<double>(state.iterations()) * static_cast<double>(field.plantAt.size());
+    state.counters["allocs/cast"] = static_cast<double>(gAllocations - allocations) / casts;
+    state.counters["hits/cast"] = static_cast<double>(total) / casts;
+    state.SetItemsProcessed(static_cast<int64_t>(casts));
+}
+BENCHMARK(BM_LinecastAll)->Unit(benchmark::kMicrosecond);
+
+// Every monster's short reach test against the plants (all hits), into one reused vector.
+void BM_MonsterReach(benchmark::State& state) {
+    Battlefield field;
+    uint32_t mask = Layers::Mask({"Plants"});
+    std::vector<Vec2> from;
+    for (auto& o : field.engine.objects())
+        if (o->name == "monster") from.push_back(o->transform.localPosition.xy());
+    std::vector<RaycastHit2D> hits;
+    hits.reserve(64);
+    size_t total = 0, allocations = gAllocations;
+    for (auto _ : state)
+        for (Vec2 at : from) {
+            field.physics.LinecastAll(at, at - Vec2{0.6f, 0}, mask, hits);
+            total += hits.size();
+        }
+    double casts = static_cast<double>(state.iterations()) * static_cast<double>(from.size());
+    state.counters["allocs/cast"] = static_cast<double>(gAllocations - allocations) / casts;
+    state.counters["hits/cast"] = static_cast<double>(total) / casts;
+    state.SetItemsProcessed(static_cast<int64_t>(casts));
+}
+BENCHMARK(BM_MonsterReach)->Unit(benchmark::kMicrosecond);
 
 Object* Carrier(Engine& engine) {
     Object* o = engine.CreateObject("carrier");

@@ -35,14 +35,26 @@ std::vector<uint32_t>& CellGrid::BucketFor(int layer, int x, int y) {
     return buckets_.emplace_back();
 }
 
-void CellGrid::Place(uint32_t proxy, int layer, const Aabb& box) {
+void CellGrid::Move(uint32_t proxy, int layer, const Aabb& box) {
     Placed& at = places_[proxy];
     Rect r = RectOf(box);
     int64_t cells = (static_cast<int64_t>(r.x1) - r.x0 + 1) * (static_cast<int64_t>(r.y1) - r.y0 + 1);
     bool large = cells > kLargeCells;
-    if (at.layer == layer && at.large == large &&
-        (large || (at.rect.x0 == r.x0 && at.rect.y0 == r.y0 && at.rect.x1 == r.x1 && at.rect.y1 == r.y1)))
+    bool same = at.rect.x0 == r.x0 && at.rect.y0 == r.y0 && at.rect.x1 == r.x1 && at.rect.y1 == r.y1;
+    if (at.layer == layer && at.large == large && (large || same)) return;
+    if (at.layer == layer && !large && !at.large) {
+        // A small step: only the cells it left and the ones it reached change.
+        const Rect o = at.rect;
+        auto inside = [](const Rect& q, int x, int y) { return x >= q.x0 && x <= q.x1 && y >= q.y0 && y <= q.y1; };
+        for (int y = o.y0; y <= o.y1; ++y)
+            for (int x = o.x0; x <= o.x1; ++x)
+                if (!inside(r, x, y)) Drop(BucketFor(layer, x, y), proxy);
+        for (int y = r.y0; y <= r.y1; ++y)
+            for (int x = r.x0; x <= r.x1; ++x)
+                if (!inside(o, x, y)) BucketFor(layer, x, y).push_back(proxy);
+        at.rect = r;
         return;
+    }
     Remove(proxy);
     at.layer = layer;
     at.large = large;
@@ -56,23 +68,24 @@ void CellGrid::Place(uint32_t proxy, int layer, const Aabb& box) {
         for (int x = r.x0; x <= r.x1; ++x) BucketFor(layer, x, y).push_back(proxy);
 }
 
+void CellGrid::Drop(std::vector<uint32_t>& list, uint32_t proxy) {
+    for (size_t i = 0; i < list.size(); ++i)
+        if (list[i] == proxy) {
+            list[i] = list.back();
+            list.pop_back();
+            return;
+        }
+}
+
 void CellGrid::Remove(uint32_t proxy) {
     if (proxy >= places_.size()) return;
     Placed& at = places_[proxy];
     if (at.layer < 0) return;
-    auto drop = [proxy](std::vector<uint32_t>& list) {
-        for (size_t i = 0; i < list.size(); ++i)
-            if (list[i] == proxy) {
-                list[i] = list.back();
-                list.pop_back();
-                return;
-            }
-    };
     if (at.large) {
-        drop(large_[at.layer]);
+        Drop(large_[at.layer], proxy);
     } else {
         for (int y = at.rect.y0; y <= at.rect.y1; ++y)
-            for (int x = at.rect.x0; x <= at.rect.x1; ++x) drop(BucketFor(at.layer, x, y));
+            for (int x = at.rect.x0; x <= at.rect.x1; ++x) Drop(BucketFor(at.layer, x, y), proxy);
     }
     if (--count_[at.layer] == 0) inUse_ &= ~(1u << at.layer);
     at = Placed{};

@@ -24,14 +24,22 @@ public:
         if (places_.size() < n) places_.resize(n);
     }
     // Puts the proxy where the box is (moving it if it was elsewhere).
-    void Place(uint32_t proxy, int layer, const Aabb& box);
+    void Place(uint32_t proxy, int layer, const Aabb& box) {
+        const Placed& at = places_[proxy];
+        // Most steps stay in the same cells.
+        if (at.layer == layer && !at.large && at.rect.x0 == CellOf(box.min.x) && at.rect.x1 == CellOf(box.max.x) &&
+            at.rect.y0 == CellOf(box.min.y) && at.rect.y1 == CellOf(box.max.y))
+            return;
+        Move(proxy, layer, box);
+    }
     void Remove(uint32_t proxy);
     // Layers that hold at least one proxy, as a mask.
     uint32_t layersInUse() const { return inUse_; }
 
-    // Calls visit(proxy) for proxies in cells the box touches, some more than once.
-    template <class Visit>
-    void VisitBox(int layer, const Aabb& box, Visit&& visit) const;
+    // Calls visit(proxy) for proxies in cells the box touches, some more than once; ahead(proxy) a few
+    // proxies earlier, for prefetching what visit will read.
+    template <class Visit, class Ahead = void (*)(uint32_t)>
+    void VisitBox(int layer, const Aabb& box, Visit&& visit, Ahead&& ahead = [](uint32_t) {}) const;
     // Calls visit(proxy) for proxies in cells along a->b, cell line by cell line along the segment's
     // major axis; after each line calls passed(t), t being where the segment leaves the line (0..1), and
     // stops when it returns true. Some proxies come more than once.
@@ -75,6 +83,8 @@ private:
     }
     const std::vector<uint32_t>* Bucket(int layer, int x, int y) const;
     std::vector<uint32_t>& BucketFor(int layer, int x, int y);
+    static void Drop(std::vector<uint32_t>& list, uint32_t proxy);
+    void Move(uint32_t proxy, int layer, const Aabb& box);
     template <class Visit>
     void VisitAll(int layer, const Rect& r, Visit& visit) const;
 
@@ -99,8 +109,8 @@ void CellGrid::VisitAll(int layer, const Rect& r, Visit& visit) const {
     }
 }
 
-template <class Visit>
-void CellGrid::VisitBox(int layer, const Aabb& box, Visit&& visit) const {
+template <class Visit, class Ahead>
+void CellGrid::VisitBox(int layer, const Aabb& box, Visit&& visit, Ahead&& ahead) const {
     if (!((inUse_ >> layer) & 1u)) return;
     for (uint32_t p : large_[layer]) visit(p);
     Rect r = RectOf(box);
@@ -109,10 +119,14 @@ void CellGrid::VisitBox(int layer, const Aabb& box, Visit&& visit) const {
         VisitAll(layer, r, visit);
         return;
     }
+    constexpr size_t kAhead = 8;
     for (int y = r.y0; y <= r.y1; ++y)
         for (int x = r.x0; x <= r.x1; ++x)
             if (auto* b = Bucket(layer, x, y))
-                for (uint32_t p : *b) visit(p);
+                for (size_t i = 0, n = b->size(); i < n; ++i) {
+                    if (i + kAhead < n) ahead((*b)[i + kAhead]);
+                    visit((*b)[i]);
+                }
 }
 
 template <class Visit, class Passed>
@@ -131,14 +145,15 @@ void CellGrid::VisitSegment(int layer, Vec2 a, Vec2 b, Visit&& visit, Passed&& p
         VisitAll(layer, RectOf(box), visit);
         return;
     }
+    float inv = D[m] != 0 ? 1.0f / D[m] : 0.0f;
     for (int c = first;; c += dir) {
         float lo = static_cast<float>(c) * kCellSize, hi = lo + kCellSize;
         float t0 = 0, t1 = 1, exit = 1;
         if (D[m] != 0) {
-            float ta = (lo - kEps - A[m]) / D[m], tb = (hi + kEps - A[m]) / D[m];
+            float ta = (lo - kEps - A[m]) * inv, tb = (hi + kEps - A[m]) * inv;
             t0 = std::max(0.0f, std::min(ta, tb));
             t1 = std::min(1.0f, std::max(ta, tb));
-            exit = std::clamp(((dir > 0 ? hi : lo) - A[m]) / D[m], 0.0f, 1.0f);
+            exit = std::clamp(((dir > 0 ? hi : lo) - A[m]) * inv, 0.0f, 1.0f);
         }
         float n0 = A[n] + t0 * D[n], n1 = A[n] + t1 * D[n];
         int r0 = CellOf(std::min(n0, n1) - kEps), r1 = CellOf(std::max(n0, n1) + kEps);

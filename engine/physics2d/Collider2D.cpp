@@ -32,14 +32,28 @@ Vec2 Collider2D::WorldCenter() const {
     return {p.x + offset.x * s.x, p.y + offset.y * s.y};
 }
 
+namespace {
+// Position and scale in the world; a root object needs no walk up the hierarchy.
+void Placement(const Transform& t, Vec3& position, Vec2& scale) {
+    if (!t.parent()) {
+        position = t.localPosition;
+        scale = t.localScale;
+        return;
+    }
+    position = t.position();
+    scale = t.lossyScale();
+}
+}  // namespace
+
 void BoxCollider2D::Fields(FieldVisitor& v) {
     Collider2D::Fields(v);
     v("size", size);
 }
 
 Shape2D BoxCollider2D::WorldShape() const {
-    Vec2 s = transform().lossyScale();
-    Vec3 p = transform().position();
+    Vec2 s;
+    Vec3 p;
+    Placement(transform(), p, s);
     return {{p.x + offset.x * s.x, p.y + offset.y * s.y}, {std::abs(size.x * s.x) * 0.5f, std::abs(size.y * s.y) * 0.5f}, false};
 }
 
@@ -54,8 +68,9 @@ float CircleCollider2D::WorldRadius() const {
 }
 
 Shape2D CircleCollider2D::WorldShape() const {
-    Vec2 s = transform().lossyScale();
-    Vec3 p = transform().position();
+    Vec2 s;
+    Vec3 p;
+    Placement(transform(), p, s);
     float r = std::abs(radius) * std::max(std::abs(s.x), std::abs(s.y));
     return {{p.x + offset.x * s.x, p.y + offset.y * s.y}, {r, r}, true};
 }

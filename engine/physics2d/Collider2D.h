@@ -32,7 +32,8 @@ public:
     Vec2 WorldCenter() const;
     // Index in the physics world while registered, else -1.
     int proxy = -1;
-    // Stable identity in the physics world, given at first registration; orders events between colliders.
+    // Orders events between colliders: the object's creation serial, then the collider's place among the
+    // object's components (both fixed for the collider's life). Set at first registration.
     uint64_t physicsId = 0;
 };
 

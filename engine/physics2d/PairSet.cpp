@@ -37,21 +37,22 @@ uint32_t PairSet::Create(uint32_t p, uint32_t q) {
     return r;
 }
 
-void PairSet::Unlist(uint32_t proxy, uint32_t pair) {
+void PairSet::Unlist(uint32_t proxy, uint32_t pair, size_t at) {
     auto& list = partners_[proxy];
-    // From the back: a proxy dropping all its pairs drops them last first.
-    for (size_t i = list.size(); i-- > 0;)
-        if (list[i].pair == pair) {
-            list[i] = list.back();
-            list.pop_back();
-            return;
-        }
+    if (at >= list.size() || list[at].pair != pair) {
+        // From the front: the partners a collider found on arrival sit there, and they leave first
+        // (a lane walks left; those on its left wrap away before it).
+        at = 0;
+        while (list[at].pair != pair) ++at;
+    }
+    list[at] = list.back();
+    list.pop_back();
 }
 
-void PairSet::Destroy(uint32_t r) {
+void PairSet::Destroy(uint32_t r, uint32_t proxy, size_t at) {
     TriggerPair& pr = pairs_[r];
-    Unlist(pr.a, r);
-    Unlist(pr.b, r);
+    Unlist(pr.a, r, proxy == pr.a ? at : ~size_t{0});
+    Unlist(pr.b, r, proxy == pr.b ? at : ~size_t{0});
     pr.live = false;
     ++pr.generation;
     free_.push_back(r);

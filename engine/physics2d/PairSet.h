@@ -29,7 +29,8 @@ public:
     uint32_t Find(uint32_t p, uint32_t q) const;
     // p != q and no such pair yet.
     uint32_t Create(uint32_t p, uint32_t q);
-    void Destroy(uint32_t index);
+    // `at` may name where the pair sits in one proxy's list (a caller walking that list).
+    void Destroy(uint32_t index, uint32_t proxy = kNone, size_t at = 0);
     TriggerPair& operator[](uint32_t i) { return pairs_[i]; }
     const TriggerPair& operator[](uint32_t i) const { return pairs_[i]; }
     bool Alive(uint32_t i, uint32_t generation) const {
@@ -41,9 +42,14 @@ public:
         if (partners_.size() < n) partners_.resize(n);
     }
     const std::vector<Partner>& PartnersOf(uint32_t proxy) const { return partners_[proxy]; }
+    // A hint that this pair and its partner's list are about to be used.
+    void Prefetch(const Partner& e) const {
+        __builtin_prefetch(&pairs_[e.pair]);
+        __builtin_prefetch(partners_[e.proxy].data());
+    }
 
 private:
-    void Unlist(uint32_t proxy, uint32_t pair);
+    void Unlist(uint32_t proxy, uint32_t pair, size_t at);
 
     std::vector<TriggerPair> pairs_;
     std::vector<uint32_t> free_;

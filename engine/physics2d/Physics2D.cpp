@@ -1,6 +1,7 @@
 #include "engine/physics2d/Physics2D.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 
 #include "engine/Object.h"
@@ -19,9 +20,14 @@ constexpr uint8_t kBothAxes = 3;
 // their bounds overlap, which the sorted lists track; any other pair needs the exact test when it moves.
 bool Aligned(const Shape2D& a, const Shape2D& b) { return (!a.circle && !b.circle) || a.center.y == b.center.y; }
 
-bool Earlier(const Collider2D* a, const Collider2D* b) {
-    uint64_t sa = a->gameObject().serial(), sb = b->gameObject().serial();
-    return sa != sb ? sa < sb : a->physicsId < b->physicsId;
+bool Earlier(const Collider2D* a, const Collider2D* b) { return a->physicsId < b->physicsId; }
+
+// The object's serial above the component's index (20 bits: a million components on one object).
+uint64_t OrderKey(const Collider2D& c) {
+    const auto& list = c.gameObject().components();
+    uint64_t index = 0;
+    while (index < list.size() && list[index].get() != &c) ++index;
+    return (c.gameObject().serial() << 20) | std::min<uint64_t>(index, (1u << 20) - 1);
 }
 
 void Send(Collider2D& self, Collider2D& other, bool enter) {
@@ -69,12 +75,12 @@ uint32_t Physics2D::NewProxy() {
 
 void Physics2D::Add(Collider2D* c) {
     if (!c || c->proxy >= 0) return;
-    if (c->physicsId == 0) c->physicsId = nextId_++;
+    if (c->physicsId == 0) c->physicsId = OrderKey(*c);
     uint32_t p = NewProxy();
     Proxy& x = proxies_[p];
     x.collider = c;
     x.object = &c->gameObject();
-    keys_[p] = {x.object->serial(), c->physicsId, nextOrder_++};
+    keys_[p] = {c->physicsId, nextOrder_++};
     x.shape = c->WorldShape();
     x.layer = x.object->layer;
     x.trigger = c->isTrigger;
@@ -288,9 +294,11 @@ void Physics2D::Requery(uint32_t p) {
     for (const PairSet::Partner& e : pairs_.PartnersOf(p)) partner_[e.proxy] = {stamp, e.pair, false};
     Aabb box = x.shape.Bounds();
     uint32_t layers = matrix_[x.layer] & grid_.layersInUse();
-    for (int layer = 0; layer < 32; ++layer) {
-        if (!((layers >> layer) & 1u)) continue;
-        grid_.VisitBox(layer, box, [&](uint32_t q) {
+    for (uint32_t rest = layers; rest; rest &= rest - 1) {
+        int layer = std::countr_zero(rest);
+        grid_.VisitBox(
+            layer, box,
+            [&](uint32_t q) {
             if (stamp_[q] == stamp) return;
             stamp_[q] = stamp;
             if (q == p || proxies_[q].state != State::Live || !Eligible(x, proxies_[q])) return;
@@ -299,11 +307,19 @@ void Physics2D::Requery(uint32_t p) {
             if (m.stamp != stamp) m = {stamp, pairs_.Create(p, q), false};
             m.seen = true;
             Recompute(m.pair);
-        });
+            },
+            [this](uint32_t q) {
+                __builtin_prefetch(&stamp_[q]);
+                __builtin_prefetch(&proxies_[q]);
+                __builtin_prefetch(&lo_[0][q]);
+            });
     }
     const auto& partners = pairs_.PartnersOf(p);
-    for (size_t i = partners.size(); i-- > 0;)
-        if (!partner_[partners[i].proxy].seen) EndPair(partners[i].pair, events_);
+    for (size_t i = partners.size(); i-- > 0;) {
+        // Pairs and partner lists lie all over memory: ask for them a few steps ahead.
+        if (i >= 4) pairs_.Prefetch(partners[i - 4]);
+        if (!partner_[partners[i].proxy].seen) EndPair(partners[i].pair, events_, p, i);
+    }
 }
 
 void Physics2D::OnCross(uint32_t p, uint32_t q) {
@@ -365,7 +381,7 @@ void Physics2D::Evaluate(uint32_t r) {
     if (heard) events_.push_back(MakeEvent(r, false, heard));
 }
 
-void Physics2D::EndPair(uint32_t r, std::vector<Event>& sink) {
+void Physics2D::EndPair(uint32_t r, std::vector<Event>& sink, uint32_t proxy, size_t at) {
     TriggerPair& pr = pairs_[r];
     if (pr.flags & TriggerPair::kTouching) {
         --touching_;
@@ -373,38 +389,62 @@ void Physics2D::EndPair(uint32_t r, std::vector<Event>& sink) {
         if (heard) sink.push_back(MakeEvent(r, false, heard));
     }
     if (pr.uncertainSlot != kNone) DropUncertain(pr);
-    pairs_.Destroy(r);
+    pairs_.Destroy(r, proxy, at);
 }
 
 void Physics2D::EndAllPairs(uint32_t p, std::vector<Event>& sink) {
-    while (!pairs_.PartnersOf(p).empty()) EndPair(pairs_.PartnersOf(p).back().pair, sink);
+    while (!pairs_.PartnersOf(p).empty()) {
+        const auto& partners = pairs_.PartnersOf(p);
+        EndPair(partners.back().pair, sink, p, partners.size() - 1);
+    }
 }
 
 Physics2D::Event Physics2D::MakeEvent(uint32_t r, bool enter, uint8_t heard) const {
     const TriggerPair& pr = pairs_[r];
     const Key& ka = keys_[pr.a];
     const Key& kb = keys_[pr.b];
-    bool swap = kb.serial != ka.serial ? kb.serial < ka.serial : kb.id < ka.id;
+    bool swap = kb.order < ka.order;
     const Key& first = swap ? kb : ka;
     const Key& second = swap ? ka : kb;
     Collider2D* firstCollider = proxies_[swap ? pr.b : pr.a].collider;
     Collider2D* secondCollider = proxies_[swap ? pr.a : pr.b].collider;
     bool firstHeard = heard & (swap ? TriggerPair::kHeardB : TriggerPair::kHeardA);
     bool secondHeard = heard & (swap ? TriggerPair::kHeardA : TriggerPair::kHeardB);
-    Event e{firstCollider, secondCollider, {first.serial, first.id, second.serial, second.id}, r, pr.generation,
+    Event e{firstCollider, secondCollider, {first.order, second.order}, r, pr.generation,
             static_cast<uint8_t>((firstHeard ? 1 : 0) | (secondHeard ? 2 : 0)), enter, swap};
     return e;
 }
 
+// Leaves first, then enters, each by the first collider's key and then the second's. Sorted by index:
+// the events themselves are large.
+void Physics2D::SortEvents(std::vector<Event>& events) {
+    order_.clear();
+    for (uint32_t i = 0; i < events.size(); ++i) order_.push_back({events[i].key[0], events[i].key[1], i, events[i].enter});
+    std::sort(order_.begin(), order_.end(), [](const SortItem& x, const SortItem& y) {
+        if (x.enter != y.enter) return !x.enter;
+        return x.first != y.first ? x.first < y.first : x.second < y.second;
+    });
+    sorted_.clear();
+    for (const SortItem& o : order_) sorted_.push_back(events[o.index]);
+    events.swap(sorted_);
+}
+
 void Physics2D::Deliver(std::vector<Event>& events) {
     if (events.empty()) return;
-    std::sort(events.begin(), events.end(), [](const Event& x, const Event& y) {
-        if (x.enter != y.enter) return !x.enter;
-        return std::lexicographical_compare(x.key, x.key + 4, y.key, y.key + 4);
-    });
+    SortEvents(events);
     // By index and by copy: handlers may end pairs, and a scene loaded at once from a handler scrubs
     // the events still to come (DeliverLeavesOfDestroyed).
+    constexpr size_t kAhead = 4;
     for (delivering_ = 0; delivering_ < events.size();) {
+        // The objects heard from lie all over the heap: ask for them, then their components, ahead.
+        if (size_t i = delivering_ + 2 * kAhead; i < events.size() && events[i].a) {
+            __builtin_prefetch(events[i].a);
+            __builtin_prefetch(events[i].b);
+        }
+        if (size_t i = delivering_ + kAhead; i < events.size() && events[i].a) {
+            __builtin_prefetch(&events[i].a->gameObject());
+            __builtin_prefetch(&events[i].b->gameObject());
+        }
         Event e = events[delivering_++];
         if (!e.a) continue;
         if (!e.enter) {
@@ -446,9 +486,7 @@ void Physics2D::DeliverLeavesOfDestroyed() {
         e.a = nullptr;
     }
     if (!batch.empty()) {
-        std::sort(batch.begin(), batch.end(), [](const Event& x, const Event& y) {
-            return std::lexicographical_compare(x.key, x.key + 4, y.key, y.key + 4);
-        });
+        SortEvents(batch);
         for (const Event& e : batch) DeliverLeave(e);
         batch.clear();
     }
@@ -474,16 +512,15 @@ template <class Hit, class Passed>
 void Physics2D::CastSegment(Vec2 a, Vec2 b, uint32_t mask, Hit&& hit, Passed&& passed) const {
     uint32_t stamp = NextStamp();
     uint32_t layers = mask & grid_.layersInUse();
-    for (int layer = 0; layer < 32; ++layer) {
-        if (!((layers >> layer) & 1u)) continue;
+    for (uint32_t rest = layers; rest; rest &= rest - 1) {
+        int layer = std::countr_zero(rest);
         grid_.VisitSegment(
             layer, a, b,
             [&](uint32_t p) {
                 if (stamp_[p] == stamp) return;
                 stamp_[p] = stamp;
-                if (!Findable(p)) return;
                 float t = proxies_[p].shape.SegmentHit(a, b);
-                if (t >= 0) hit(p, t);
+                if (t >= 0 && Findable(p)) hit(p, t);
             },
             passed);
     }
@@ -526,8 +563,8 @@ void Physics2D::OverlapPoint(Vec2 point, uint32_t mask, std::vector<Collider2D*>
     out.clear();
     uint32_t stamp = NextStamp();
     uint32_t layers = mask & grid_.layersInUse();
-    for (int layer = 0; layer < 32; ++layer) {
-        if (!((layers >> layer) & 1u)) continue;
+    for (uint32_t rest = layers; rest; rest &= rest - 1) {
+        int layer = std::countr_zero(rest);
         grid_.VisitBox(layer, Aabb{point, point}, [&](uint32_t p) {
             if (stamp_[p] == stamp) return;
             stamp_[p] = stamp;
@@ -535,7 +572,7 @@ void Physics2D::OverlapPoint(Vec2 point, uint32_t mask, std::vector<Collider2D*>
         });
     }
     std::sort(out.begin(), out.end(), [this](const Collider2D* x, const Collider2D* y) {
-        return keys_[static_cast<uint32_t>(x->proxy)].order > keys_[static_cast<uint32_t>(y->proxy)].order;
+        return keys_[static_cast<uint32_t>(x->proxy)].registered > keys_[static_cast<uint32_t>(y->proxy)].registered;
     });
 }
 

@@ -30,7 +30,7 @@ struct RaycastHit2D {
 //
 // Trigger events. Step delivers the pairs that ended since the last step (OnTriggerExit2D), then the
 // pairs that began (OnTriggerEnter2D), each group ordered by the objects' creation order and then the
-// colliders' registration order; an event goes to the first collider's object, then to the other's, to
+// colliders' order among their object's components; an event goes to the first collider's object, then to the other's, to
 // every active, enabled component. Two colliders meet when their shapes overlap (edges touching count),
 // their objects differ, their layers collide, and at least one of them is a trigger.
 // - A collider that is disabled, or whose object is deactivated, leaves the world at once: queries never
@@ -56,8 +56,8 @@ public:
     void DeliverLeavesOfDestroyed();
 
     std::optional<RaycastHit2D> Linecast(Vec2 a, Vec2 b, uint32_t layerMask) const;
-    // Every hit, nearest first (equal distances in creation order). Fills `out` (cleared first) and
-    // allocates nothing once `out` has room.
+    // Every hit, nearest first (equal distances in object creation order, then component order).
+    // Fills `out` (cleared first) and allocates nothing once `out` has room.
     void LinecastAll(Vec2 a, Vec2 b, uint32_t layerMask, std::vector<RaycastHit2D>& out) const;
     std::vector<RaycastHit2D> LinecastAll(Vec2 a, Vec2 b, uint32_t layerMask) const;
     // Colliders containing the point, top-most (latest registered) first.
@@ -83,13 +83,13 @@ private:
         State state = State::Free;
     };
     struct Key {
-        uint64_t serial = 0, id = 0;  // event order: the object's creation, then the collider's registration
-        uint64_t order = 0;           // registration order, for picking
+        uint64_t order = 0;       // the collider's physicsId: event order
+        uint64_t registered = 0;  // registration order, for picking
     };
     struct Event {
         Collider2D* a;  // orders before b
         Collider2D* b;
-        uint64_t key[4];  // a's object serial and collider id, then b's
+        uint64_t key[2];  // a's physicsId, then b's
         uint32_t pair, generation;
         uint8_t sides;  // leaves: 1 when a heard the enter, 2 when b did
         bool enter;
@@ -107,10 +107,11 @@ private:
     bool Overlap(uint32_t p, uint32_t q, int axis) const;
     void Recompute(uint32_t r);
     void Evaluate(uint32_t r);
-    void EndPair(uint32_t r, std::vector<Event>& sink);
+    void EndPair(uint32_t r, std::vector<Event>& sink, uint32_t proxy = PairSet::kNone, size_t at = 0);
     void EndAllPairs(uint32_t p, std::vector<Event>& sink);
     void Requery(uint32_t p);
     Event MakeEvent(uint32_t r, bool enter, uint8_t heardFlags) const;
+    void SortEvents(std::vector<Event>& events);
     void Deliver(std::vector<Event>& events);
     void DeliverLeave(const Event& e);
     bool Findable(uint32_t p) const;
@@ -141,13 +142,19 @@ private:
         bool seen = false;
     };
     std::vector<Mark> partner_;  // a proxy's partners while it looks for them again
-    std::vector<Event> events_, pendingLeaves_, flush_;
+    std::vector<Event> events_, pendingLeaves_, flush_, sorted_;
+    struct SortItem {
+        uint64_t first, second;
+        uint32_t index;
+        bool enter;
+    };
+    std::vector<SortItem> order_;
     size_t delivering_ = 0;  // the next event of events_ to deliver
     mutable std::vector<uint32_t> stamp_;
     mutable uint32_t stampNow_ = 0;
     uint32_t matrix_[32];
     size_t colliderCount_ = 0, touching_ = 0;
-    uint64_t nextId_ = 1, nextOrder_ = 1;
+    uint64_t nextOrder_ = 1;
 };
 
 }  // namespace engine

@@ -45,10 +45,6 @@ float CircleSegment(Vec2 c, float r, Vec2 a, Vec2 b) {
 }
 }  // namespace
 
-bool Shape2D::IsFinite() const {
-    return std::isfinite(center.x) && std::isfinite(center.y) && std::isfinite(half.x) && std::isfinite(half.y);
-}
-
 bool Shape2D::Overlaps(const Shape2D& o) const {
     if (circle && o.circle) {
         Vec2 d = o.center - center;

@@ -1,4 +1,6 @@
 #pragma once
+#include <cmath>
+
 #include "engine/Math.h"
 
 namespace engine {
@@ -16,7 +18,8 @@ struct Shape2D {
 
     float radius() const { return half.x; }
     Aabb Bounds() const { return {{center.x - half.x, center.y - half.y}, {center.x + half.x, center.y + half.y}}; }
-    bool IsFinite() const;
+    // Infinities and NaN carry through the sum (as would an overflow, far beyond any world).
+    bool IsFinite() const { return std::isfinite(center.x + center.y + half.x + half.y); }
     bool Overlaps(const Shape2D& o) const;
     bool Contains(Vec2 p) const;
     // Entry distance along a->b as a fraction 0..1 (0 when a lies inside), or a negative value for a miss.
