@@ -151,13 +151,13 @@ def burst_skeleton(colour, size, life, puddle=False, core="#ffffff"):
             "bounds": [-size * 1.2, -size * 1.2, size * 1.2, size * 1.2]}
 
 
-def collider(spec):
-    if "box" in spec:
-        c = {"type": "BoxCollider2D", "size": list(spec["box"])}
-        if "offset" in spec:
-            c["offset"] = list(spec["offset"])
+def collider(params):
+    if "box" in params:
+        c = {"type": "BoxCollider2D", "size": list(params["box"])}
+        if "offset" in params:
+            c["offset"] = list(params["offset"])
         return c
-    return {"type": "CircleCollider2D", "radius": spec["radius"]}
+    return {"type": "CircleCollider2D", "radius": params["radius"]}
 
 
 def burst_object(name, skeleton):
@@ -166,22 +166,22 @@ def burst_object(name, skeleton):
         {"type": "SkeletonAnimation", "skeleton": skeleton, "animation": "burst", "loop": False}]}
 
 
-def carrier(name, spec):
-    write(f"skeletons/fx/{name}.json", burst_skeleton(spec["colour"], spec["size"], spec["life"],
-                                                       spec.get("puddle", False)))
+def carrier(name, params):
+    write(f"skeletons/fx/{name}.json", burst_skeleton(params["colour"], params["size"], params["life"],
+                                                       params.get("puddle", False)))
     write(f"Prefabs/Effects/{name}.json", {
         "name": name, "layer": "Bullet",
         "components": [
-            {"component": "BulletAutoDestroy", "type": spec["type"], "damage": spec["damage"], "time": spec["life"]},
-            collider(spec)],
+            {"component": "BulletAutoDestroy", "type": params["type"], "damage": params["damage"], "time": params["life"]},
+            collider(params)],
         "children": [burst_object(name, f"skeletons/fx/{name}")]})
 
 
-def muzzle(name, spec):
-    size = spec.get("size", 0.3)
-    strike = spec.get("strike")
+def muzzle(name, params):
+    size = params.get("size", 0.3)
+    strike = params.get("strike")
     life = strike["life"] if strike else 0.15
-    write(f"skeletons/fx/{name}.json", burst_skeleton(spec["colour"], size, life))
+    write(f"skeletons/fx/{name}.json", burst_skeleton(params["colour"], size, life))
     comp = {"component": "BulletAutoDestroy", "type": "Normal", "hasTakenDame": False, "time": life}
     components = [comp]
     if strike:
@@ -192,23 +192,23 @@ def muzzle(name, spec):
         "children": [burst_object(name, f"skeletons/fx/{name}")]})
 
 
-def bullet(name, spec):
-    base = {"type": "BulletBase", "image": "Image", "style": spec["style"], "speed": spec["speed"],
-            "huong": spec.get("huong", [1, 0])}
+def bullet(name, params):
+    base = {"type": "BulletBase", "image": "Image", "style": params["style"], "speed": params["speed"],
+            "huong": params.get("huong", [1, 0])}
     # Removal after `life`: the projectile's own code never removes one that meets nothing.
-    life = {"component": "BulletAutoDestroy", "type": "Normal", "hasTakenDame": False, "time": spec["life"]}
-    children = [{"name": "Image", "components": [{"type": "SpriteRenderer", "sprite": f"sprites/fx/{spec['sprite']}"}]}]
-    if spec["style"] == "Laze":
+    life = {"component": "BulletAutoDestroy", "type": "Normal", "hasTakenDame": False, "time": params["life"]}
+    children = [{"name": "Image", "components": [{"type": "SpriteRenderer", "sprite": f"sprites/fx/{params['sprite']}"}]}]
+    if params["style"] == "Laze":
         # The beam is its own carrier: it strikes each monster of the row that it touches.
-        life.update({"type": spec["beamType"], "hasTakenDame": True, "damage": spec["beamDamage"]})
-        shape = {"type": "BoxCollider2D", "size": list(spec["beam"]), "offset": [spec["beam"][0] / 2, 0]}
+        life.update({"type": params["beamType"], "hasTakenDame": True, "damage": params["beamDamage"]})
+        shape = {"type": "BoxCollider2D", "size": list(params["beam"]), "offset": [params["beam"][0] / 2, 0]}
     else:
-        base.update({"softExplosion": f"Prefabs/Effects/{spec['carrier']}", "expoPosition": "ExpoPosition"})
-        shape = {"type": "CircleCollider2D", "radius": spec["radius"]}
+        base.update({"softExplosion": f"Prefabs/Effects/{params['carrier']}", "expoPosition": "ExpoPosition"})
+        shape = {"type": "CircleCollider2D", "radius": params["radius"]}
         # Just ahead of the centre: a small carrier made there touches the monster that was met and
         # nothing behind it.
         children.append({"name": "ExpoPosition", "position": [0.05, 0]})
-    if spec.get("huong") == [0, 1]:
+    if params.get("huong") == [0, 1]:
         children[0]["rotation"] = 90
     # The timed removal first, so the projectile's own row order (BaseOder offset 4) is the one that stays.
     write(f"Prefabs/Bullets/{name}.json", {
@@ -220,12 +220,12 @@ def bullet(name, spec):
 def main():
     for name, shapes in sprites().items():
         write(f"sprites/fx/{name}.json", {"shapes": shapes})
-    for name, spec in CARRIERS.items():
-        carrier(name, spec)
-    for name, spec in MUZZLES.items():
-        muzzle(name, spec)
-    for name, spec in BULLETS.items():
-        bullet(name, spec)
+    for name, params in CARRIERS.items():
+        carrier(name, params)
+    for name, params in MUZZLES.items():
+        muzzle(name, params)
+    for name, params in BULLETS.items():
+        bullet(name, params)
 
 
 if __name__ == "__main__":

@@ -1,28 +1,17 @@
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
 #include <cstdio>
 #include <regex>
 
+#include "../RunCommand.h"
 #include "../TempContent.h"
 
 namespace {
 
-struct Outcome {
-    int code = -1;
-    std::string out;
-};
+using Outcome = CommandOutcome;
 
 Outcome Validate(const std::string& args) {
-    Outcome r;
-    std::string cmd = std::string("'") + LANEHOLD_BINARY + "' validate " + args + " 2>/dev/null";
-    FILE* p = popen(cmd.c_str(), "r");
-    if (!p) return r;
-    char buf[4096];
-    while (size_t n = fread(buf, 1, sizeof buf, p)) r.out.append(buf, n);
-    int status = pclose(p);
-    r.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return r;
+    return RunCommand(std::string("'") + LANEHOLD_BINARY + "' validate " + args + " 2>/dev/null");
 }
 
 TEST(ValidateCommand, ShippedContentPassesWithItsCounts) {

@@ -1,17 +1,14 @@
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
 #include <cstdio>
 #include <fstream>
 
+#include "../RunCommand.h"
 #include "../TempContent.h"
 
 namespace {
 
-struct Outcome {
-    int code = -1;
-    std::string out, err;
-};
+using Outcome = CommandOutcome;
 
 // Runs `lanehold sim` on a scenario text written next to a private content copy.
 Outcome Sim(const TempContent& content, const std::string& scenario) {
@@ -19,13 +16,7 @@ Outcome Sim(const TempContent& content, const std::string& scenario) {
     std::ofstream(file) << scenario;
     auto errFile = content.dir() / "stderr.txt";
     std::string cmd = std::string("'") + LANEHOLD_BINARY + "' sim '" + file.string() + "' 2>'" + errFile.string() + "'";
-    Outcome r;
-    FILE* p = popen(cmd.c_str(), "r");
-    if (!p) return r;
-    char buf[4096];
-    while (size_t n = fread(buf, 1, sizeof buf, p)) r.out.append(buf, n);
-    int status = pclose(p);
-    r.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    Outcome r = RunCommand(cmd);
     std::ifstream in(errFile);
     r.err.assign(std::istreambuf_iterator<char>(in), {});
     return r;
