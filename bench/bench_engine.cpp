@@ -83,8 +83,9 @@ void BuildLanes(Engine& engine, int count) {
 void BM_EngineFrame(benchmark::State& state) {
     Engine engine{{std::filesystem::temp_directory_path()}};
     BuildLanes(engine, static_cast<int>(state.range(0)));
-    // Settle: first registration of every collider, then a few ordinary frames.
-    for (int i = 0; i < 120; ++i) engine.Step(kDt);
+    // Settle: first registration of every collider, then one full lap of the lane (10 units at 0.5 per
+    // second: 1,200 frames), after which every walker has wrapped once and every list has its size.
+    for (int i = 0; i < 1300; ++i) engine.Step(kDt);
     LaneWalker::enters = LaneWalker::leaves = 0;
     size_t allocations = gAllocations;
     for (auto _ : state) engine.Step(kDt);

@@ -24,15 +24,23 @@ struct RaycastHit2D {
 
 // Trigger pairs and queries over the enabled colliders. Layer pairs can be told not to meet.
 //
+// How: the bounds of every collider are kept in two sorted lists (x and y) from step to step, and a pair
+// record exists while two colliders' bounds overlap; only ends that pass each other change anything, so
+// colliders moving together cost one pass and no pair work. Two boxes, or two colliders whose centres
+// are at exactly the same height (a lane), touch exactly when their bounds overlap; other overlapping
+// pairs get the exact shape test when one of them moves. A collider that jumps (more than a unit in a
+// step) leaves that axis's list and finds its partners again through a grid of cells, which also serves
+// line casts and point picks.
+//
 // The world keeps a copy of every collider's shape, taken at each Step (and when the collider is
 // enabled): trigger events and queries both see the colliders where the last step found them, so the
 // order in which components move during a frame never changes what a query returns.
 //
 // Trigger events. Step delivers the pairs that ended since the last step (OnTriggerExit2D), then the
 // pairs that began (OnTriggerEnter2D), each group ordered by the objects' creation order and then the
-// colliders' order among their object's components; an event goes to the first collider's object, then to the other's, to
-// every active, enabled component. Two colliders meet when their shapes overlap (edges touching count),
-// their objects differ, their layers collide, and at least one of them is a trigger.
+// colliders' order among their object's components; an event goes to the first collider's object, then
+// to the other's, to every active, enabled component. Two colliders meet when their shapes overlap
+// (edges touching count), their objects differ, their layers collide, and at least one is a trigger.
 // - A collider that is disabled, or whose object is deactivated, leaves the world at once: queries never
 //   find it again and its pairs end. Its leave events are delivered with the next step's leave events to
 //   whichever side heard the enter and is still active.
@@ -41,6 +49,8 @@ struct RaycastHit2D {
 //   valid (its object reports IsDestroyed()); the destroyed object's own components hear nothing.
 // - An object destroyed during a step takes part in no further event of that step, and queries skip the
 //   colliders of objects marked for destruction.
+// - A collider whose transform is not a number, or whose object's layer is outside 0..31, is out of the
+//   world (its pairs end) until that is mended.
 class Physics2D {
 public:
     Physics2D();
