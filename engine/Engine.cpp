@@ -402,14 +402,22 @@ void Engine::Compact() {
 void Engine::LoadScene(std::string name) { pendingScene_ = std::move(name); }
 
 bool Engine::LoadSceneNow(const std::string& name) {
-    for (auto& o : objects_) {
-        if (o->removed_ || o->transform.parent()) continue;
-        bool kept = std::any_of(keptAcrossLoads_.begin(), keptAcrossLoads_.end(),
-                                [&](const ObjRef& r) { return r.get() == o.get(); });
-        if (!kept) destroyQueue_.push_back(o.get());
+    // Tearing down may create objects (an OnDisable or OnDestroy that spawns something); those belong
+    // to the old scene too, so sweep until nothing but the kept objects is left.
+    constexpr int kMaxSweeps = 8;
+    for (int sweep = 0; sweep < kMaxSweeps; ++sweep) {
+        std::vector<Object*> doomed;
+        for (auto& o : objects_) {
+            if (o->removed_ || o->transform.parent()) continue;
+            bool kept = std::any_of(keptAcrossLoads_.begin(), keptAcrossLoads_.end(),
+                                    [&](const ObjRef& r) { return r.get() == o.get(); });
+            if (!kept) doomed.push_back(o.get());
+        }
+        if (doomed.empty()) break;
+        for (Object* o : doomed) Destroy(o);
+        RunDestruction();
     }
     std::erase_if(keptAcrossLoads_, [](const ObjRef& r) { return !r; });
-    RunDestruction();
     sceneName_ = name;
     return ObjectLoader::LoadScene(*this, name);
 }

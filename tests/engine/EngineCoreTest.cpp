@@ -211,6 +211,22 @@ TEST_F(TemplateTest, ScenesReplaceAllButKeptObjects) {
     EXPECT_EQ(e.Find("Kept"), kept);
 }
 
+// Spawns a leftover when it goes, as an effect left behind by a dying object would.
+class LeavesSomethingBehind : public Component {
+public:
+    LANEHOLD_COMPONENT_TYPE(LeavesSomethingBehind)
+    void OnDestroy() override { engine().CreateObject("Leftover"); }
+};
+
+TEST_F(TemplateTest, ObjectsMadeWhileASceneIsTornDownGoWithIt) {
+    Write("scenes/Next.json", R"({"objects": [{"name": "N"}]})");
+    Engine e{{dir}};
+    e.CreateObject("Dying")->AddComponent<LeavesSomethingBehind>();
+    ASSERT_TRUE(e.LoadSceneNow("Next"));
+    EXPECT_EQ(e.Find("Leftover"), nullptr);
+    EXPECT_NE(e.Find("N"), nullptr);
+}
+
 TEST_F(TemplateTest, RefusesPathsOutsideContent) {
     Engine e{{dir}};
     EXPECT_FALSE(e.resources().Resolve("../etc/passwd"));
