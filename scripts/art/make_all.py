@@ -12,4 +12,4 @@ if __name__ == "__main__":
     sun.sun_skeleton()
     plants.pod_shooter()
     plants.sun_bloom()
-    monsters.shambler()
+    monsters.sample_walker()

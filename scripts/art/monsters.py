@@ -1,4 +1,4 @@
-"""The first monster: a shambling goblin in a striped jumper, walking left."""
+"""A sample walker for the gallery and the drawing benchmark: a goblin in a striped jumper, walking left."""
 from artkit import *
 
 GROUND = -0.28
@@ -67,7 +67,7 @@ def jaw(open_):
     return shapes
 
 
-def shambler():
+def sample_walker():
     k = Skeleton([-0.5, -0.34, 0.45, 0.9])
     k.bone("root", y=GROUND)
     k.bone("hip", "root", x=0.02, y=0.3)
@@ -132,8 +132,8 @@ def shambler():
                   legBack={"color": color_keys((0, "#d0d0dcff"), (1.1, "#d0d0dcff"), (1.5, "#d0d0dc00"))},
                   jaw={"attachment": attachment_keys((0, "open")),
                        "color": color_keys((0, "#ffffffff"), (1.1, "#ffffffff"), (1.5, "#ffffff00"))}))
-    k.write("Shambler")
+    k.write("SampleWalker")
 
 
 if __name__ == "__main__":
-    shambler()
+    sample_walker()
