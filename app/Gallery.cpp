@@ -129,7 +129,7 @@ void Gallery::ShowStage() {
     auto cell = [](int row, int col) { return engine::Vec3{-3.2f + 0.9f * static_cast<float>(col), -1.7f + 0.65f * static_cast<float>(4 - row), 0}; };
     // The first art set, where they would stand in a battle; then everything else in a grid.
     const std::pair<const char*, std::pair<int, int>> spots[] = {
-        {"skeletons/PodShooter", {1, 1}}, {"skeletons/SunBloom", {2, 0}}, {"skeletons/SampleWalker", {1, 7}}, {"skeletons/Sun", {3, 4}}};
+        {"skeletons/plants/BellFlower", {1, 1}}, {"skeletons/SunBloom", {2, 0}}, {"skeletons/monsters/Shambler", {1, 7}}, {"skeletons/Sun", {3, 4}}};
     int n = 0;
     for (auto& item : items_) {
         if (!item.skeleton) continue;

@@ -21,8 +21,8 @@ void BM_SoftwareCrowdFrame(benchmark::State& state) {
     engine::Object* cam = e.CreateObject("Main Camera");
     cam->tag = "MainCamera";
     cam->AddComponent<engine::Camera>();
-    const char* figures[][2] = {{"skeletons/PodShooter", "idle"}, {"skeletons/SunBloom", "produce"},
-                                {"skeletons/SampleWalker", "walk"}, {"skeletons/Sun", "idle"}};
+    const char* figures[][2] = {{"skeletons/plants/BellFlower", "idle"}, {"skeletons/SunBloom", "produce"},
+                                {"skeletons/monsters/Shambler", "walk"}, {"skeletons/Sun", "idle"}};
     int cols = static_cast<int>(std::ceil(std::sqrt(count * 16.0 / 9.0))), rows = (count + cols - 1) / cols;
     float halfW = 2.55f * 16 / 9;
     for (int i = 0; i < count; ++i) {

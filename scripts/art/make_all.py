@@ -1,6 +1,5 @@
 """Writes the whole art set under content/ (run from anywhere: python3 scripts/art/make_all.py)."""
 import board
-import monsters
 import plants
 import sun
 
@@ -10,6 +9,4 @@ if __name__ == "__main__":
     board.write("sprites/LaneBlocked.json", board.lane_blocked())
     sun.write("sprites/Sun.json", {"shapes": sun.glow() + sun.rays() + sun.face()})
     sun.sun_skeleton()
-    plants.pod_shooter()
     plants.sun_bloom()
-    monsters.sample_walker()

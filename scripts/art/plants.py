@@ -17,75 +17,6 @@ def stem(points, width):
             line(points, lin((0, points[0][1]), (0, points[-1][1]), "#3d8c28", "#6cc444"), width, smooth=True)]
 
 
-def pod_shooter():
-    k = Skeleton([-0.42, -0.3, 0.45, 0.58])
-    k.bone("root", y=GROUND)
-    k.bone("stem", "root")
-    k.bone("neck", "stem", y=0.3)
-    k.bone("head", "neck", y=0.12)
-    k.bone("snout", "head", x=0.16, y=0.0)
-    k.bone("leafBack", "root", x=-0.02, y=0.02)
-    k.bone("leafFront", "root", x=0.02, y=0.01)
-
-    k.slot("shadow", "root", {"shadow": [ellipse((0, 0), 0.24, 0.055, "#00000040")]})
-    k.slot("leafBack", "leafBack", {"leaf": leaf_shape((0, 0), (-0.3, 0.1), 0.075, 0.03)})
-    k.slot("stem", "stem", {"stem": stem([(0, 0), (0.018, 0.15), (0, 0.31)], 0.05)})
-    k.slot("neck", "neck", {"neck": stem([(0, -0.03), (-0.005, 0.06), (0, 0.12)], 0.05)})
-    k.slot("crest", "head", {"crest": leaf_shape((-0.12, 0.1), (-0.3, 0.22), 0.05, 0.02) +
-                                       leaf_shape((-0.1, 0.13), (-0.2, 0.3), 0.045, -0.02)})
-    collar = []
-    for i, a in enumerate((-70, -35, 0, 35, 70)):
-        tip = rotate([(0, -0.13)], a)[0]
-        collar += [poly(leaf((0, 0.0), (tip[0], tip[1] - 0.02), 0.045), lin((0, 0), tip, "#c9f27e", "#7ccf45"),
-                        stroke=OUTLINE, width=0.012, smooth=True)]
-    k.slot("collar", "neck", {"collar": [shape for shape in collar]})
-    k.slot("snout", "snout", {"snout": [
-        rect((0.04, 0), 0.2, 0.13, lin((0, 0.07), (0, -0.07), "#9ee36a", "#4a9e30"), stroke=OUTLINE, width=0.02, radius=0.06),
-        ellipse((0.135, 0), 0.04, 0.088, lin((0.13, 0.09), (0.13, -0.09), "#a8ec74", "#4fa834"), stroke=OUTLINE, width=0.02),
-        ellipse((0.142, 0), 0.02, 0.056, rad((0.142, 0), 0.06, "#0d2208", "#2a4d1a")),
-        ellipse((0.03, 0.035), 0.06, 0.016, "#ffffff55"),
-    ]})
-    k.slot("head", "head", {"head": [
-        circle((0, 0), 0.19, rad((-0.07, 0.08), 0.3, "#b8f07a", "#62bd3c", "#3a8a26"), stroke=OUTLINE, width=0.022),
-        line([(-0.17, 0.06), (-0.1, -0.02), (-0.07, -0.17)], "#2f7a2250", 0.03, smooth=True),
-        line([(-0.12, 0.14), (-0.03, 0.0), (0.02, -0.18)], "#2f7a2240", 0.03, smooth=True),
-        ellipse((-0.06, 0.1), 0.075, 0.04, "#ffffff5a", rot=20),
-    ]})
-    eye_open = [
-        ellipse((0.045, 0.055), 0.052, 0.064, lin((0, 0.12), (0, -0.01), "#ffffff", "#dde8dd"), stroke=OUTLINE, width=0.016),
-        circle((0.06, 0.048), 0.03, "#161616"),
-        circle((0.05, 0.062), 0.011, "#ffffff"),
-        line([(0.0, 0.135), (0.05, 0.15), (0.095, 0.13)], OUTLINE, 0.018, smooth=True),
-    ]
-    eye_squint = [
-        line([(0.0, 0.06), (0.05, 0.035), (0.095, 0.055)], "#161616", 0.022, smooth=True),
-        line([(0.0, 0.115), (0.05, 0.1), (0.095, 0.1)], OUTLINE, 0.018, smooth=True),
-    ]
-    k.slot("eye", "head", {"open": eye_open, "squint": eye_squint})
-    k.slot("leafFront", "leafFront", {"leaf": leaf_shape((0, 0), (0.3, 0.06), 0.08, -0.03)})
-
-    k.anim("idle", 1.4, bones={
-        "stem": {"rotate": rot_keys((0, 0), (0.35, 3), (1.05, -2.5), (1.4, 0))},
-        "neck": {"rotate": rot_keys((0, 0), (0.45, -4), (1.1, 3), (1.4, 0))},
-        "head": {"rotate": rot_keys((0, 0), (0.55, 3), (1.2, -2), (1.4, 0)),
-                 "scale": xy_keys((0, 1, 1), (0.7, 1.035, 0.97), (1.4, 1, 1))},
-        "snout": {"rotate": rot_keys((0, 0), (0.7, -3), (1.4, 0))},
-        "leafBack": {"rotate": rot_keys((0, 0), (0.7, 6), (1.4, 0))},
-        "leafFront": {"rotate": rot_keys((0, 0), (0.7, -5), (1.4, 0))},
-    }, slots={"eye": {"attachment": attachment_keys((0, "open"), (1.2, "squint"), (1.3, "open"))}})
-    k.anim("attack", 0.75, bones={
-        "neck": {"rotate": rot_keys((0, 0), (0.2, 12), (0.3, -8), (0.45, -3), (0.75, 0))},
-        "head": {"translate": xy_keys((0, 0, 0), (0.2, -0.04, 0.01), (0.3, 0.05, -0.01), (0.5, 0, 0), (0.75, 0, 0)),
-                 "scale": xy_keys((0, 1, 1), (0.2, 0.94, 1.06), (0.3, 1.08, 0.93), (0.5, 1, 1), (0.75, 1, 1))},
-        "snout": {"scale": xy_keys((0, 1, 1), (0.2, 0.8, 1.22), (0.3, 1.3, 0.78), (0.45, 0.95, 1.05), (0.75, 1, 1)),
-                  "translate": xy_keys((0, 0, 0), (0.2, -0.02, 0), (0.3, 0.04, 0), (0.5, 0, 0))},
-        "stem": {"rotate": rot_keys((0, 0), (0.2, 4), (0.3, -3), (0.75, 0))},
-        "leafBack": {"rotate": rot_keys((0, 0), (0.3, 10), (0.75, 0))},
-        "leafFront": {"rotate": rot_keys((0, 0), (0.3, -8), (0.75, 0))},
-    }, slots={"eye": {"attachment": attachment_keys((0, "open"), (0.15, "squint"), (0.45, "open"))}})
-    k.write("PodShooter")
-
-
 def sun_bloom():
     k = Skeleton([-0.4, -0.3, 0.4, 0.55])
     k.bone("root", y=GROUND)
@@ -152,5 +83,4 @@ def sun_bloom():
 
 
 if __name__ == "__main__":
-    pod_shooter()
     sun_bloom()
