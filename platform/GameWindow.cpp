@@ -46,9 +46,16 @@ bool GameWindow::Open(engine::Engine& engine) {
         engine::Log("cannot open a window: no video driver works (try --offscreen)");
         return false;
     }
-    IMG_Init(IMG_INIT_PNG);
     std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
     bool headless = driver == "offscreen" || driver == "dummy";
+    // Without a display SDL quietly falls back to a driver nobody can see; a game nobody can see is
+    // not what was asked for unless --offscreen or SDL_VIDEODRIVER said so.
+    if (headless && !options_.offscreen && !SDL_getenv("SDL_VIDEODRIVER")) {
+        engine::Log("cannot open a window: there is no display (use --offscreen to run without one)");
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        return false;
+    }
+    IMG_Init(IMG_INIT_PNG);
     Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | (headless ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN);
     window_ = SDL_CreateWindow(options_.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                static_cast<int>(engine::Camera::kScreenWidth), static_cast<int>(engine::Camera::kScreenHeight), flags);
