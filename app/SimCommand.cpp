@@ -7,7 +7,7 @@
 
 namespace {
 
-const CommandRegistrar kSim("sim", "run a scripted battle headless and print one JSON event per line",
+const CommandRegistrar kSim("sim", "Run a scripted battle headless and print one JSON event per line",
                             [](CLI::App& app) -> std::function<int()> {
                                 auto file = std::make_shared<std::string>();
                                 app.add_option("SCENARIO", *file, "scenario file (JSON)")->required();

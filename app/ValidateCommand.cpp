@@ -67,7 +67,7 @@ int Validate(const fs::path& content) {
     return 0;
 }
 
-const CommandRegistrar kValidate("validate", "check a content directory (default: the shipped content/)",
+const CommandRegistrar kValidate("validate", "Check a content directory (default: the shipped content/)",
                                  [](CLI::App& app) -> std::function<int()> {
                                      auto dir = std::make_shared<std::string>();
                                      app.add_option("DIR", *dir, "content directory");
