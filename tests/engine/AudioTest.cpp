@@ -3,7 +3,7 @@
 #include <fstream>
 
 #include "LogCapture.h"
-#include "TempDir.h"
+#include "../TempDir.h"
 #include "WavFile.h"
 #include "engine/Engine.h"
 #include "engine/Refs.h"
@@ -12,7 +12,6 @@
 
 using namespace engine;
 using enginetest::LogCapture;
-using enginetest::TempDir;
 using enginetest::WavFile;
 
 namespace {

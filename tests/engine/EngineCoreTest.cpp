@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "../TempDir.h"
 #include "TestComponents.h"
 #include "engine/ComponentRegistry.h"
 #include "engine/ObjectLoader.h"
@@ -155,8 +156,8 @@ protected:
         std::filesystem::create_directories(p.parent_path());
         std::ofstream(p) << text;
     }
-    std::filesystem::path dir = std::filesystem::temp_directory_path() / ("lanehold-tpl-" + std::to_string(::getpid()));
-    void TearDown() override { std::filesystem::remove_all(dir); }
+    TempDir temp;
+    const std::filesystem::path& dir = temp.path();
 };
 
 TEST_F(TemplateTest, BuildsLinksAndWakesTheWholeTree) {

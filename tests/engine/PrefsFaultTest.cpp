@@ -9,12 +9,11 @@
 #include <string>
 
 #include "LogCapture.h"
-#include "TempDir.h"
+#include "../TempDir.h"
 #include "engine/SqlitePrefs.h"
 
 using namespace engine;
 using enginetest::LogCapture;
-using enginetest::TempDir;
 
 namespace {
 

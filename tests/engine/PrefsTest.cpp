@@ -7,14 +7,13 @@
 #include <memory>
 
 #include "LogCapture.h"
-#include "TempDir.h"
+#include "../TempDir.h"
 #include "engine/MemoryPrefs.h"
 #include "engine/PrefsLocation.h"
 #include "engine/SqlitePrefs.h"
 
 using namespace engine;
 using enginetest::LogCapture;
-using enginetest::TempDir;
 
 namespace {
 

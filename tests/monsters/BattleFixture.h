@@ -1,13 +1,12 @@
 #pragma once
 #include <gtest/gtest.h>
 
-#include <atomic>
 #include <filesystem>
 #include <fstream>
 #include <memory>
 #include <string>
-#include <unistd.h>
 
+#include "../TempDir.h"
 #include "battle/BaseOder.h"
 #include "data/DataMonter.h"
 #include "engine/Engine.h"
@@ -68,21 +67,13 @@ inline const char* kHit = R"({
 class BattleFixture : public ::testing::Test {
 protected:
     BattleFixture() {
-        static std::atomic<int> serial{0};
-        dir_ = std::filesystem::temp_directory_path() /
-               ("lanehold-battle-" + std::to_string(::getpid()) + "-" + std::to_string(serial++));
-        std::filesystem::create_directories(dir_);
         Write("skeletons/test.json", kSkeleton);
         Write("Prefabs/TestMonster.json", kMonster);
         Write("Prefabs/TestHit.json", kHit);
         engine = std::make_unique<engine::Engine>(engine::Engine::Config{dir_});
         BattleLayers::Apply(engine->physics());
     }
-    ~BattleFixture() override {
-        engine.reset();
-        std::error_code ec;
-        std::filesystem::remove_all(dir_, ec);
-    }
+    ~BattleFixture() override { engine.reset(); }
 
     void Write(const std::string& path, const std::string& text) {
         std::filesystem::path p = dir_ / path;
@@ -146,7 +137,8 @@ protected:
     std::unique_ptr<engine::Engine> engine;
 
 private:
-    std::filesystem::path dir_;
+    TempDir temp_;  // removed after the destructor has reset the engine
+    const std::filesystem::path& dir_ = temp_.path();
 };
 
 }  // namespace battletest

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
-#include "../engine/TempDir.h"
+#include "../TempDir.h"
 #include "engine/Engine.h"
 #include "engine/SqlitePrefs.h"
 #include "engine/audio/Audio.h"
@@ -10,7 +10,7 @@
 namespace {
 
 TEST(DeviceServices, GiveTheEngineTheStoredProfileClockLanguageAndSound) {
-    enginetest::TempDir dir;
+    TempDir dir;
     setenv("LANEHOLD_DATA_DIR", (dir / "data").c_str(), 1);
     setenv("LANG", "zh_CN.UTF-8", 1);
     unsetenv("LANGUAGE");

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "../TempDir.h"
 #include "engine/Resources.h"
 #include "platform/Graphics.h"
 
@@ -15,7 +16,8 @@ namespace {
 // A software renderer on a hidden 1280x720 window of the dummy driver, over a small content folder holding a
 // vector square and a 20x20 PNG (left half red, right half blue).
 struct GraphicsDraw : testing::Test {
-    fs::path dir = fs::temp_directory_path() / ("lanehold_gfx_" + std::to_string(::getpid()));
+    TempDir temp;
+    const fs::path& dir = temp.path();
     SDL_Window* window = nullptr;
     SDL_Renderer* renderer = nullptr;
     std::unique_ptr<engine::Resources> resources;
@@ -42,7 +44,6 @@ struct GraphicsDraw : testing::Test {
         if (renderer) SDL_DestroyRenderer(renderer);
         if (window) SDL_DestroyWindow(window);
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
-        fs::remove_all(dir);
     }
     // The colour at canvas pixel (x, y) of what was drawn.
     SDL_Color At(int x, int y) {

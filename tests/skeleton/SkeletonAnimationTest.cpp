@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "../TempDir.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/ObjectLoader.h"
@@ -47,8 +48,8 @@ const char* kFigure = R"({
 
 class SkeletonTest : public ::testing::Test {
 protected:
-    fs::path dir = fs::temp_directory_path() / ("lanehold_skel_" + std::to_string(::getpid()) + "_" +
-                                                ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    TempDir temp;
+    const fs::path& dir = temp.path();
     std::vector<std::string> logs;
     LogSink previous;
     std::unique_ptr<Engine> engine;
@@ -62,7 +63,6 @@ protected:
     void TearDown() override {
         engine.reset();
         SetLogSink(previous);
-        fs::remove_all(dir);
     }
     void Write(const std::string& rel, const std::string& text) { std::ofstream(dir / rel) << text; }
 

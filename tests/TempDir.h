@@ -5,8 +5,6 @@
 #include <random>
 #include <string>
 
-namespace enginetest {
-
 // A fresh folder under the system's temporary folder, removed with everything in it at the end.
 class TempDir {
   public:
@@ -28,5 +26,3 @@ class TempDir {
   private:
     std::filesystem::path path_;
 };
-
-}  // namespace enginetest
