@@ -55,8 +55,8 @@ Object* Engine::Instantiate(const TemplateRef& ref, Vec3 position, float rotatio
 }
 
 void Engine::OnComponentAdded(Component* c) {
-    components_.push_back(c);
     starting_.push_back(c);
+    updating_.push_back(c);
     Object& o = c->gameObject();
     if (o.activeInHierarchy()) {
         c->awoken_ = true;
@@ -174,12 +174,11 @@ void Engine::Step(float dt) {
 }
 
 void Engine::RunStartsAndUpdates() {
-    size_t n = components_.size();
     // Start looks only at components that have not started; the inactive ones among them keep waiting.
     size_t waiting = starting_.size(), kept = 0;
     for (size_t i = 0; i < waiting; ++i) {
         Component* c = starting_[i];
-        if (!c->started_ && c->isActiveAndEnabled()) {
+        if (!c->started_ && c->enabled_ && c->object_->activeInHierarchy_ && !c->destroyed_) {
             c->started_ = true;
             c->Start();
         }
@@ -189,13 +188,18 @@ void Engine::RunStartsAndUpdates() {
                     starting_.begin() + static_cast<std::ptrdiff_t>(waiting));
     // Components and objects lie all over the heap: ask for them a few steps ahead (no effect on what runs).
     constexpr size_t kAhead = 8;
+    size_t n = updating_.size();
+    bool stale = false;
     for (size_t i = 0; i < n; ++i) {
-        if (i + 2 * kAhead < n) __builtin_prefetch(components_[i + 2 * kAhead]);
-        if (i + kAhead < n) __builtin_prefetch(components_[i + kAhead]->object_);
-        Component* c = components_[i];
+        if (i + 2 * kAhead < n) __builtin_prefetch(updating_[i + 2 * kAhead]);
+        if (i + kAhead < n) __builtin_prefetch(updating_[i + kAhead]->object_);
+        Component* c = updating_[i];
         if (c->wantsUpdate_ && c->started_ && c->enabled_ && !c->destroyed_ && c->object_->activeInHierarchy_)
             c->Update();
+        stale |= !c->wantsUpdate_;
     }
+    // Classes without an Update said so on their first call; they leave the list, in order.
+    if (stale) std::erase_if(updating_, [](Component* c) { return !c->wantsUpdate_; });
 }
 
 RoutineHandle Engine::StartRoutine(Component* owner, Routine routine) {
@@ -393,8 +397,8 @@ void Engine::RemoveObject(Object& root) {
 
 void Engine::Compact() {
     compactPending_ = false;
-    std::erase_if(components_, [](Component* c) { return c->destroyed_; });
     std::erase_if(starting_, [](Component* c) { return c->destroyed_; });
+    std::erase_if(updating_, [](Component* c) { return c->destroyed_; });
     // Drop our reference; the object dies here unless a routine frame still runs (none can: all stopped).
     std::erase_if(objects_, [](const std::shared_ptr<Object>& o) { return o->removed_; });
 }

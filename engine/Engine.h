@@ -123,8 +123,8 @@ private:
     uint64_t nextRoutineId_ = 1;
 
     std::vector<std::shared_ptr<Object>> objects_;
-    std::vector<Component*> components_;
     std::vector<Component*> starting_;  // not started yet, in creation order
+    std::vector<Component*> updating_;  // those that may want Update, in creation order
     std::vector<std::unique_ptr<RoutineEntry>> routines_;
     std::vector<RoutineEntry*> nextFrame_, due_;
     RoutineTimers scaledTimers_, realtimeTimers_;

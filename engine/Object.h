@@ -99,8 +99,10 @@ private:
 class ObjRef {
 public:
     ObjRef() = default;
-    ObjRef(Object* o) : ref_(o ? o->weak() : std::weak_ptr<Object>()) {}
-    Object* get() const { return ref_.expired() ? nullptr : ref_.lock().get(); }
+    ObjRef(Object* o) : ref_(o ? o->weak() : std::weak_ptr<Object>()), raw_(o) {}
+    // The weak pointer only says whether the object still lives: locking it would cost two atomic
+    // operations on every use and would keep nothing alive past the call anyway.
+    Object* get() const { return ref_.expired() ? nullptr : raw_; }
     Object* operator->() const { return get(); }
     explicit operator bool() const { return get() != nullptr; }
     bool operator==(const ObjRef& o) const { return get() == o.get(); }
@@ -108,6 +110,7 @@ public:
 
 private:
     std::weak_ptr<Object> ref_;
+    Object* raw_ = nullptr;
 };
 
 // A reference to a component that becomes null when its object is gone.

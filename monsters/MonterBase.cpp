@@ -55,7 +55,7 @@ void MonterBase::PlayAnimation(size_t index, bool loop) {
 }
 
 int MonterBase::OwnRow() const {
-    auto* oder = gameObject().GetComponent<BaseOder>();
+    auto* oder = oder_.Get(gameObject());
     return oder ? oder->row : 0;
 }
 

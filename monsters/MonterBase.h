@@ -7,11 +7,14 @@
 #include "engine/FieldVisitor.h"
 #include "engine/Object.h"
 #include "engine/Refs.h"
+#include "engine/SiblingComponent.h"
 #include "engine/Routine.h"
 #include "engine/physics2d/Physics2D.h"
 #include "engine/skeleton/SkeletonAnimation.h"
 #include "monsters/MonterDeathReceiver.h"
 #include "monsters/MonterState.h"
+
+class BaseOder;
 
 // An ordinary monster: walks its lane, stops at the first plant of its own row that its reach
 // touches, strikes it at a fixed rhythm through hit objects, walks on when it is gone, and on death
@@ -78,5 +81,6 @@ private:
     void SetColliderEnabled(bool on);
 
     bool enabledOnce_ = false;
+    engine::SiblingComponent<BaseOder> oder_;
     std::vector<engine::RaycastHit2D> hits_;  // reused by FindTarget every frame
 };

@@ -11,8 +11,9 @@ LANEHOLD_REGISTER_COMPONENT(ArcherFlower)
 
 bool ArcherFlower::FindZombie() {
     if (!start || !end) return false;
-    engine().physics().LinecastAll(start->transform.position().xy(), end->transform.position().xy(),
-                                   engine::Layers::Mask({"Zombies"}), hits_);
+    static const uint32_t kZombiesMask = engine::Layers::Mask({"Zombies"});
+    engine().physics().LinecastAll(start->transform.position().xy(), end->transform.position().xy(), kZombiesMask,
+                                   hits_);
     int row = OwnRow();
     for (const auto& hit : hits_) {
         engine::Object& o = hit.collider->gameObject();

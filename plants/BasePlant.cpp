@@ -49,7 +49,7 @@ void BasePlant::OnMessage(std::string_view name, int) {
 }
 
 int BasePlant::OwnRow() const {
-    auto* order = gameObject().GetComponent<BaseOder>();
+    auto* order = order_.Get(gameObject());
     return order ? order->row : 0;
 }
 

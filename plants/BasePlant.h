@@ -8,7 +8,9 @@
 #include "engine/Component.h"
 #include "engine/FieldVisitor.h"
 #include "engine/Object.h"
+#include "engine/SiblingComponent.h"
 
+class BaseOder;
 class Cell;
 namespace engine {
 class SkeletonAnimation;
@@ -80,6 +82,9 @@ protected:
     // What every kind does on "DeadthState" and "RebonState", given its own state field.
     void EnterDeath(State& state);
     void Reborn(State& state);
+
+private:
+    engine::SiblingComponent<BaseOder> order_;
 };
 
 LANEHOLD_ENUM_NAMES(BasePlant::State, "None", "Active", "Shooting", "Death");

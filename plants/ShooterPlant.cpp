@@ -52,8 +52,8 @@ bool ShooterPlant::IsZombie(const engine::Object& o) { return o.tag == kZombies;
 
 engine::Object* ShooterPlant::FirstOnLine() const {
     if (!start || !end) return nullptr;
-    auto hit = engine().physics().Linecast(
-        start->transform.position().xy(), end->transform.position().xy(), engine::Layers::Mask({kZombies}));
+    static const uint32_t kZombiesMask = engine::Layers::Mask({kZombies});
+    auto hit = engine().physics().Linecast(start->transform.position().xy(), end->transform.position().xy(), kZombiesMask);
     return hit ? &hit->collider->gameObject() : nullptr;
 }
 
