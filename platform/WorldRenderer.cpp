@@ -70,7 +70,7 @@ void WorldRenderer::DrawItem(const Item& item, const Affine2& view, Graphics& gr
             const auto& att = sd.attachments[static_cast<size_t>(slot.attachment)];
             Affine2 am = m * pose->bones[static_cast<size_t>(sd.bone)].world * att.local;
             Color tint = r.color * slot.color;
-            if (att.shapes) graphics.DrawVector(att.shapes, am, tint);
+            if (auto shapes = att.Shapes()) graphics.DrawVector(shapes, am, tint);
             else graphics.DrawSprite(att.sprite, am, tint);
         }
         return;

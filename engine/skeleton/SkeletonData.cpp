@@ -10,6 +10,15 @@ namespace engine {
 
 using json = nlohmann::json;
 
+std::shared_ptr<const VectorSprite> SkeletonData::Attachment::Shapes() const {
+    if (!built_ && shapeList) {
+        // Checked when the file was read, so building cannot report anything.
+        std::vector<std::string> none;
+        built_ = VectorSprite::FromShapes(*shapeList, "", "shapes", none);
+    }
+    return built_;
+}
+
 int SkeletonData::Slot::FindAttachment(std::string_view n) const {
     for (size_t i = 0; i < attachments.size(); ++i)
         if (attachments[i].name == n) return static_cast<int>(i);
@@ -149,11 +158,10 @@ void ReadSlots(Reader& r, const json& root, SkeletonData& data) {
                     SkeletonData::Attachment att;
                     att.name = name;
                     att.sprite = r.String(node, "sprite", aw, false);
-                    if (auto sh = node.find("shapes"); sh != node.end()) {
-                        auto sprite = VectorSprite::FromShapes(*sh, r.file, aw + ".shapes", r.errors);
-                        att.shapes = std::move(sprite);
-                    }
-                    if (att.sprite.empty() == !att.shapes) r.Error(aw, "needs exactly one of \"sprite\" or \"shapes\"");
+                    if (auto sh = node.find("shapes"); sh != node.end())
+                        if (VectorSprite::CheckShapes(*sh, r.file, aw + ".shapes", r.errors))
+                            att.shapeList = std::make_shared<const json>(*sh);
+                    if (att.sprite.empty() == !att.shapeList) r.Error(aw, "needs exactly one of \"sprite\" or \"shapes\"");
                     att.local = r.Placement(node, aw);
                     slot.attachments.push_back(std::move(att));
                 }

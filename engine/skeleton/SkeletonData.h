@@ -26,9 +26,15 @@ public:
     };
     struct Attachment {
         std::string name;
-        std::string sprite;                          // a sprite resource, or empty for inline shapes
-        std::shared_ptr<const VectorSprite> shapes;  // inline shapes
-        Affine2 local;                               // placement relative to the slot's bone
+        std::string sprite;  // a sprite resource, or empty for inline shapes
+        Affine2 local;       // placement relative to the slot's bone
+        // Inline shapes (null for a sprite attachment). They are checked when the file is read but
+        // turned into triangles only when first drawn: a run that never draws never pays for them.
+        std::shared_ptr<const VectorSprite> Shapes() const;
+        std::shared_ptr<const nlohmann::json> shapeList;
+
+    private:
+        mutable std::shared_ptr<const VectorSprite> built_;
     };
     struct Slot {
         std::string name;

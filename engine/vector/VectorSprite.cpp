@@ -121,7 +121,9 @@ struct ShapeReader {
 const char* const kShapeKeys[] = {"type", "center", "radius", "rotation", "size", "points", "smooth", "closed",
                                   "fill", "stroke", "width", "alpha"};
 
-void AddShape(ShapeReader& r, const json& s, Tessellator& tess) {
+// Reads and checks one shape; with a tessellator, also adds its triangles. Every check comes before
+// any geometry, so a dry run (no tessellator) finds exactly the problems a full one does.
+void AddShape(ShapeReader& r, const json& s, Tessellator* tess) {
     if (!s.is_object()) return r.Error("", "expected an object");
     for (auto& [k, v] : s.items())
         if (std::none_of(std::begin(kShapeKeys), std::end(kShapeKeys), [&](const char* n) { return k == n; }))
@@ -149,8 +151,9 @@ void AddShape(ShapeReader& r, const json& s, Tessellator& tess) {
         }
         float rot = r.Number(s, "rotation", 0);
         if (!hasFill && !hasStroke) r.Error("fill", "a shape needs a fill or a stroke");
+        if (!tess) return;
         if (hasStroke) {
-            if (hasFill) tess.FillEllipse(c, radii + Vec2{width / 2, width / 2}, rot, stroke);
+            if (hasFill) tess->FillEllipse(c, radii + Vec2{width / 2, width / 2}, rot, stroke);
             else {
                 std::vector<Vec2> ring;
                 int n = ArcSegments(std::max(radii.x, radii.y), 6.2831853f);
@@ -160,33 +163,37 @@ void AddShape(ShapeReader& r, const json& s, Tessellator& tess) {
                     Vec2 p{std::cos(a) * radii.x, std::sin(a) * radii.y};
                     ring.push_back({c.x + p.x * std::cos(rr) - p.y * std::sin(rr), c.y + p.x * std::sin(rr) + p.y * std::cos(rr)});
                 }
-                tess.Stroke(ring, true, width, stroke);
+                tess->Stroke(ring, true, width, stroke);
             }
         }
-        if (hasFill) tess.FillEllipse(c, hasStroke ? radii - Vec2{width / 2, width / 2} : radii, rot, fill);
+        if (hasFill) tess->FillEllipse(c, hasStroke ? radii - Vec2{width / 2, width / 2} : radii, rot, fill);
         return;
     }
     std::vector<Vec2> contour;
     if (type == "rect") {
-        contour = contours::RoundedRect(r.PointField(s, "center", {0, 0}, false), r.PointField(s, "size", {0, 0}, true),
-                                        r.Number(s, "radius", 0), r.Number(s, "rotation", 0));
+        Vec2 centre = r.PointField(s, "center", {0, 0}, false);
+        Vec2 size = r.PointField(s, "size", {0, 0}, true);
+        float radius = r.Number(s, "radius", 0), rotation = r.Number(s, "rotation", 0);
+        if (!hasFill && !hasStroke) r.Error("fill", "a shape needs a fill or a stroke");
+        if (!tess) return;
+        contour = contours::RoundedRect(centre, size, radius, rotation);
     } else if (type == "polygon") {
         contour = r.Points(s, 3);
+        if (contour.size() < 3) return;
+        if (!hasFill && !hasStroke) r.Error("fill", "a shape needs a fill or a stroke");
+        if (!tess) return;
         if (smooth) contour = contours::Smooth(contour, true);
     } else if (type == "line") {
         auto pts = r.Points(s, 2);
-        if (smooth) pts = contours::Smooth(pts, closed);
         if (!hasStroke) r.Error("stroke", "a line needs a stroke and a width");
-        else tess.Stroke(pts, closed, width, stroke);
+        else if (tess) tess->Stroke(smooth ? contours::Smooth(pts, closed) : pts, closed, width, stroke);
         return;
     } else {
         return r.Error("type", "expected circle, ellipse, rect, polygon or line");
     }
-    if (contour.size() < 3) return;
-    if (!hasFill && !hasStroke) r.Error("fill", "a shape needs a fill or a stroke");
-    if (hasStroke && hasFill) tess.Fill(contours::Offset(contour, width / 2), stroke);
-    else if (hasStroke) tess.Stroke(contour, true, width, stroke);
-    if (hasFill) tess.Fill(hasStroke ? contours::Offset(contour, -width / 2) : contour, fill);
+    if (hasStroke && hasFill) tess->Fill(contours::Offset(contour, width / 2), stroke);
+    else if (hasStroke) tess->Stroke(contour, true, width, stroke);
+    if (hasFill) tess->Fill(hasStroke ? contours::Offset(contour, -width / 2) : contour, fill);
 }
 
 }  // namespace
@@ -202,7 +209,7 @@ std::shared_ptr<const VectorSprite> VectorSprite::FromShapes(const json& shapes,
     Tessellator tess(*sprite);
     for (size_t i = 0; i < shapes.size(); ++i) {
         ShapeReader r{file, errors, where + "[" + std::to_string(i) + "]"};
-        AddShape(r, shapes[i], tess);
+        AddShape(r, shapes[i], &tess);
     }
     if (errors.size() != before) return nullptr;
     Vec2 lo{std::numeric_limits<float>::max(), std::numeric_limits<float>::max()}, hi{-lo.x, -lo.y};
@@ -214,6 +221,20 @@ std::shared_ptr<const VectorSprite> VectorSprite::FromShapes(const json& shapes,
     sprite->boundsMin = lo;
     sprite->boundsMax = hi;
     return sprite;
+}
+
+bool VectorSprite::CheckShapes(const json& shapes, const std::string& file, const std::string& where,
+                               std::vector<std::string>& errors) {
+    if (!shapes.is_array()) {
+        errors.push_back(file + ": " + where + ": expected a list of shapes");
+        return false;
+    }
+    size_t before = errors.size();
+    for (size_t i = 0; i < shapes.size(); ++i) {
+        ShapeReader r{file, errors, where + "[" + std::to_string(i) + "]"};
+        AddShape(r, shapes[i], nullptr);
+    }
+    return errors.size() == before;
 }
 
 std::shared_ptr<const VectorSprite> VectorSprite::Parse(const json& root, const std::string& file,

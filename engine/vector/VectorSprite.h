@@ -32,6 +32,10 @@ public:
     // A list of shapes; problems are "file: where[i].field: what". Null when there was any.
     static std::shared_ptr<const VectorSprite> FromShapes(const nlohmann::json& shapes, const std::string& file,
                                                           const std::string& where, std::vector<std::string>& errors);
+    // Reads and checks a list of shapes without building triangles: exactly the problems FromShapes
+    // would report. True when there were none.
+    static bool CheckShapes(const nlohmann::json& shapes, const std::string& file, const std::string& where,
+                            std::vector<std::string>& errors);
 };
 
 }  // namespace engine

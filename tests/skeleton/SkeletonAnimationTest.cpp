@@ -11,6 +11,8 @@
 #include "engine/ObjectLoader.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/skeleton/SkeletonAnimation.h"
+#include "engine/skeleton/SkeletonData.h"
+#include "engine/vector/VectorSprite.h"
 
 using namespace engine;
 namespace fs = std::filesystem;
@@ -221,6 +223,24 @@ TEST_F(SkeletonTest, AttachmentsSetClearAndFollowAnimationKeys) {
     EXPECT_EQ(s->Attachment("hand"), "fist");
     s->SetAttachment("hand", "open");
     EXPECT_EQ(s->Attachment("hand"), "open");
+}
+
+TEST(SkeletonShapes, InlineShapesAreBuiltOnceWhenFirstAskedFor) {
+    std::vector<std::string> errors;
+    auto data = SkeletonData::Parse(nlohmann::json::parse(kFigure), "figure.json", errors);
+    ASSERT_NE(data, nullptr);
+    int index = data->slots[0].FindAttachment("fist");
+    ASSERT_GE(index, 0);
+    const SkeletonData::Attachment& fist = data->slots[0].attachments[static_cast<size_t>(index)];
+    auto built = fist.Shapes();
+    ASSERT_NE(built, nullptr);
+    EXPECT_EQ(fist.Shapes(), built);
+    auto direct = VectorSprite::FromShapes(nlohmann::json::parse(R"([{"type": "rect", "size": [0.1, 0.1], "fill": "#00ff00"}])"),
+                                           "figure.json", "shapes", errors);
+    ASSERT_NE(direct, nullptr);
+    EXPECT_EQ(built->vertices.size(), direct->vertices.size());
+    EXPECT_EQ(built->indices, direct->indices);
+    EXPECT_TRUE(errors.empty());
 }
 
 TEST_F(SkeletonTest, TemplateFieldsAndMeshRendererOrder) {

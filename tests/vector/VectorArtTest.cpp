@@ -138,6 +138,10 @@ TEST(VectorArt, BrokenShapesNameFileAndField) {
         bool found = false;
         for (auto& e : errors) found |= e.find(c.expect) != std::string::npos;
         EXPECT_TRUE(found) << (errors.empty() ? "no error" : errors[0]);
+        // The check without triangles (skeleton attachments) finds exactly the same problems.
+        std::vector<std::string> checked;
+        EXPECT_FALSE(VectorSprite::CheckShapes(json::parse(c.shapes), "test.json", "shapes", checked));
+        EXPECT_EQ(checked, errors);
     }
 }
 
