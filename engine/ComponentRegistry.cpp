@@ -20,6 +20,11 @@ std::unique_ptr<Component> ComponentRegistry::Create(std::string_view name) {
     return it == Table().end() ? nullptr : it->second();
 }
 
+const ComponentRegistry::Factory* ComponentRegistry::Find(std::string_view name) {
+    auto it = Table().find(name);
+    return it == Table().end() ? nullptr : &it->second;
+}
+
 bool ComponentRegistry::Has(std::string_view name) { return Table().count(name) > 0; }
 
 std::vector<std::string> ComponentRegistry::Names() {

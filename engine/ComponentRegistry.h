@@ -16,6 +16,8 @@ public:
     static bool Add(std::string name, Factory factory);
     // Null when no class has that name.
     static std::unique_ptr<Component> Create(std::string_view name);
+    // The factory itself, to keep instead of looking the name up again; null when unknown.
+    static const Factory* Find(std::string_view name);
     static bool Has(std::string_view name);
     static std::vector<std::string> Names();
 };

@@ -8,6 +8,7 @@
 #include "engine/ObjectLoader.h"
 #include "engine/Random.h"
 #include "engine/Resources.h"
+#include "engine/TemplateCache.h"
 #include "engine/audio/Audio.h"
 #include "engine/physics2d/Physics2D.h"
 #include "engine/tween/TweenManager.h"
@@ -22,7 +23,8 @@ Engine::Engine(Config config)
       random_(std::make_unique<Random>(config_.seed)),
       audio_(std::make_unique<Audio>(*resources_)),
       tweens_(std::make_unique<TweenManager>(*this)),
-      ui_(std::make_unique<UiSystem>(*this)) {}
+      ui_(std::make_unique<UiSystem>(*this)),
+      templates_(std::make_unique<TemplateCache>(*this)) {}
 
 Engine::~Engine() {
     for (auto& e : routines_) {

@@ -21,6 +21,7 @@ class Prefs;
 class Locale;
 class Clock;
 class TemplateRef;
+class TemplateCache;
 class TweenManager;
 class UiSystem;
 
@@ -103,6 +104,8 @@ public:
     void DeactivateTree(Object& root);
     // Template instantiation builds a whole tree before anything wakes.
     bool instantiating = false;
+    // Prototypes of the templates instantiated so far.
+    TemplateCache& templates() { return *templates_; }
 
 private:
     void RunStartsAndUpdates();
@@ -146,6 +149,7 @@ private:
     std::unique_ptr<Audio> audio_;
     std::unique_ptr<TweenManager> tweens_;
     std::unique_ptr<UiSystem> ui_;
+    std::unique_ptr<TemplateCache> templates_;  // last: prototypes go first, before what they use
 };
 
 }  // namespace engine

@@ -20,6 +20,23 @@ Object* LoadContext::Resolve(const Object*, const std::string& path) const {
     return nullptr;
 }
 
+Object* CloneMap::Map(Object* o) const {
+    for (size_t i = 0; i < from.size(); ++i)
+        if (from[i] == o) return to[i];
+    return o;
+}
+
+Component* CloneMap::Map(Component* c) const {
+    if (!c) return nullptr;
+    Object* owner = &c->gameObject();
+    Object* mapped = Map(owner);
+    if (mapped == owner) return c;
+    auto& source = owner->components();
+    for (size_t i = 0; i < source.size(); ++i)
+        if (source[i].get() == c) return mapped->components()[i].get();
+    return nullptr;
+}
+
 void LoadContext::Error(const std::string& where, const std::string& field, const std::string& what) {
     std::string line = file;
     if (!where.empty()) line += ": " + where;
@@ -67,8 +84,8 @@ void FieldVisitor::Load(const json& j, ObjRef& v, const std::string& f) {
 }
 
 void FieldVisitor::CheckUnknown(std::initializer_list<const char*> alsoAllowed) {
-    if (mode_ != Mode::Load || !node_.is_object()) return;
-    for (auto& [key, value] : node_.items()) {
+    if (mode_ != Mode::Load || !node_->is_object()) return;
+    for (auto& [key, value] : node_->items()) {
         if (std::find(seen_.begin(), seen_.end(), key) != seen_.end()) continue;
         if (hidden_ && key == hidden_) continue;
         bool allowed = false;

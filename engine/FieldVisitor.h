@@ -7,6 +7,7 @@
 #include <span>
 #include <string>
 #include <type_traits>
+#include <typeinfo>
 #include <vector>
 
 #include "engine/Math.h"
@@ -46,32 +47,66 @@ struct LoadContext {
     void Error(const std::string& where, const std::string& field, const std::string& what);
 };
 
+// Which of a prototype's objects stand for which of its clone's (same index, same place in the tree).
+struct CloneMap {
+    std::span<Object* const> from;
+    std::vector<Object*> to;
+    // Objects and components outside the prototype map to themselves.
+    Object* Map(Object* o) const;
+    Component* Map(Component* c) const;
+    template <class C>
+    C* MapAs(C* c) const {
+        Component* m = Map(static_cast<Component*>(c));
+        return m == c ? c : dynamic_cast<C*>(m);
+    }
+};
+
+// One field as a Capture visit found it, for copying into the same field of another instance.
+struct FieldSlot {
+    const char* name;
+    const std::type_info* type;
+    const void* value;
+    bool (*copy)(void* to, const void* from, const CloneMap& map);
+};
+
 // Visits the fields one component (or record) declares. In Load mode it reads them from a JSON
-// object and reports type errors and unknown keys; in Dump mode it writes them to one.
+// object and reports type errors and unknown keys; in Dump mode it writes them to one. Template
+// clones use the other two: Capture lists the fields of one instance, Copy gives another instance
+// of the same class those values, references remapped into the clone.
 class FieldVisitor {
 public:
-    enum class Mode { Load, Dump };
+    enum class Mode { Load, Dump, Capture, Copy };
 
     FieldVisitor(Mode mode, json& node, LoadContext* ctx = nullptr, std::string where = {}, Object* owner = nullptr)
-        : mode_(mode), node_(node), ctx_(ctx), where_(std::move(where)), owner_(owner) {}
+        : mode_(mode), node_(&node), ctx_(ctx), where_(std::move(where)), owner_(owner) {}
     // Load mode over a node it only reads: no copy of the node is needed.
     FieldVisitor(const json& node, LoadContext* ctx, std::string where = {}, Object* owner = nullptr)
         : FieldVisitor(Mode::Load, const_cast<json&>(node), ctx, std::move(where), owner) {}
+    // Capture mode: appends every visited field to `out`; the slots point into the visited instance.
+    explicit FieldVisitor(std::vector<FieldSlot>& out) : mode_(Mode::Capture), captured_(&out) {}
+    // Copy mode: each visited field takes the value of the next slot, which must have its name and type.
+    FieldVisitor(std::span<const FieldSlot> from, const CloneMap& map)
+        : mode_(Mode::Copy), next_(from.data()), end_(from.data() + from.size()), map_(&map) {}
 
     Mode mode() const { return mode_; }
-    bool loading() const { return mode_ == Mode::Load; }
+    // The visit writes the fields (Load and Copy), so a class may settle derived values here.
+    bool loading() const { return mode_ == Mode::Load || mode_ == Mode::Copy; }
+    // Copy mode: the visit met exactly the captured fields, in order, and copied them all.
+    bool CopiedAll() const { return !copyFailed_ && next_ == end_; }
 
     template <class T>
     FieldVisitor& operator()(const char* name, T& value) {
-        if (mode_ == Mode::Dump) {
-            node_[name] = Dump(value);
-            return *this;
+        switch (mode_) {
+        case Mode::Dump: (*node_)[name] = Dump(value); return *this;
+        case Mode::Capture: captured_->push_back({name, &typeid(T), &value, &CopyValue<T>}); return *this;
+        case Mode::Copy: CopyInto(name, typeid(T), &value); return *this;
+        case Mode::Load: break;
         }
         if (hidden_ && std::strcmp(name, hidden_) == 0) return *this;
         seen_.emplace_back(name);
-        if (!node_.is_object()) return *this;
-        auto it = node_.find(name);
-        if (it == node_.end()) return *this;
+        if (!node_->is_object()) return *this;
+        auto it = node_->find(name);
+        if (it == node_->end()) return *this;
         Load(*it, value, name);
         return *this;
     }
@@ -175,6 +210,52 @@ private:
         for (size_t i = 0; i < j.size(); ++i) Load(j[i], v[i], f + "[" + std::to_string(i) + "]");
     }
 
+    void CopyInto(const char* name, const std::type_info& type, void* value) {
+        if (copyFailed_ || next_ == end_ || *next_->type != type || std::strcmp(next_->name, name) != 0 ||
+            !next_->copy(value, next_->value, *map_)) {
+            copyFailed_ = true;
+            return;
+        }
+        ++next_;
+    }
+
+    template <class T>
+    struct IsVector : std::false_type {};
+    template <class T>
+    struct IsVector<std::vector<T>> : std::true_type {};
+    template <class T>
+    struct IsCompRef : std::false_type {};
+    template <class T>
+    struct IsCompRef<CompRef<T>> : std::true_type {};
+
+    // Plain values are assigned; references are remapped; records and lists are copied field by field,
+    // as a load would fill them: a list starts from fresh elements.
+    template <class T>
+    static bool CopyValue(void* to, const void* from, const CloneMap& map) {
+        T& d = *static_cast<T*>(to);
+        const T& s = *static_cast<const T*>(from);
+        if constexpr (std::is_same_v<T, ObjRef>) {
+            d = ObjRef(map.Map(s.get()));
+        } else if constexpr (IsCompRef<T>::value) {
+            d = T(map.MapAs(s.get()));
+        } else if constexpr (Record<T>) {
+            std::vector<FieldSlot> slots;
+            FieldVisitor capture(slots);
+            const_cast<T&>(s).Fields(capture);
+            FieldVisitor copy(slots, map);
+            d.Fields(copy);
+            return copy.CopiedAll();
+        } else if constexpr (IsVector<T>::value) {
+            d.clear();
+            d.resize(s.size());
+            for (size_t i = 0; i < s.size(); ++i)
+                if (!CopyValue<typename T::value_type>(&d[i], &s[i], map)) return false;
+        } else {
+            d = s;
+        }
+        return true;
+    }
+
     template <class T>
     json Dump(const T& v) {
         if constexpr (std::is_same_v<T, Vec2>) return json::array({v.x, v.y});
@@ -204,12 +285,17 @@ private:
     }
 
     Mode mode_;
-    json& node_;
-    LoadContext* ctx_;
+    json* node_ = nullptr;
+    LoadContext* ctx_ = nullptr;
     std::string where_;
-    Object* owner_;
+    Object* owner_ = nullptr;
     std::vector<std::string> seen_;  // few and short: a list beats a tree here
     const char* hidden_ = nullptr;
+    std::vector<FieldSlot>* captured_ = nullptr;
+    const FieldSlot* next_ = nullptr;
+    const FieldSlot* end_ = nullptr;
+    const CloneMap* map_ = nullptr;
+    bool copyFailed_ = false;
 };
 
 }  // namespace engine

@@ -8,11 +8,18 @@ Object::Object(Engine& engine, std::string n, uint64_t serial) : name(std::move(
 
 Object::~Object() = default;
 
+std::shared_ptr<Object> Object::MakeDetached(Engine& engine, std::string name) {
+    auto o = std::make_shared<Object>(engine, std::move(name), 0);
+    o->self_ = o;
+    o->detached_ = true;
+    return o;
+}
+
 Component* Object::AddComponent(std::unique_ptr<Component> component) {
     Component* c = component.get();
     c->object_ = this;
     components_.push_back(std::move(component));
-    engine_->OnComponentAdded(c);
+    if (!detached_) engine_->OnComponentAdded(c);
     return c;
 }
 
@@ -24,7 +31,7 @@ void Object::SetActive(bool active) {
 }
 
 void Object::RefreshActive(bool parentActive) {
-    bool now = parentActive && activeSelf_ && !removed_;
+    bool now = parentActive && activeSelf_ && !removed_ && !detached_;
     if (now == activeInHierarchy_) return;
     if (now) {
         engine_->ActivateTree(*this);

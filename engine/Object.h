@@ -17,6 +17,9 @@ class Object {
 public:
     Object(Engine& engine, std::string name, uint64_t serial);
     ~Object();
+    // An object outside the world (a template's prototype): no serial, in no engine list, never
+    // active; components added to it are not registered with the engine and never wake.
+    static std::shared_ptr<Object> MakeDetached(Engine& engine, std::string name);
     Object(const Object&) = delete;
     Object& operator=(const Object&) = delete;
 
@@ -27,6 +30,7 @@ public:
 
     Engine& engine() const { return *engine_; }
     uint64_t serial() const { return serial_; }
+    bool detached() const { return detached_; }
     std::weak_ptr<Object> weak() const { return self_; }
 
     bool activeSelf() const { return activeSelf_; }
@@ -92,6 +96,7 @@ private:
     bool activeInHierarchy_ = false;
     bool destroyPending_ = false;
     bool removed_ = false;
+    bool detached_ = false;
     std::vector<std::unique_ptr<Component>> components_;
 };
 

@@ -5,7 +5,9 @@
 #include "engine/FieldVisitor.h"
 #include "engine/Layers.h"
 #include "engine/Log.h"
+#include "engine/Prototype.h"
 #include "engine/Resources.h"
+#include "engine/TemplateCache.h"
 
 namespace engine::ObjectLoader {
 
@@ -13,10 +15,21 @@ namespace {
 
 constexpr int kMaxNesting = 16;
 
+// A node's own "active" flag; a value of the wrong type is reported with the node's fields.
+bool ActiveFlag(const json& node, bool fallback = true) {
+    auto a = node.is_object() ? node.find("active") : node.end();
+    return a != node.end() && a->is_boolean() ? a->get<bool>() : fallback;
+}
+
 struct Builder {
     Engine& engine;
     LoadContext& ctx;
     int depth = 0;
+    Prototype* prototype = nullptr;  // builds into it, outside the world, when set
+
+    Object* Create(std::string name, Object* parent) {
+        return prototype ? prototype->Add(std::move(name), parent) : engine.CreateObject(std::move(name), parent);
+    }
 
     void ApplyTransform(const json& node, Object& o, const std::string& where, bool applyActive) {
         FieldVisitor v(node, &ctx, where, &o);
@@ -46,8 +59,9 @@ struct Builder {
             return nullptr;
         }
         if (auto t = node.find("template"); t != node.end()) return BuildNested(node, *t, parent, where);
-        std::string name = node.value("name", std::string("Object"));
-        Object* o = engine.CreateObject(name, parent);
+        auto n = node.find("name");
+        std::string name = n != node.end() && n->is_string() ? n->get<std::string>() : "Object";
+        Object* o = Create(name, parent);
         if (!parent) o->SetActive(false);
         std::string here = where.empty() ? name : where + "/" + name;
         ApplyTransform(node, *o, here, parent != nullptr);
@@ -107,14 +121,13 @@ struct Builder {
         }
         LoadContext sub;
         sub.file = path + ".json";
-        Builder b{engine, sub, depth + 1};
+        Builder b{engine, sub, depth + 1, prototype};
         Object* o = b.Build(*tj, parent, "");
         if (o) {
             sub.root = o;
             for (auto& d : sub.deferred) d();
             // The nested template's own active flag, unless the node overrides it.
-            bool active = tj->value("active", true);
-            if (auto a = node.find("active"); a != node.end() && a->is_boolean()) active = a->get<bool>();
+            bool active = ActiveFlag(node, ActiveFlag(*tj));
             json overrides = json::object();
             for (auto& [k, val] : node.items())
                 if (k != "template") overrides[k] = val;
@@ -134,13 +147,8 @@ void Report(const LoadContext& ctx) {
     for (auto& e : ctx.errors) Log(e);
 }
 
-}  // namespace
-
-Object* Instantiate(Engine& engine, const TemplateRef& ref, Vec3 position, float rotation, Object* parent) {
-    if (ref.empty()) {
-        Log("instantiate: empty template reference");
-        return nullptr;
-    }
+// Builds and links the template, inactive, reporting its problems; `active` is its own flag.
+Object* BuildFromFile(Engine& engine, const TemplateRef& ref, bool& active) {
     std::string err;
     const json* j = engine.resources().LoadJson(ref.path(), &err);
     if (!j) {
@@ -151,17 +159,59 @@ Object* Instantiate(Engine& engine, const TemplateRef& ref, Vec3 position, float
     ctx.file = ref.path() + ".json";
     Builder b{engine, ctx};
     Object* o = b.Build(*j, nullptr, "");
-    if (!o) {
-        Report(ctx);
-        return nullptr;
+    if (o) {
+        ctx.root = o;
+        for (auto& d : ctx.deferred) d();
     }
+    Report(ctx);
+    active = ActiveFlag(*j);
+    return o;
+}
+
+// The same build into a prototype; null when the build reports anything or its classes cannot be copied.
+std::unique_ptr<Prototype> BuildPrototype(Engine& engine, const TemplateRef& ref) {
+    const json* j = engine.resources().LoadJson(ref.path());
+    if (!j) return nullptr;
+    auto prototype = std::make_unique<Prototype>(engine);
+    LoadContext ctx;
+    ctx.file = ref.path() + ".json";
+    Builder b{engine, ctx, 0, prototype.get()};
+    Object* o = b.Build(*j, nullptr, "");
+    if (!o) return nullptr;
     ctx.root = o;
     for (auto& d : ctx.deferred) d();
-    Report(ctx);
+    if (!ctx.errors.empty() || !prototype->Prepare()) return nullptr;
+    prototype->active = ActiveFlag(*j);
+    return prototype;
+}
+
+}  // namespace
+
+Object* Instantiate(Engine& engine, const TemplateRef& ref, Vec3 position, float rotation, Object* parent) {
+    if (ref.empty()) {
+        Log("instantiate: empty template reference");
+        return nullptr;
+    }
+    // Each template is read from its file once; a template with problems is read (and reported) each time.
+    TemplateCache& cache = engine.templates();
+    const Prototype* prototype = nullptr;
+    if (!cache.Find(ref.path(), prototype)) prototype = cache.Store(ref.path(), BuildPrototype(engine, ref));
+    Object* o = nullptr;
+    bool active = true;
+    if (prototype) {
+        o = prototype->Clone();
+        active = prototype->active;
+        if (!o) {
+            Log("instantiate: " + ref.path() + ": fields could not be copied from the built template; reading the file again");
+            cache.Store(ref.path(), nullptr);
+        }
+    }
+    if (!o) o = BuildFromFile(engine, ref, active);
+    if (!o) return nullptr;
     if (parent) o->transform.SetParent(&parent->transform, false);
     o->transform.SetPosition(position);
     o->transform.SetRotation(rotation);
-    o->SetActive(j->value("active", true));
+    o->SetActive(active);
     return o;
 }
 
@@ -184,9 +234,9 @@ bool BuildScene(Engine& engine, const std::string& name, LoadContext& ctx, std::
         Object* o = b.Build(node, nullptr, "");
         if (!o) continue;
         ctx.sceneRoots.push_back(o);
-        bool active = node.is_object() ? node.value("active", true) : true;
+        bool active = ActiveFlag(node);
         if (node.is_object() && node.contains("template")) {
-            if (const json* tj = engine.resources().LoadJson(node["template"].get<std::string>())) active = node.value("active", tj->value("active", true));
+            if (const json* tj = engine.resources().LoadJson(node["template"].get<std::string>())) active = ActiveFlag(node, ActiveFlag(*tj));
         }
         roots.push_back({o, active});
     }

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -22,11 +23,17 @@ public:
     const nlohmann::json* LoadJson(std::string_view relative, std::string* error = nullptr);
     // Whole file as bytes; nothing when missing or refused.
     std::optional<std::string> LoadText(std::string_view relative) const;
-    void ClearCache() { cache_.clear(); }
+    void ClearCache() {
+        cache_.clear();
+        ++generation_;
+    }
+    // Changes whenever the cache is cleared, so that what was built from the files can be built again.
+    uint64_t generation() const { return generation_; }
 
 private:
     std::filesystem::path root_;
     std::map<std::string, std::unique_ptr<nlohmann::json>, std::less<>> cache_;
+    uint64_t generation_ = 0;
 };
 
 }  // namespace engine
