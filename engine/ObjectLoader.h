@@ -18,6 +18,8 @@ class Object;
 //   {"component": "BulletAutoDestroy", "type": "MutilAll", ...}.
 // Object references in fields are '/'-separated name paths from the template root (scenes: from a
 // root object's name). The whole tree is built and linked before any component wakes.
+// Instantiate reads a template's file once into a prototype (engine.templates()) and copies that from
+// then on; the checks and scenes always build from the files.
 namespace ObjectLoader {
 
 Object* Instantiate(Engine& engine, const TemplateRef& ref, Vec3 position, float rotation, Object* parent);
