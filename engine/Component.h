@@ -70,6 +70,7 @@ private:
     bool started_ = false;
     bool wantsUpdate_ = true;
     bool destroyed_ = false;
+    uint64_t order_ = 0;  // creation order among the engine's components
     std::vector<RoutineEntry*> routines_;
 };
 

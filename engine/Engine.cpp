@@ -57,8 +57,8 @@ Object* Engine::Instantiate(const TemplateRef& ref, Vec3 position, float rotatio
 }
 
 void Engine::OnComponentAdded(Component* c) {
+    c->order_ = nextComponentOrder_++;
     starting_.push_back(c);
-    updating_.push_back(c);
     Object& o = c->gameObject();
     if (o.activeInHierarchy()) {
         c->awoken_ = true;
@@ -87,6 +87,7 @@ void Engine::ActivateTree(Object& root) {
         bool now = parentOn && o.activeSelf_ && !o.removed_;
         if (!now || o.activeInHierarchy_) return;
         o.activeInHierarchy_ = true;
+        ++wakeCount_;
         list.push_back(&o);
         for (Transform* c : o.transform.children()) collect(c->object(), true);
     };
@@ -177,17 +178,27 @@ void Engine::Step(float dt) {
 
 void Engine::RunStartsAndUpdates() {
     // Start looks only at components that have not started; the inactive ones among them keep waiting.
-    size_t waiting = starting_.size(), kept = 0;
-    for (size_t i = 0; i < waiting; ++i) {
+    // Those that waited last frame can only have become ready if something was activated or enabled
+    // since, so otherwise only the newcomers are looked at.
+    size_t waiting = starting_.size();
+    size_t first = wakeCount_ == startingWakeCount_ ? std::min(startingChecked_, waiting) : 0;
+    size_t kept = first;
+    for (size_t i = first; i < waiting; ++i) {
         Component* c = starting_[i];
         if (!c->started_ && c->enabled_ && c->object_->activeInHierarchy_ && !c->destroyed_) {
             c->started_ = true;
             c->Start();
+            // Into the update list at its place in creation order.
+            auto at = std::upper_bound(updating_.begin(), updating_.end(), c,
+                                       [](const Component* x, const Component* y) { return x->order_ < y->order_; });
+            updating_.insert(at, c);
         }
         if (!c->started_ && !c->destroyed_) starting_[kept++] = c;
     }
     starting_.erase(starting_.begin() + static_cast<std::ptrdiff_t>(kept),
                     starting_.begin() + static_cast<std::ptrdiff_t>(waiting));
+    startingChecked_ = kept;
+    startingWakeCount_ = wakeCount_;
     // Components and objects lie all over the heap: ask for them a few steps ahead (no effect on what runs).
     constexpr size_t kAhead = 8;
     size_t n = updating_.size();
@@ -196,8 +207,7 @@ void Engine::RunStartsAndUpdates() {
         if (i + 2 * kAhead < n) __builtin_prefetch(updating_[i + 2 * kAhead]);
         if (i + kAhead < n) __builtin_prefetch(updating_[i + kAhead]->object_);
         Component* c = updating_[i];
-        if (c->wantsUpdate_ && c->started_ && c->enabled_ && !c->destroyed_ && c->object_->activeInHierarchy_)
-            c->Update();
+        if (c->wantsUpdate_ && c->enabled_ && !c->destroyed_ && c->object_->activeInHierarchy_) c->Update();
         stale |= !c->wantsUpdate_;
     }
     // Classes without an Update said so on their first call; they leave the list, in order.
@@ -399,6 +409,8 @@ void Engine::RemoveObject(Object& root) {
 
 void Engine::Compact() {
     compactPending_ = false;
+    auto checked = starting_.begin() + static_cast<std::ptrdiff_t>(std::min(startingChecked_, starting_.size()));
+    startingChecked_ -= static_cast<size_t>(std::count_if(starting_.begin(), checked, [](Component* c) { return c->destroyed_; }));
     std::erase_if(starting_, [](Component* c) { return c->destroyed_; });
     std::erase_if(updating_, [](Component* c) { return c->destroyed_; });
     // Drop our reference; the object dies here unless a routine frame still runs (none can: all stopped).

@@ -55,6 +55,43 @@ TEST_F(EngineCore, InactiveParentKeepsChildAsleepUntilActivated) {
     EXPECT_EQ(c->GetComponentInParent<Recorder>(), c->GetComponent<Recorder>());
 }
 
+// Records its Updates into the shared trace, to show their order.
+class Ticker : public Component {
+public:
+    LANEHOLD_COMPONENT_TYPE(Ticker)
+    std::string label;
+    void Start() override { Trace().push_back(label + ".Start"); }
+    void Update() override { Trace().push_back(label); }
+};
+
+TEST_F(EngineCore, StartWaitsForActivationOrEnablingAndUpdatesKeepCreationOrder) {
+    Object* a = engine.CreateObject("a");
+    a->SetActive(false);
+    a->AddComponent<Ticker>()->label = "a";
+    engine.CreateObject("b")->AddComponent<Ticker>()->label = "b";
+    auto* c = engine.CreateObject("c")->AddComponent<Ticker>();
+    c->label = "c";
+    c->SetEnabled(false);
+    for (int i = 0; i < 3; ++i) engine.Step(kDt);
+    EXPECT_EQ(Trace(), (std::vector<std::string>{"b.Start", "b", "b", "b"}));
+    // Woken long after it was made, it starts at the next frame and updates in its creation place.
+    Trace().clear();
+    a->SetActive(true);
+    engine.Step(kDt);
+    EXPECT_EQ(Trace(), (std::vector<std::string>{"a.Start", "a", "b"}));
+    Trace().clear();
+    c->SetEnabled(true);
+    engine.Step(kDt);
+    EXPECT_EQ(Trace(), (std::vector<std::string>{"c.Start", "a", "b", "c"}));
+    // Disabled again, it stops updating without starting twice.
+    Trace().clear();
+    a->SetActive(false);
+    engine.Step(kDt);
+    a->SetActive(true);
+    engine.Step(kDt);
+    EXPECT_EQ(Trace(), (std::vector<std::string>{"b", "c", "a", "b", "c"}));
+}
+
 class Waiter : public Component {
 public:
     LANEHOLD_COMPONENT_TYPE(Waiter)
