@@ -2,8 +2,11 @@
 #include <algorithm>
 #include <iostream>
 #include <map>
+#include <string_view>
 
 #include "app/Command.h"
+#include "app/WindowCommands.h"
+#include "app/WindowModule.h"
 
 std::vector<Command>& Commands() {
     static std::vector<Command> commands;
@@ -11,20 +14,31 @@ std::vector<Command>& Commands() {
 }
 
 int main(int argc, char** argv) {
+    // The executable's own commands (sim, validate) and the help run without the window module and
+    // SDL; anything else (play, gallery, no command at all) loads the module first.
+    std::string_view first = argc > 1 ? argv[1] : "";
+    bool own = first == "-h" || first == "--help" ||
+               std::any_of(Commands().begin(), Commands().end(), [&](auto& c) { return c.name == first; });
+    if (!own && !LoadWindowModule()) return 1;
+
     CLI::App app{"lanehold: a lane-defence game. Without a subcommand it starts the game."};
     app.require_subcommand(0, 1);
-    auto& commands = Commands();
+    std::vector<Command> commands = Commands();
+    // Without the module the window commands are still listed in the help; naming one loads it.
+    for (const WindowCommand& w : kWindowCommands)
+        if (std::none_of(commands.begin(), commands.end(), [&](auto& c) { return c.name == w.name; }))
+            commands.push_back({w.name, w.help, nullptr});
     std::sort(commands.begin(), commands.end(), [](auto& a, auto& b) { return a.name < b.name; });
     std::map<CLI::App*, std::function<int()>> runners;
     for (auto& c : commands) {
         CLI::App* sub = app.add_subcommand(c.name, c.help);
-        runners[sub] = c.setup(*sub);
+        if (c.setup) runners[sub] = c.setup(*sub);
     }
     CLI11_PARSE(app, argc, argv);
     for (auto& [sub, run] : runners)
         if (sub->parsed()) return run();
     for (auto& [sub, run] : runners)
-        if (sub->get_name() == "play") return run();
+        if (sub->get_name() == kPlayCommand.name) return run();
     std::cout << app.help();
     return 0;
 }

@@ -1,9 +1,9 @@
-#include "app/Gallery.h"
+#include "app/window/Gallery.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "app/GalleryFigure.h"
+#include "app/window/GalleryFigure.h"
 #include "engine/render/ArtLibrary.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"

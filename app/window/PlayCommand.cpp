@@ -5,8 +5,9 @@
 
 #include "app/Command.h"
 #include "app/ContentDir.h"
-#include "app/QuickPlanting.h"
-#include "app/WindowFlags.h"
+#include "app/WindowCommands.h"
+#include "app/window/QuickPlanting.h"
+#include "app/window/WindowFlags.h"
 #include "battle/GameScene.h"
 #include "engine/Engine.h"
 #include "profile/BrawnManager.h"
@@ -64,7 +65,7 @@ int RunPlay(PlayArgs& args) {
     return rc;
 }
 
-const CommandRegistrar kPlay("play", "Start the game (the default)", [](CLI::App& app) {
+const CommandRegistrar kPlay(kPlayCommand.name, kPlayCommand.help, [](CLI::App& app) {
     auto args = std::make_shared<PlayArgs>();
     AddWindowOptions(app, args->window);
     app.add_option("--content", args->content, "Content directory (default: the shipped one)");

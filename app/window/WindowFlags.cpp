@@ -1,4 +1,4 @@
-#include "app/WindowFlags.h"
+#include "app/window/WindowFlags.h"
 
 void AddWindowOptions(CLI::App& app, WindowOptions& o) {
     app.add_flag("--offscreen", o.offscreen, "Draw without a display (SDL's offscreen or dummy video driver)");

@@ -1,4 +1,4 @@
-#include "app/QuickPlanting.h"
+#include "app/window/QuickPlanting.h"
 
 #include <algorithm>
 #include <limits>

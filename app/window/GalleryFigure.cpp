@@ -1,4 +1,4 @@
-#include "app/GalleryFigure.h"
+#include "app/window/GalleryFigure.h"
 
 #include <algorithm>
 

@@ -2,8 +2,9 @@
 
 #include "app/Command.h"
 #include "app/ContentDir.h"
-#include "app/Gallery.h"
-#include "app/WindowFlags.h"
+#include "app/WindowCommands.h"
+#include "app/window/Gallery.h"
+#include "app/window/WindowFlags.h"
 #include "engine/Engine.h"
 
 
@@ -50,7 +51,7 @@ int RunGallery(GalleryArgs& args) {
     return window.Run(engine);
 }
 
-const CommandRegistrar kGallery("gallery", "Show every sprite and skeleton of the content, animated", [](CLI::App& app) {
+const CommandRegistrar kGallery(kGalleryCommand.name, kGalleryCommand.help, [](CLI::App& app) {
     auto args = std::make_shared<GalleryArgs>();
     AddWindowOptions(app, args->window);
     app.add_option("--content", args->content, "Content directory (default: the shipped one)");
