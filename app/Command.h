@@ -4,7 +4,8 @@
 #include <string>
 #include <vector>
 
-// Subcommands of `lanehold` register themselves from their own file.
+// Subcommands of `lanehold` register themselves from their own file (the window commands as the
+// window module loads).
 struct Command {
     std::string name;
     std::string help;
