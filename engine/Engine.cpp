@@ -71,6 +71,11 @@ void Engine::OnComponentAdded(Component* c) {
 }
 
 namespace {
+void CollectTree(Object& o, std::vector<Object*>& out) {
+    out.push_back(&o);
+    for (Transform* c : o.transform.children()) CollectTree(c->object(), out);
+}
+
 void CollectDeactivated(Object& o, std::vector<Object*>& out) {
     if (!o.activeInHierarchy()) return;
     out.push_back(&o);
@@ -131,11 +136,9 @@ void Engine::Destroy(Object* object, double delay) {
         return;
     }
     if (object->destroyPending_) return;
-    std::function<void(Object&)> mark = [&](Object& o) {
-        o.destroyPending_ = true;
-        for (Transform* c : o.transform.children()) mark(c->object());
-    };
-    mark(*object);
+    std::vector<Object*> tree;
+    CollectTree(*object, tree);
+    for (Object* o : tree) o->destroyPending_ = true;
     destroyQueue_.push_back(object);
 }
 
@@ -381,11 +384,7 @@ void Engine::RunDestruction() {
 
 void Engine::RemoveObject(Object& root) {
     std::vector<Object*> list;
-    std::function<void(Object&)> collect = [&](Object& o) {
-        list.push_back(&o);
-        for (Transform* c : o.transform.children()) collect(c->object());
-    };
-    collect(root);
+    CollectTree(root, list);
     if (root.activeInHierarchy_) DeactivateTree(root);
     for (Object* o : list) {
         o->removed_ = true;

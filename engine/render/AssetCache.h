@@ -28,11 +28,15 @@ public:
     bool watchFiles = true;
 
     std::shared_ptr<const T> Get(Resources& resources, std::string_view path) {
-        std::string key(path);
-        if (key.size() < 5 || key.compare(key.size() - 5, 5, ".json") != 0) key += ".json";
-        std::string known = resources.root().string() + '\n' + key;
+        bool suffixed = path.size() >= 5 && path.substr(path.size() - 5) == ".json";
+        // The lookup key is built in a kept buffer, so a hit allocates nothing.
+        lookup_.assign(resources.root().native()).append(1, '\n').append(path);
+        if (!suffixed) lookup_ += ".json";
         if (!watchFiles)
-            if (auto it = known_.find(known); it != known_.end()) return it->second;
+            if (auto it = known_.find(lookup_); it != known_.end()) return it->second;
+        std::string known = lookup_;
+        std::string key(path);
+        if (!suffixed) key += ".json";
         auto full = resources.Resolve(key);
         if (!full) return nullptr;
         std::error_code ec;
@@ -79,6 +83,7 @@ private:
     Parser parse_;
     std::map<std::string, Entry, std::less<>> entries_;
     std::map<std::string, std::shared_ptr<const T>, std::less<>> known_;  // by content root and path
+    std::string lookup_;
 };
 
 }  // namespace engine
