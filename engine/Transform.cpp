@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <string>
 
 #include "engine/Object.h"
@@ -9,12 +10,37 @@
 namespace engine {
 
 namespace {
+// One counter for every transform, so that a revision never repeats, even along a new chain of parents.
+uint64_t gRevisions = 0;
+
 Vec2 Rotate(Vec2 v, float degrees) {
     if (degrees == 0) return v;
     float r = degrees * kDegToRad, c = std::cos(r), s = std::sin(r);
     return {v.x * c - v.y * s, v.x * s + v.y * c};
 }
 }  // namespace
+
+Transform::Transform(Object& owner) : owner_(&owner) {
+    seen_ = {localPosition.x, localPosition.y, localRotation, localScale.x, localScale.y};
+    revision_ = ++gRevisions;
+}
+
+uint64_t Transform::OwnRevision() const {
+    Plane now{localPosition.x, localPosition.y, localRotation, localScale.x, localScale.y};
+    if (std::memcmp(&now, &seen_, sizeof now) != 0) {
+        seen_ = now;
+        revision_ = ++gRevisions;
+    }
+    return revision_;
+}
+
+// The largest revision along the chain: any change takes a number above every earlier one, so the
+// largest moves whenever something along the chain changed (or the chain itself did).
+uint64_t Transform::PlaneRevision() const {
+    uint64_t r = OwnRevision();
+    for (const Transform* p = parent_; p; p = p->parent_) r = std::max(r, p->OwnRevision());
+    return r;
+}
 
 Vec3 Transform::TransformPoint(Vec3 local) const {
     Vec2 scaled{local.x * localScale.x, local.y * localScale.y};
@@ -59,6 +85,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
         sib.erase(std::remove(sib.begin(), sib.end(), this), sib.end());
     }
     parent_ = parent;
+    revision_ = ++gRevisions;
     if (parent_) parent_->children_.push_back(this);
     if (worldPositionStays) {
         SetPosition(world);

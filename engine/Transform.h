@@ -1,4 +1,6 @@
 #pragma once
+#include <algorithm>
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -11,7 +13,7 @@ class Object;
 // Position, rotation (degrees about z) and scale relative to the parent; ordered children.
 class Transform {
 public:
-    explicit Transform(Object& owner) : owner_(&owner) {}
+    explicit Transform(Object& owner);
     Transform(const Transform&) = delete;
     Transform& operator=(const Transform&) = delete;
 
@@ -44,10 +46,26 @@ public:
     // Path of names from the root down to this transform.
     std::string Path() const;
 
+    // A number that changes, to one never handed out before, whenever this transform's place in the plane
+    // may have changed since it was last asked: its local x, y, rotation or scale (plain fields, compared
+    // here with the values seen last time), its parent, or the same for any ancestor. z is left out: it
+    // moves nothing in the plane. Equal numbers mean an unchanged position(), rotation() and lossyScale().
+    uint64_t PlaneRevision() const;
+    // The same, leaving out this transform's own local values (for a caller that compares those itself).
+    uint64_t AncestryRevision() const { return parent_ ? std::max(revision_, parent_->PlaneRevision()) : revision_; }
+
 private:
+    // The values this transform's own revision was last taken from, compared bit for bit.
+    struct Plane {
+        float x, y, rotation, scaleX, scaleY;
+    };
+    uint64_t OwnRevision() const;
+
     Object* owner_;
     Transform* parent_ = nullptr;
     std::vector<Transform*> children_;
+    mutable Plane seen_{};
+    mutable uint64_t revision_ = 0;
 };
 
 }  // namespace engine

@@ -11,6 +11,7 @@ public:
 
     void Fields(FieldVisitor& v) override;
     Shape2D WorldShape() const override;
+    bool RefreshShape(ShapeKey& key, Shape2D& shape) const override;
 };
 
 }  // namespace engine

@@ -1,5 +1,7 @@
 #include "engine/physics2d/CellGrid.h"
 
+#include <algorithm>
+
 namespace engine {
 
 const std::vector<uint32_t>* CellGrid::Bucket(int layer, int x, int y) const {
@@ -35,6 +37,29 @@ std::vector<uint32_t>& CellGrid::BucketFor(int layer, int x, int y) {
     return buckets_.emplace_back();
 }
 
+const std::vector<uint32_t>* CellGrid::RowOf(int layer, int y) const {
+    const auto& rows = rows_[layer];
+    auto it = std::lower_bound(rows.begin(), rows.end(), y, [](const Row& r, int v) { return r.y < v; });
+    return it != rows.end() && it->y == y ? &it->proxies : nullptr;
+}
+
+std::vector<uint32_t>& CellGrid::RowFor(int layer, int y) {
+    auto& rows = rows_[layer];
+    auto it = std::lower_bound(rows.begin(), rows.end(), y, [](const Row& r, int v) { return r.y < v; });
+    if (it == rows.end() || it->y != y) it = rows.insert(it, Row{y, {}});
+    return it->proxies;
+}
+
+void CellGrid::AddToRows(uint32_t proxy, int layer, int y0, int y1, int skip0, int skip1) {
+    for (int y = y0; y <= y1; ++y)
+        if (y < skip0 || y > skip1) RowFor(layer, y).push_back(proxy);
+}
+
+void CellGrid::DropFromRows(uint32_t proxy, int layer, int y0, int y1, int skip0, int skip1) {
+    for (int y = y0; y <= y1; ++y)
+        if (y < skip0 || y > skip1) Drop(RowFor(layer, y), proxy);
+}
+
 void CellGrid::Move(uint32_t proxy, int layer, const Aabb& box) {
     Placed& at = places_[proxy];
     Rect r = RectOf(box);
@@ -52,6 +77,8 @@ void CellGrid::Move(uint32_t proxy, int layer, const Aabb& box) {
         for (int y = r.y0; y <= r.y1; ++y)
             for (int x = r.x0; x <= r.x1; ++x)
                 if (!inside(o, x, y)) BucketFor(layer, x, y).push_back(proxy);
+        DropFromRows(proxy, layer, o.y0, o.y1, r.y0, r.y1);
+        AddToRows(proxy, layer, r.y0, r.y1, o.y0, o.y1);
         at.rect = r;
         return;
     }
@@ -66,6 +93,7 @@ void CellGrid::Move(uint32_t proxy, int layer, const Aabb& box) {
     }
     for (int y = r.y0; y <= r.y1; ++y)
         for (int x = r.x0; x <= r.x1; ++x) BucketFor(layer, x, y).push_back(proxy);
+    AddToRows(proxy, layer, r.y0, r.y1);
 }
 
 void CellGrid::Drop(std::vector<uint32_t>& list, uint32_t proxy) {
@@ -86,6 +114,7 @@ void CellGrid::Remove(uint32_t proxy) {
     } else {
         for (int y = at.rect.y0; y <= at.rect.y1; ++y)
             for (int x = at.rect.x0; x <= at.rect.x1; ++x) Drop(BucketFor(at.layer, x, y), proxy);
+        DropFromRows(proxy, at.layer, at.rect.y0, at.rect.y1);
     }
     if (--count_[at.layer] == 0) inUse_ &= ~(1u << at.layer);
     at = Placed{};

@@ -12,7 +12,9 @@ namespace engine {
 
 // Proxies by layer and square cell, for line casts, point picks and pairing a collider that jumped.
 // Cells are hashed, so the world has no bounds; colliders spanning many cells are kept in a per-layer
-// list instead. Allocates only when a cell or a bucket grows.
+// list instead. Each layer also lists its proxies by row of cells, so that a cast along a row with few
+// colliders in it looks at those instead of at every cell on the way. Allocates only when a cell, a row
+// or a bucket grows.
 class CellGrid {
 public:
     // A power of two, so cell coordinates are exact; a little under a lane's height (0.65), so that a
@@ -23,12 +25,14 @@ public:
     void ReserveProxies(size_t n) {
         if (places_.size() < n) places_.resize(n);
     }
-    // Puts the proxy where the box is (moving it if it was elsewhere).
-    void Place(uint32_t proxy, int layer, const Aabb& box) {
+    // Puts the proxy where the box is (moving it if it was elsewhere). The box may have changed only on
+    // the axes given (bit 0 x, bit 1 y) since the proxy was last placed on this layer.
+    void Place(uint32_t proxy, int layer, const Aabb& box, uint8_t axes = 3) {
         const Placed& at = places_[proxy];
         // Most steps stay in the same cells.
-        if (at.layer == layer && !at.large && at.rect.x0 == CellOf(box.min.x) && at.rect.x1 == CellOf(box.max.x) &&
-            at.rect.y0 == CellOf(box.min.y) && at.rect.y1 == CellOf(box.max.y))
+        if (at.layer == layer && !at.large &&
+            (!(axes & 1u) || (at.rect.x0 == CellOf(box.min.x) && at.rect.x1 == CellOf(box.max.x))) &&
+            (!(axes & 2u) || (at.rect.y0 == CellOf(box.min.y) && at.rect.y1 == CellOf(box.max.y))))
             return;
         Move(proxy, layer, box);
     }
@@ -42,7 +46,8 @@ public:
     void VisitBox(int layer, const Aabb& box, Visit&& visit, Ahead&& ahead = [](uint32_t) {}) const;
     // Calls visit(proxy) for proxies in cells along a->b, cell line by cell line along the segment's
     // major axis; after each line calls passed(t), t being where the segment leaves the line (0..1), and
-    // stops when it returns true. Some proxies come more than once.
+    // stops when it returns true. Some proxies come more than once. Lines where nothing lies may go
+    // unasked, so passed must stay true once it is (for the same proxies visited) as t grows.
     template <class Visit, class Passed>
     void VisitSegment(int layer, Vec2 a, Vec2 b, Visit&& visit, Passed&& passed) const;
 
@@ -62,10 +67,19 @@ private:
         uint64_t key = 0;
         uint32_t bucket = ~0u;
     };
+    struct Row {
+        int y;
+        std::vector<uint32_t> proxies;
+    };
+    struct Along {
+        int64_t line;  // the first line the walk would find the proxy on, counted along the walk
+        uint32_t proxy;
+        bool operator<(const Along& o) const { return line != o.line ? line < o.line : proxy < o.proxy; }
+    };
 
     static int CellOf(float v) {
         float c = v * (1.0f / kCellSize);
-        if (c > -static_cast<float>(kLimit) && c < static_cast<float>(kLimit)) {
+        if (std::abs(c) < static_cast<float>(kLimit)) {
             int i = static_cast<int>(c);  // toward zero, then down for negatives
             return i - (c < static_cast<float>(i));
         }
@@ -83,6 +97,11 @@ private:
     }
     const std::vector<uint32_t>* Bucket(int layer, int x, int y) const;
     std::vector<uint32_t>& BucketFor(int layer, int x, int y);
+    const std::vector<uint32_t>* RowOf(int layer, int y) const;
+    std::vector<uint32_t>& RowFor(int layer, int y);
+    // Rows y0..y1 of the layer, except those in (skip0..skip1), gain or lose the proxy.
+    void AddToRows(uint32_t proxy, int layer, int y0, int y1, int skip0 = 1, int skip1 = 0);
+    void DropFromRows(uint32_t proxy, int layer, int y0, int y1, int skip0 = 1, int skip1 = 0);
     static void Drop(std::vector<uint32_t>& list, uint32_t proxy);
     void Move(uint32_t proxy, int layer, const Aabb& box);
     template <class Visit>
@@ -93,6 +112,8 @@ private:
     std::vector<std::vector<uint32_t>> buckets_;
     std::vector<uint64_t> bucketKeys_;
     std::array<std::vector<uint32_t>, kLayers> large_;
+    std::array<std::vector<Row>, kLayers> rows_;  // by y
+    mutable std::vector<Along> along_;
     std::array<uint32_t, kLayers> count_{};
     uint32_t inUse_ = 0;
 };
@@ -146,14 +167,48 @@ void CellGrid::VisitSegment(int layer, Vec2 a, Vec2 b, Visit&& visit, Passed&& p
         return;
     }
     float inv = D[m] != 0 ? 1.0f / D[m] : 0.0f;
+    // Where the segment leaves line c (0..1).
+    auto exitOf = [&](int c) {
+        float lo = static_cast<float>(c) * kCellSize, hi = lo + kCellSize;
+        return D[m] != 0 ? std::clamp(((dir > 0 ? hi : lo) - A[m]) * inv, 0.0f, 1.0f) : 1.0f;
+    };
+
+    if (m == 0 && D[1] == 0) {
+        // Along a row: when its rows hold fewer proxies than there are lines to walk, take those, in the
+        // order the walk would meet them, asking passed where the walk would have before each new line.
+        int r0 = CellOf(a.y - kEps), r1 = CellOf(a.y + kEps);
+        size_t count = 0;
+        for (int r = r0; r <= r1; ++r)
+            if (auto* row = RowOf(layer, r)) count += row->size();
+        int64_t lines = std::abs(static_cast<int64_t>(last) - first) + 1;
+        if (static_cast<int64_t>(count) <= lines) {
+            int lo = std::min(first, last), hi = std::max(first, last);
+            along_.clear();
+            for (int r = r0; r <= r1; ++r)
+                if (auto* row = RowOf(layer, r))
+                    for (uint32_t p : *row) {
+                        const Rect& at = places_[p].rect;
+                        if (at.x1 < lo || at.x0 > hi) continue;
+                        int met = dir > 0 ? std::max(at.x0, first) : std::min(at.x1, first);
+                        along_.push_back({static_cast<int64_t>(met) * dir, p});
+                    }
+            std::sort(along_.begin(), along_.end());
+            for (size_t i = 0; i < along_.size(); ++i) {
+                int line = static_cast<int>(along_[i].line * dir);
+                if (line != first && (i == 0 || along_[i].line != along_[i - 1].line) && passed(exitOf(line - dir))) return;
+                visit(along_[i].proxy);
+            }
+            return;
+        }
+    }
+
     for (int c = first;; c += dir) {
         float lo = static_cast<float>(c) * kCellSize, hi = lo + kCellSize;
-        float t0 = 0, t1 = 1, exit = 1;
+        float t0 = 0, t1 = 1;
         if (D[m] != 0) {
             float ta = (lo - kEps - A[m]) * inv, tb = (hi + kEps - A[m]) * inv;
             t0 = std::max(0.0f, std::min(ta, tb));
             t1 = std::min(1.0f, std::max(ta, tb));
-            exit = std::clamp(((dir > 0 ? hi : lo) - A[m]) * inv, 0.0f, 1.0f);
         }
         float n0 = A[n] + t0 * D[n], n1 = A[n] + t1 * D[n];
         int r0 = CellOf(std::min(n0, n1) - kEps), r1 = CellOf(std::max(n0, n1) + kEps);
@@ -165,7 +220,7 @@ void CellGrid::VisitSegment(int layer, Vec2 a, Vec2 b, Visit&& visit, Passed&& p
                 for (uint32_t p : *bucket) visit(p);
             if (r == r1) break;
         }
-        if (c == last || passed(exit)) break;
+        if (c == last || passed(exitOf(c))) break;
     }
 }
 

@@ -12,6 +12,7 @@ public:
     void Fields(FieldVisitor& v) override;
     float WorldRadius() const;
     Shape2D WorldShape() const override;
+    bool RefreshShape(ShapeKey& key, Shape2D& shape) const override;
 };
 
 }  // namespace engine

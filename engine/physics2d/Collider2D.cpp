@@ -43,6 +43,37 @@ void Placement(const Transform& t, Vec3& position, Vec2& scale) {
     position = t.position();
     scale = t.lossyScale();
 }
+
+Shape2D BoxShape(const Transform& t, Vec2 offset, Vec2 size) {
+    Vec2 s;
+    Vec3 p;
+    Placement(t, p, s);
+    return {{p.x + offset.x * s.x, p.y + offset.y * s.y}, {std::abs(size.x * s.x) * 0.5f, std::abs(size.y * s.y) * 0.5f}, false};
+}
+
+Shape2D CircleShape(const Transform& t, Vec2 offset, float radius) {
+    Vec2 s;
+    Vec3 p;
+    Placement(t, p, s);
+    float r = std::abs(radius) * std::max(std::abs(s.x), std::abs(s.y));
+    return {{p.x + offset.x * s.x, p.y + offset.y * s.y}, {r, r}, true};
+}
+
+// A root collider's shape costs less to compute than its key would to compare. Under a parent, the key
+// (the transform's own values, the revision of its ancestry, and the collider's fields; its own rotation
+// turns neither shape) spares the walk up the hierarchy while nothing changed.
+template <class Compute>
+bool Refresh(const Transform& t, Vec2 offset, Vec2 size, ShapeKey& key, Shape2D& shape, Compute compute) {
+    if (t.parent()) {
+        ShapeKey now{t.AncestryRevision(), t.localPosition.xy(), t.localScale, offset, size};
+        if (now == key) return false;
+        key = now;
+    }
+    Shape2D s = compute();
+    if (s == shape) return false;
+    shape = s;
+    return true;
+}
 }  // namespace
 
 void BoxCollider2D::Fields(FieldVisitor& v) {
@@ -50,11 +81,11 @@ void BoxCollider2D::Fields(FieldVisitor& v) {
     v("size", size);
 }
 
-Shape2D BoxCollider2D::WorldShape() const {
-    Vec2 s;
-    Vec3 p;
-    Placement(transform(), p, s);
-    return {{p.x + offset.x * s.x, p.y + offset.y * s.y}, {std::abs(size.x * s.x) * 0.5f, std::abs(size.y * s.y) * 0.5f}, false};
+Shape2D BoxCollider2D::WorldShape() const { return BoxShape(gameObject().transform, offset, size); }
+
+bool BoxCollider2D::RefreshShape(ShapeKey& key, Shape2D& shape) const {
+    const Transform& t = gameObject().transform;
+    return Refresh(t, offset, size, key, shape, [&] { return BoxShape(t, offset, size); });
 }
 
 void CircleCollider2D::Fields(FieldVisitor& v) {
@@ -67,12 +98,11 @@ float CircleCollider2D::WorldRadius() const {
     return std::abs(radius) * std::max(std::abs(s.x), std::abs(s.y));
 }
 
-Shape2D CircleCollider2D::WorldShape() const {
-    Vec2 s;
-    Vec3 p;
-    Placement(transform(), p, s);
-    float r = std::abs(radius) * std::max(std::abs(s.x), std::abs(s.y));
-    return {{p.x + offset.x * s.x, p.y + offset.y * s.y}, {r, r}, true};
+Shape2D CircleCollider2D::WorldShape() const { return CircleShape(gameObject().transform, offset, radius); }
+
+bool CircleCollider2D::RefreshShape(ShapeKey& key, Shape2D& shape) const {
+    const Transform& t = gameObject().transform;
+    return Refresh(t, offset, {radius, radius}, key, shape, [&] { return CircleShape(t, offset, radius); });
 }
 
 }  // namespace engine

@@ -1,4 +1,5 @@
 #pragma once
+#include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <vector>
@@ -10,35 +11,62 @@ namespace engine {
 // do more work, so objects moving together (a lane of monsters) are nearly free.
 class EndpointList {
 public:
+    // The end's value as an unsigned number in the same order (upper half), then its tag: proxy << 1,
+    // | 1 for the upper end (lower half). Ordered by value, then lower ends before upper ones, so that
+    // touching intervals count as overlapping.
     struct End {
-        float value;
-        uint32_t tag;  // proxy << 1 | 1 for the upper end
+        uint64_t bits;
+        uint32_t tag() const { return static_cast<uint32_t>(bits); }
     };
+    static constexpr uint32_t kGone = ~0u;
     static uint32_t ProxyOf(uint32_t tag) { return tag >> 1; }
-    // At equal values lower ends come first, so touching intervals count as overlapping.
-    static bool Less(const End& a, const End& b) {
-        return a.value < b.value || (a.value == b.value && (a.tag & 1u) < (b.tag & 1u));
+    // Finite values only; -0 stands with +0.
+    static End Make(float value, uint32_t tag) {
+        uint32_t u = std::bit_cast<uint32_t>(value + 0.0f);
+        u = (u & 0x80000000u) ? ~u : u | 0x80000000u;
+        return {(static_cast<uint64_t>(u) << 32) | tag};
+    }
+    static bool Less(End a, End b) {
+        constexpr uint64_t kOrder = 0xffffffff00000001ull;  // the value and the upper-end bit
+        return (a.bits & kOrder) < (b.bits & kOrder);
     }
 
-    // Rereads every end from lo/hi (indexed by proxy), drops the ends of proxies with drop[p] set and
-    // restores the order. onCross(p, q) is called whenever a lower end of one proxy and an upper end of
+    void ReserveProxies(size_t n) {
+        if (at_.size() < 2 * n) at_.resize(2 * n, kGone);
+    }
+
+    // New values for the ends of a proxy in the list; Refresh puts them in order.
+    void Update(uint32_t p, float lo, float hi) {
+        ends_[at_[p << 1]] = Make(lo, p << 1);
+        ends_[at_[(p << 1) | 1u]] = Make(hi, (p << 1) | 1u);
+    }
+
+    // Removes the ends of the dropped proxies (those not in the list are passed over) and restores the
+    // order after Update. onCross(p, q) is called whenever a lower end of one proxy and an upper end of
     // another pass each other, which is the only way their overlap on this axis can change.
     template <class OnCross>
-    void Refresh(const float* lo, const float* hi, const uint8_t* drop, OnCross&& onCross) {
-        size_t kept = 0;
-        for (size_t i = 0, n = ends_.size(); i < n; ++i) {
-            End e = ends_[i];
-            uint32_t p = e.tag >> 1;
-            if (drop[p]) continue;
-            e.value = (e.tag & 1u) ? hi[p] : lo[p];
-            size_t j = kept;
-            while (j > 0 && Less(e, ends_[j - 1])) {
-                const End& f = ends_[j - 1];
-                if (((e.tag ^ f.tag) & 1u) && (f.tag >> 1) != p) onCross(p, f.tag >> 1);
-                ends_[j] = f;
-                --j;
+    void Refresh(const std::vector<uint32_t>& dropped, OnCross&& onCross) {
+        size_t from = MarkDropped(dropped);
+        // An insertion sort that also leaves out the dropped ends: nearly every end is already in place and
+        // costs one comparison with the largest before it, kept at hand.
+        End* list = ends_.data();
+        size_t n = ends_.size(), kept = 0;
+        End top{0};
+        for (; kept < from; ++kept) {  // nothing dropped before `from`: every end stays where it is
+            End e = list[kept];
+            if (Less(e, top)) Sink(list, kept, e, onCross);
+            else top = e;
+        }
+        for (size_t i = from; i < n; ++i) {
+            End e = list[i];
+            if (at_[e.tag()] == kGone) continue;
+            if (Less(e, top)) {
+                Sink(list, kept, e, onCross);
+            } else {
+                top = e;
+                list[kept] = e;
+                at_[e.tag()] = static_cast<uint32_t>(kept);
             }
-            ends_[j] = e;
             ++kept;
         }
         ends_.resize(kept);
@@ -50,7 +78,27 @@ public:
     const std::vector<End>& ends() const { return ends_; }
 
 private:
+    // Puts e, coming next after list[0..kept), in its place among them.
+    template <class OnCross>
+    void Sink(End* list, size_t kept, End e, OnCross& onCross) {
+        uint32_t p = e.tag() >> 1;
+        size_t j = kept;
+        do {
+            End f = list[j - 1];
+            if (((e.bits ^ f.bits) & 1u) && (f.tag() >> 1) != p) onCross(p, f.tag() >> 1);
+            list[j] = f;
+            at_[f.tag()] = static_cast<uint32_t>(j);
+            --j;
+        } while (j > 0 && Less(e, list[j - 1]));
+        list[j] = e;
+        at_[e.tag()] = static_cast<uint32_t>(j);
+    }
+
+    // Marks the ends of these proxies gone; returns where the first of them stood (size() for none).
+    size_t MarkDropped(const std::vector<uint32_t>& proxies);
+
     std::vector<End> ends_, added_;
+    std::vector<uint32_t> at_;  // where each end (by tag) stands in ends_, kGone when absent
 };
 
 }  // namespace engine

@@ -59,7 +59,7 @@ uint32_t Physics2D::NewProxy() {
         for (int a = 0; a < kAxes; ++a) {
             lo_[a].push_back(0);
             hi_[a].push_back(0);
-            drop_[a].push_back(0);
+            lists_[a].ReserveProxies(proxies_.size());
         }
         moved_.push_back(0);
         relink_.push_back(0);
@@ -69,7 +69,7 @@ uint32_t Physics2D::NewProxy() {
         grid_.ReserveProxies(proxies_.size());
     }
     proxies_[p] = Proxy{};
-    drop_[0][p] = drop_[1][p] = moved_[p] = relink_[p] = 0;
+    moved_[p] = relink_[p] = 0;
     return p;
 }
 
@@ -108,7 +108,6 @@ void Physics2D::Remove(Collider2D* c) {
         freeProxies_.push_back(p);
     } else {
         x.state = State::Dead;
-        drop_[0][p] = drop_[1][p] = 1;
         dead_.push_back(p);
     }
 }
@@ -138,12 +137,16 @@ bool Physics2D::LayersCollide(int a, int b) const {
     return (matrix_[a] >> b) & 1u;
 }
 
-void Physics2D::WriteBounds(uint32_t p) {
+void Physics2D::WriteBounds(uint32_t p, uint8_t axes) {
     const Shape2D& s = proxies_[p].shape;
-    lo_[0][p] = s.center.x - s.half.x;
-    hi_[0][p] = s.center.x + s.half.x;
-    lo_[1][p] = s.center.y - s.half.y;
-    hi_[1][p] = s.center.y + s.half.y;
+    if (axes & 1u) {
+        lo_[0][p] = s.center.x - s.half.x;
+        hi_[0][p] = s.center.x + s.half.x;
+    }
+    if (axes & 2u) {
+        lo_[1][p] = s.center.y - s.half.y;
+        hi_[1][p] = s.center.y + s.half.y;
+    }
 }
 
 bool Physics2D::Overlap(uint32_t p, uint32_t q, int axis) const {
@@ -165,9 +168,10 @@ void Physics2D::Step() {
 }
 
 void Physics2D::UpdateWorld() {
-    bool dropped[kAxes] = {!dead_.empty(), !dead_.empty()};
-    bool movedAxis[kAxes] = {false, false};
+    // Ends to take out of each axis's list: the dead, the parked and those that jumped.
+    for (auto& d : droppedOn_) d.assign(dead_.begin(), dead_.end());
     for (auto& r : reinsert_) r.clear();
+    bool movedOn[kAxes] = {false, false};
     requery_.clear();
     auto inWorld = [](const Shape2D& s, int layer) { return s.IsFinite() && layer >= 0 && layer < 32; };
 
@@ -176,57 +180,57 @@ void Physics2D::UpdateWorld() {
     uint32_t count = static_cast<uint32_t>(proxies_.size());
     for (uint32_t p = 0; p < count; ++p) {
         if (p + 2 * kAhead < count) __builtin_prefetch(proxies_[p + 2 * kAhead].collider);
-        if (p + kAhead < count && proxies_[p + kAhead].collider) __builtin_prefetch(proxies_[p + kAhead].object);
+        if (p + kAhead < count) __builtin_prefetch(proxies_[p + kAhead].object);  // null for a free slot: harmless
         moved_[p] = 0;
         Proxy& x = proxies_[p];
         if (x.state != State::Live && x.state != State::Parked) continue;
-        Shape2D s = x.collider->WorldShape();
         int layer = x.object->layer;
         bool trigger = x.collider->isTrigger;
         if (x.state == State::Parked) {
-            if (!inWorld(s, layer)) continue;
+            if (!inWorld(x.collider->WorldShape(), layer)) continue;
             x.state = State::Pending;
             pending_.push_back(p);
             continue;
         }
+        Shape2D s = x.shape;
+        bool reshaped = x.collider->RefreshShape(x.key, s);
+        bool relinked = layer != x.layer || trigger != x.trigger || relink_[p];
+        // Most colliders stand still.
+        if (!reshaped && !relinked) continue;
         if (!inWorld(s, layer)) {
             // A broken transform (not a number) or a layer outside 0..31: out of the world until mended.
             EndAllPairs(p, events_);
             grid_.Remove(p);
-            drop_[0][p] = drop_[1][p] = 1;
-            dropped[0] = dropped[1] = true;
+            for (auto& d : droppedOn_) d.push_back(p);
             x.state = State::Parked;
             continue;
         }
-        bool reshaped = !(s == x.shape);
-        bool relinked = layer != x.layer || trigger != x.trigger || relink_[p];
-        if (!reshaped && !relinked) continue;
+        // Axes whose bounds changed (bit 0 x, bit 1 y), and those on which they jumped.
+        Vec2 dc = s.center - x.shape.center, dh = s.half - x.shape.half;
+        auto onAxis = [](float c, float h, float limit) { return std::abs(c) > limit || std::abs(h) > limit; };
+        uint8_t changed = static_cast<uint8_t>((onAxis(dc.x, dh.x, 0) ? 1u : 0u) | (onAxis(dc.y, dh.y, 0) ? 2u : 0u));
         relink_[p] = 0;
         uint8_t jumped = 0;
-        bool rose = false;
-        if (reshaped) {
-            const Shape2D& o = x.shape;
+        bool rose = dc.y != 0;
+        if (changed) {
             moved_[p] = 1;
-            float c[2] = {s.center.x, s.center.y}, oc[2] = {o.center.x, o.center.y};
-            float h[2] = {s.half.x, s.half.y}, oh[2] = {o.half.x, o.half.y};
-            for (int a = 0; a < kAxes; ++a) {
-                if (c[a] == oc[a] && h[a] == oh[a]) continue;
-                movedAxis[a] = true;
-                if (std::abs(c[a] - oc[a]) > kJump || std::abs(h[a] - oh[a]) > kJump) jumped |= 1u << a;
-            }
-            rose = s.center.y != o.center.y;
+            jumped = static_cast<uint8_t>((onAxis(dc.x, dh.x, kJump) ? 1u : 0u) | (onAxis(dc.y, dh.y, kJump) ? 2u : 0u));
         }
         x.shape = s;
         x.layer = layer;
         x.trigger = trigger;
-        if (reshaped) WriteBounds(p);
-        grid_.Place(p, layer, s.Bounds());
-        for (int a = 0; a < kAxes; ++a)
-            if (jumped & (1u << a)) {
-                drop_[a][p] = 1;
-                dropped[a] = true;
+        WriteBounds(p, changed);
+        grid_.Place(p, layer, s.Bounds(), changed);
+        for (int a = 0; a < kAxes; ++a) {
+            uint8_t bit = static_cast<uint8_t>(1u << a);
+            if (jumped & bit) {
+                droppedOn_[a].push_back(p);
                 reinsert_[a].push_back(p);
+            } else if (changed & bit) {
+                lists_[a].Update(p, lo_[a][p], hi_[a][p]);
+                movedOn[a] = true;
             }
+        }
         if (jumped || relinked) requery_.push_back(p);
         else if (rose) rose_.push_back(p);
     }
@@ -235,6 +239,7 @@ void Physics2D::UpdateWorld() {
     for (uint32_t p : pending_) {
         Proxy& x = proxies_[p];
         if (x.state != State::Pending) continue;
+        x.key = {};  // matches no transform: every revision is above 0
         x.shape = x.collider->WorldShape();
         x.layer = x.object->layer;
         x.trigger = x.collider->isTrigger;
@@ -246,7 +251,7 @@ void Physics2D::UpdateWorld() {
         x.state = State::Live;
         moved_[p] = 1;
         relink_[p] = 0;
-        WriteBounds(p);
+        WriteBounds(p, kBothAxes);
         grid_.Place(p, x.layer, x.shape.Bounds());
         for (auto& r : reinsert_) r.push_back(p);
         requery_.push_back(p);
@@ -254,14 +259,12 @@ void Physics2D::UpdateWorld() {
     pending_.clear();
 
     for (int a = 0; a < kAxes; ++a) {
-        if (movedAxis[a] || dropped[a])
-            lists_[a].Refresh(lo_[a].data(), hi_[a].data(), drop_[a].data(), [this](uint32_t p, uint32_t q) { OnCross(p, q); });
+        if (movedOn[a] || !droppedOn_[a].empty())
+            lists_[a].Refresh(droppedOn_[a], [this](uint32_t p, uint32_t q) { OnCross(p, q); });
         lists_[a].Insert(reinsert_[a], lo_[a].data(), hi_[a].data());
-        for (uint32_t p : reinsert_[a]) drop_[a][p] = 0;
     }
     for (uint32_t p : dead_) {
         proxies_[p].state = State::Free;
-        drop_[0][p] = drop_[1][p] = 0;
         freeProxies_.push_back(p);
     }
     dead_.clear();

@@ -34,7 +34,9 @@ struct RaycastHit2D {
 //
 // The world keeps a copy of every collider's shape, taken at each Step (and when the collider is
 // enabled): trigger events and queries both see the colliders where the last step found them, so the
-// order in which components move during a frame never changes what a query returns.
+// order in which components move during a frame never changes what a query returns. A collider under a
+// parent keeps a key of what its copy was made from (its transform's values, the revision of the
+// transforms above, its own fields), so a step does not walk up the hierarchy while nothing changed.
 //
 // Trigger events. Step delivers the pairs that ended since the last step (OnTriggerExit2D), then the
 // pairs that began (OnTriggerEnter2D), each group ordered by the objects' creation order and then the
@@ -88,6 +90,7 @@ private:
         Collider2D* collider = nullptr;
         Object* object = nullptr;
         Shape2D shape;
+        ShapeKey key;  // what shape was computed from
         int layer = 0;
         bool trigger = true;
         State state = State::Free;
@@ -108,7 +111,8 @@ private:
     static constexpr int kAxes = 2;
 
     uint32_t NewProxy();
-    void WriteBounds(uint32_t p);
+    // Copies the shape's bounds on these axes (bit 0 x, bit 1 y) into lo_ and hi_.
+    void WriteBounds(uint32_t p, uint8_t axes);
     void RefreshProxy(uint32_t p, bool& dropAny);
     void UpdateWorld();
     void OnCross(uint32_t p, uint32_t q);
@@ -132,9 +136,8 @@ private:
     std::vector<Proxy> proxies_;
     std::vector<Key> keys_;
     std::vector<uint32_t> freeProxies_, pending_, dead_, requery_, rose_;
-    std::array<std::vector<uint32_t>, kAxes> reinsert_;
+    std::array<std::vector<uint32_t>, kAxes> reinsert_, droppedOn_;  // this step, by axis
     std::array<std::vector<float>, kAxes> lo_, hi_;  // each proxy's bounds on each axis
-    std::array<std::vector<uint8_t>, kAxes> drop_;    // ends to leave out of that axis's list this step
     std::vector<uint8_t> moved_, relink_;
     std::array<EndpointList, kAxes> lists_;
     PairSet pairs_;

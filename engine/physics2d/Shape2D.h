@@ -1,5 +1,7 @@
 #pragma once
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 
 #include "engine/Math.h"
 
@@ -26,5 +28,15 @@ struct Shape2D {
     float SegmentHit(Vec2 a, Vec2 b) const;
     bool operator==(const Shape2D&) const = default;
 };
+
+// Everything a collider's world shape is computed from: its transform's local position and scale, the
+// revision of everything above them, and the collider's own fields, compared bit for bit. Equal keys
+// mean an equal shape, so the world can skip recomputing it.
+struct ShapeKey {
+    uint64_t ancestry = 0;
+    Vec2 position, scale, offset, size;
+    bool operator==(const ShapeKey& o) const { return std::memcmp(this, &o, sizeof *this) == 0; }
+};
+static_assert(sizeof(ShapeKey) == sizeof(uint64_t) + 8 * sizeof(float), "compared bit for bit: no padding");
 
 }  // namespace engine

@@ -330,6 +330,86 @@ TEST_F(Physics, BrokenTransformsLeaveTheWorldUntilMended) {
     EXPECT_EQ(Step(), (Log{"a.p>b", "b.p>a"}));
 }
 
+// The world skips colliders whose shape cannot have changed; every input of a shape must still be seen.
+// A collider deep in a hierarchy starts at x = 5, away from a target at the origin, and one change
+// brings it onto the target (or, for the last cases, lets the two meet where they already overlap).
+TEST_F(Physics, ShapesFollowEveryChangeTheyAreMadeOf) {
+    struct Rig {
+        Object *root, *mid, *aunt, *self, *target;
+        Collider2D* collider;
+    };
+    struct Case {
+        const char* what;
+        std::function<void(Rig&)> change;
+        // For a collider that starts on the target, what keeps them apart.
+        std::function<void(Rig&)> apart = nullptr;
+    };
+    const Case cases[] = {
+        {"grandparent moved", [](Rig& r) { r.root->transform.localPosition.x = -2.5f; }},
+        {"parent moved", [](Rig& r) { r.mid->transform.localPosition.x = -5; }},
+        {"grandparent turned", [](Rig& r) { r.root->transform.localRotation = 180; }},
+        {"grandparent scaled", [](Rig& r) { r.root->transform.localScale = {-1, 1}; }},
+        {"parent scaled", [](Rig& r) { r.mid->transform.localScale = {-1, 1}; }},
+        {"moved to a sibling of its parent", [](Rig& r) { r.self->transform.SetParent(&r.aunt->transform, false); }},
+        {"offset", [](Rig& r) { r.collider->offset = {-5, 0}; }},
+        {"size or radius",
+         [](Rig& r) {
+             if (auto* box = dynamic_cast<BoxCollider2D*>(r.collider)) box->size = {10.4f, 0.4f};
+             else static_cast<CircleCollider2D*>(r.collider)->radius = 5.2f;
+         }},
+        {"own layer", [](Rig& r) { r.self->layer = kPlants; }, [](Rig& r) { r.self->layer = kZombies; }},
+        {"trigger flag", [](Rig& r) { r.target->GetComponent<Collider2D>()->isTrigger = true; },
+         [](Rig& r) { r.collider->isTrigger = r.target->GetComponent<Collider2D>()->isTrigger = false; }},
+    };
+    for (bool circle : {false, true})
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.what) + (circle ? " (circle)" : " (box)"));
+            Engine world{{std::filesystem::temp_directory_path()}};
+            world.physics().SetLayerCollision(kZombies, kZombies, false);
+            Heard().clear();
+            Rig r;
+            r.target = world.CreateObject("target");
+            r.target->AddComponent<BoxCollider2D>();
+            r.target->AddComponent<Probe>();
+            r.root = world.CreateObject("root");
+            r.root->transform.localPosition.x = 2.5f;
+            r.mid = world.CreateObject("mid", r.root);
+            r.aunt = world.CreateObject("aunt", r.root);
+            r.aunt->transform.localPosition.x = -5;
+            // A small collider under the aunt has it looked at every step.
+            world.CreateObject("cousin", r.aunt)->AddComponent<BoxCollider2D>()->size = {0.2f, 0.2f};
+            r.self = world.CreateObject("self", r.mid);
+            r.self->transform.localPosition.x = 2.5f;
+            if (circle) r.collider = r.self->AddComponent<CircleCollider2D>(), static_cast<CircleCollider2D*>(r.collider)->radius = 0.2f;
+            else r.collider = r.self->AddComponent<BoxCollider2D>(), static_cast<BoxCollider2D*>(r.collider)->size = {0.4f, 0.4f};
+            r.self->AddComponent<Probe>();
+            if (c.apart) {
+                r.target->layer = kZombies;
+                r.self->transform.localPosition.x = -2.5f;
+                c.apart(r);
+            }
+            // Settle, then make the hierarchy's top the latest change (a full turn moves nothing that
+            // matters), so that only the collider's own record can tell its new parent from the old one.
+            world.Step(kDt);
+            world.Step(kDt);
+            r.root->transform.localRotation = 360;
+            world.Step(kDt);
+            EXPECT_EQ(Heard(), Log{});
+            c.change(r);
+            world.Step(kDt);
+            EXPECT_EQ(Heard(), (Log{"target.p>self", "self.p>target"}));
+            std::vector<Collider2D*> under;
+            world.physics().OverlapPoint(r.collider->WorldCenter(), kAll, under);
+            EXPECT_NE(std::find(under.begin(), under.end(), r.collider), under.end());
+            // The old place no longer finds it, unless the new shape still covers it.
+            world.physics().OverlapPoint({5, 0}, kAll, under);
+            EXPECT_EQ(under.size(), r.collider->ContainsPoint({5, 0}) ? 1u : 0u);
+            Heard().clear();
+            world.Step(kDt);
+            EXPECT_EQ(Heard(), Log{});
+        }
+}
+
 // Random worlds on a 1/64 grid, where the exact shape test is exact in floats, checked step by step
 // against an all-pairs search; run twice to show that the same inputs give the same events.
 Log RunRandomWorld(uint64_t seed, bool check) {
@@ -452,6 +532,12 @@ TEST_F(Physics, LinecastsFindNearestFirstByLayerMask) {
     EXPECT_EQ(inside->collider->gameObject().name, "z1");
     EXPECT_EQ(inside->fraction, 0);
     EXPECT_FALSE(physics.Linecast({0, 1}, {5, 1}, kAll));
+    // Along a cell edge, shapes that only touch the line from either side count.
+    Box("above", {1, 2.75f}, {0.5f, 0.5f}, kPlants);
+    Box("below", {2, 2.25f}, {0.5f, 0.5f}, kPlants);
+    Step();
+    EXPECT_EQ(Names(physics.LinecastAll({0, 2.5f}, {5, 2.5f}, kAll)), (std::vector<std::string>{"above", "below"}));
+    EXPECT_EQ(Names(physics.LinecastAll({5, 2.5f}, {0, 2.5f}, kAll)), (std::vector<std::string>{"below", "above"}));
     EXPECT_FALSE(physics.Linecast({0, 0}, {5, 0}, 0));
     // A zero-length cast is a point test.
     EXPECT_EQ(physics.Linecast({2, 0}, {2, 0}, kAll)->collider->gameObject().name, "z2");
@@ -464,12 +550,16 @@ TEST_F(Physics, LinecastsFindNearestFirstByLayerMask) {
     EXPECT_EQ(out.data(), storage);
 }
 
-TEST(Physics2DWorld, QueriesMatchAScanOfEveryCollider) {
+// Casts and picks over `count` colliders on a 16 x 8 board (a few far away or spanning many cells),
+// checked against a scan of every collider, then again after everything moved (small steps across
+// rows and cells, a few jumps). A sparse board has rows of cells with a few colliders in them, which
+// casts along a row take a shorter way through.
+void CheckQueriesAgainstAScan(uint64_t seed, int count) {
     Engine engine{{std::filesystem::temp_directory_path()}};
     Physics2D& physics = engine.physics();
-    Random rng(5);
+    Random rng(seed);
     std::vector<Collider2D*> colliders;
-    for (int i = 0; i < 400; ++i) {
+    for (int i = 0; i < count; ++i) {
         Object* o = engine.CreateObject("o" + std::to_string(i));
         o->layer = rng.Range(0, 3);
         // Mostly a board of small shapes; a few far away or spanning many cells.
@@ -493,13 +583,22 @@ TEST(Physics2DWorld, QueriesMatchAScanOfEveryCollider) {
         return x.collider->gameObject().serial() < y.collider->gameObject().serial();
     };
     std::vector<RaycastHit2D> got, want;
-    for (int i = 0; i < 600; ++i) {
+    for (int i = 0; i < 1400; ++i) {
+        if (i == 700) {
+            for (Collider2D* c : colliders) {
+                Vec3& p = c->transform().localPosition;
+                p = rng.Range(0, 9) ? p + Vec3{rng.Range(-0.7f, 0.7f), rng.Range(-0.7f, 0.7f), 0}
+                                    : Vec3{rng.Range(-8.0f, 8.0f), rng.Range(-4.0f, 4.0f), 0};
+            }
+            engine.Step(kDt);
+        }
         Vec2 a{rng.Range(-10.0f, 10.0f), rng.Range(-5.0f, 5.0f)}, b;
-        switch (i % 6) {
+        switch (i % 7) {
         case 0: b = {a.x, rng.Range(-5.0f, 5.0f)}; break;                               // vertical
         case 1: a.y = std::round(a.y); b = {rng.Range(-10.0f, 10.0f), a.y}; break;     // along a cell edge
         case 2: b = a; break;                                                            // a point
         case 3: b = {rng.Range(-500.0f, 500.0f), rng.Range(-500.0f, 500.0f)}; break;    // very long
+        case 4: b = {rng.Range(-10.0f, 10.0f), a.y}; break;                             // along a row
         default: b = {rng.Range(-10.0f, 10.0f), rng.Range(-5.0f, 5.0f)};
         }
         uint32_t mask = static_cast<uint32_t>(rng.Range(1, 15));
@@ -529,6 +628,11 @@ TEST(Physics2DWorld, QueriesMatchAScanOfEveryCollider) {
         std::reverse(expected.begin(), expected.end());
         EXPECT_EQ(picked, expected) << "point " << i;
     }
+}
+
+TEST(Physics2DWorld, QueriesMatchAScanOfEveryCollider) {
+    CheckQueriesAgainstAScan(5, 400);
+    CheckQueriesAgainstAScan(6, 40);
 }
 
 TEST_F(Physics, PointPicksTheLatestRegisteredFirst) {
