@@ -8,7 +8,7 @@
 
 // The lane of a lane object (`row`, compared by plants, monsters, projectiles, gates and skills) and
 // the sorting orders that row gives its renderers. Every operation ignores rows outside 0..4.
-class BaseOder : public engine::Component {
+class BaseOder final : public engine::Component {
 public:
     LANEHOLD_COMPONENT_TYPE(BaseOder)
 

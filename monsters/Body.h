@@ -5,7 +5,7 @@
 
 // A hit area on a part of a monster's or boss's skeleton. It sits two levels below the root and
 // forwards damage to the root's health, so several areas feed one health.
-class Body : public engine::Component {
+class Body final : public engine::Component {
 public:
     LANEHOLD_COMPONENT_TYPE(Body)
 

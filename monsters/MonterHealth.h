@@ -4,7 +4,7 @@
 
 // Whole-number health of a monster or boss. Damage arrives as a float and is truncated; once dead,
 // every further blow is ignored, so a death happens only once.
-class MonterHealth : public engine::Component {
+class MonterHealth final : public engine::Component {
 public:
     LANEHOLD_COMPONENT_TYPE(MonterHealth)
 

@@ -7,7 +7,7 @@
 
 // Straight-line motion of monsters, bosses and thrown projectiles. `Bullet` also falls under gravity
 // and removes its object once it drops below minY.
-class Movement : public engine::Component {
+class Movement final : public engine::Component {
 public:
     LANEHOLD_COMPONENT_TYPE(Movement)
     enum class Style : int32_t { Enemy = 0, Bullet = 1 };

@@ -8,7 +8,7 @@
 
 // A shield in front of a monster. It takes the blows aimed at its own collider, shows its wear in a
 // skeleton slot, shows nothing once used up, and the next blow after that switches its object off.
-class Seld : public engine::Component {
+class Seld final : public engine::Component {
 public:
     LANEHOLD_COMPONENT_TYPE(Seld)
 

@@ -9,7 +9,7 @@ class BasePlant;
 
 // A planted plant's health: damage intake, the shield, the rebirth ring, the two timed buffs and the
 // death routine that ends in rebirth or in the plant's removal from its cell.
-class HealPlants : public engine::Component {
+class HealPlants final : public engine::Component {
 public:
     LANEHOLD_COMPONENT_TYPE(HealPlants)
 

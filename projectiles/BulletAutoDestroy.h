@@ -6,7 +6,7 @@
 // The damage carrier from plants to monsters: created where a projectile hits, it strikes every
 // monster collider that enters it during its short life, by its area rule, or poisons it. Muzzle
 // flashes and other harmless effects use it only for their row order and timed removal.
-class BulletAutoDestroy : public DamageCarrier {
+class BulletAutoDestroy final : public DamageCarrier {
 public:
     LANEHOLD_COMPONENT_TYPE(BulletAutoDestroy)
 

@@ -11,7 +11,7 @@
 // damage carrier (`softExplosion`): `Basic` ends there, `Link` ends at the height of the monster's
 // root, `Canon` flies on leaving one carrier per monster, `Laze` stands still (its effect is in its
 // template).
-class BulletBase : public engine::Component {
+class BulletBase final : public engine::Component {
 public:
     LANEHOLD_COMPONENT_TYPE(BulletBase)
     enum class Style : int32_t { Basic = 0, Link = 1, Canon = 2, Laze = 3 };

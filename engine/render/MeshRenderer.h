@@ -4,7 +4,7 @@
 namespace engine {
 
 // The renderer of a skeleton animation on the same object; holds its sorting order.
-class MeshRenderer : public Renderer {
+class MeshRenderer final : public Renderer {
 public:
     LANEHOLD_COMPONENT_TYPE(MeshRenderer)
 };

@@ -12,7 +12,7 @@ namespace engine {
 // plays; each particle flies from the emitter with a speed and direction, falls with gravity and
 // changes size and colour over its life. Drawn by the ParticleRenderer on the same object.
 // Draws from its own random sequence, so effects never change the game's random numbers.
-class ParticleSystem : public Component {
+class ParticleSystem final : public Component {
 public:
     LANEHOLD_COMPONENT_TYPE(ParticleSystem)
 

@@ -5,7 +5,7 @@
 namespace engine {
 
 // Draws one picture centred on its object (scaled and rotated with it).
-class SpriteRenderer : public Renderer {
+class SpriteRenderer final : public Renderer {
 public:
     LANEHOLD_COMPONENT_TYPE(SpriteRenderer)
     SpriteRef sprite;

@@ -14,7 +14,7 @@ class MeshRenderer;
 // Plays a skeleton file's animations on tracks in scaled game time (engine delta times timeScale).
 // The MeshRenderer on the same object draws it and holds its sorting order (one is added if the
 // template has none). The skeleton loads on first use, so durations can be read before it wakes.
-class SkeletonAnimation : public Component {
+class SkeletonAnimation final : public Component {
 public:
     LANEHOLD_COMPONENT_TYPE(SkeletonAnimation)
 
