@@ -48,7 +48,7 @@ void AnimationState::Update(float dt) {
             t.current->time += dt;
             while (!t.queue.empty() && t.current->time + kEpsilon >= t.queue.front().delay) {
                 Entry next = t.queue.front();
-                t.queue.pop_front();
+                t.queue.erase(t.queue.begin());
                 next.time = std::max(t.current->time - next.delay, 0.0);
                 t.current = next;
             }

@@ -1,7 +1,7 @@
 #pragma once
-#include <deque>
 #include <map>
 #include <optional>
+#include <vector>
 
 #include "engine/skeleton/Skeleton.h"
 
@@ -34,7 +34,7 @@ public:
 private:
     struct Track {
         std::optional<Entry> current;
-        std::deque<Entry> queue;
+        std::vector<Entry> queue;  // a few at most: taken from the front
     };
     std::map<int, Track> tracks_;
 };
