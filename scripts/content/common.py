@@ -7,11 +7,16 @@ ROOT = os.path.normpath(os.path.join(os.path.dirname(__file__), "..", "..", "con
 
 
 def write(path, data):
-    """Writes content/<path> as indented JSON (stable key order as given)."""
+    """Writes content/<path> as JSON (stable key order as given). Skeletons are generated figures of
+    thousands of numbers that every run reads: they are written without indentation, which halves
+    their size and the time spent parsing them. Everything else stays indented for reading."""
     full = os.path.join(ROOT, path)
     os.makedirs(os.path.dirname(full), exist_ok=True)
     with open(full, "w", encoding="utf-8") as f:
-        json.dump(data, f, indent=2, ensure_ascii=False)
+        if path.startswith("skeletons/"):
+            json.dump(data, f, separators=(",", ":"), ensure_ascii=False)
+        else:
+            json.dump(data, f, indent=2, ensure_ascii=False)
         f.write("\n")
 
 
