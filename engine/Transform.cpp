@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <cstring>
 #include <string>
 
@@ -21,13 +22,22 @@ Vec2 Rotate(Vec2 v, float degrees) {
 }  // namespace
 
 Transform::Transform(Object& owner) : owner_(&owner) {
-    seen_ = {localPosition.x, localPosition.y, localRotation, localScale.x, localScale.y};
+    seen_ = PlaneNow();
     revision_ = ++gRevisions;
 }
 
+Transform::Plane Transform::PlaneNow() const {
+    static_assert(offsetof(Vec3, y) == offsetof(Vec3, x) + sizeof(float) && offsetof(Vec2, y) == sizeof(float));
+    Plane now;
+    std::memcpy(&now.position, &localPosition.x, sizeof now.position);
+    std::memcpy(&now.scale, &localScale.x, sizeof now.scale);
+    std::memcpy(&now.rotation, &localRotation, sizeof now.rotation);
+    return now;
+}
+
 uint64_t Transform::OwnRevision() const {
-    Plane now{localPosition.x, localPosition.y, localRotation, localScale.x, localScale.y};
-    if (std::memcmp(&now, &seen_, sizeof now) != 0) {
+    Plane now = PlaneNow();
+    if (!(now == seen_)) {
         seen_ = now;
         revision_ = ++gRevisions;
     }

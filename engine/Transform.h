@@ -55,10 +55,13 @@ public:
     uint64_t AncestryRevision() const { return parent_ ? std::max(revision_, parent_->PlaneRevision()) : revision_; }
 
 private:
-    // The values this transform's own revision was last taken from, compared bit for bit.
+    // The bits of the values this transform's own revision was last taken from.
     struct Plane {
-        float x, y, rotation, scaleX, scaleY;
+        uint64_t position, scale;  // x and y of each
+        uint32_t rotation;
+        bool operator==(const Plane&) const = default;
     };
+    Plane PlaneNow() const;
     uint64_t OwnRevision() const;
 
     Object* owner_;

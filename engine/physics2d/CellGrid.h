@@ -176,16 +176,19 @@ void CellGrid::VisitSegment(int layer, Vec2 a, Vec2 b, Visit&& visit, Passed&& p
     if (m == 0 && D[1] == 0) {
         // Along a row: when its rows hold fewer proxies than there are lines to walk, take those, in the
         // order the walk would meet them, asking passed where the walk would have before each new line.
-        int r0 = CellOf(a.y - kEps), r1 = CellOf(a.y + kEps);
+        // A hair either side of a.y reaches two rows at most.
+        const std::vector<uint32_t>* rows[2] = {RowOf(layer, CellOf(a.y - kEps)), nullptr};
+        if (CellOf(a.y + kEps) != CellOf(a.y - kEps)) rows[1] = RowOf(layer, CellOf(a.y + kEps));
         size_t count = 0;
-        for (int r = r0; r <= r1; ++r)
-            if (auto* row = RowOf(layer, r)) count += row->size();
+        for (auto* row : rows)
+            if (row) count += row->size();
+        // A line of the walk costs a few lookups; a proxy in a row, one comparison.
         int64_t lines = std::abs(static_cast<int64_t>(last) - first) + 1;
-        if (static_cast<int64_t>(count) <= lines) {
+        if (static_cast<int64_t>(count) <= 8 * lines) {
             int lo = std::min(first, last), hi = std::max(first, last);
             along_.clear();
-            for (int r = r0; r <= r1; ++r)
-                if (auto* row = RowOf(layer, r))
+            for (auto* row : rows)
+                if (row)
                     for (uint32_t p : *row) {
                         const Rect& at = places_[p].rect;
                         if (at.x1 < lo || at.x0 > hi) continue;

@@ -15,6 +15,49 @@ size_t EndpointList::MarkDropped(const std::vector<uint32_t>& proxies) {
     return from;
 }
 
+void EndpointList::Refresh(const std::vector<uint32_t>& dropped, std::vector<std::pair<uint32_t, uint32_t>>& crossings) {
+    size_t from = MarkDropped(dropped);
+    // An insertion sort that also leaves out the dropped ends: nearly every end is already in place and
+    // costs one comparison with the largest before it, kept at hand.
+    End* list = ends_.data();
+    size_t n = ends_.size(), kept = 0;
+    uint64_t top = 0;
+    for (; kept < from; ++kept) {  // nothing dropped before `from`: every end stays where it is
+        uint64_t key = list[kept].bits & kOrder;
+        if (key < top) Sink(kept, list[kept], crossings);
+        else top = key;
+    }
+    for (size_t i = from; i < n; ++i) {
+        End e = list[i];
+        if (at_[e.tag()] == kGone) continue;
+        uint64_t key = e.bits & kOrder;
+        if (key < top) {
+            Sink(kept, e, crossings);
+        } else {
+            top = key;
+            list[kept] = e;
+            at_[e.tag()] = static_cast<uint32_t>(kept);
+        }
+        ++kept;
+    }
+    ends_.resize(kept);
+}
+
+void EndpointList::Sink(size_t kept, End e, std::vector<std::pair<uint32_t, uint32_t>>& crossings) {
+    End* list = ends_.data();
+    uint32_t p = e.tag() >> 1;
+    size_t j = kept;
+    do {
+        End f = list[j - 1];
+        if (((e.bits ^ f.bits) & 1u) && (f.tag() >> 1) != p) crossings.emplace_back(p, f.tag() >> 1);
+        list[j] = f;
+        at_[f.tag()] = static_cast<uint32_t>(j);
+        --j;
+    } while (j > 0 && Less(e, list[j - 1]));
+    list[j] = e;
+    at_[e.tag()] = static_cast<uint32_t>(j);
+}
+
 void EndpointList::Insert(const std::vector<uint32_t>& proxies, const float* lo, const float* hi) {
     if (proxies.empty()) return;
     added_.clear();

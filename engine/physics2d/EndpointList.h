@@ -2,6 +2,7 @@
 #include <bit>
 #include <cstddef>
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 namespace engine {
@@ -26,10 +27,8 @@ public:
         u = (u & 0x80000000u) ? ~u : u | 0x80000000u;
         return {(static_cast<uint64_t>(u) << 32) | tag};
     }
-    static bool Less(End a, End b) {
-        constexpr uint64_t kOrder = 0xffffffff00000001ull;  // the value and the upper-end bit
-        return (a.bits & kOrder) < (b.bits & kOrder);
-    }
+    static constexpr uint64_t kOrder = 0xffffffff00000001ull;  // the bits that order: value, upper end
+    static bool Less(End a, End b) { return (a.bits & kOrder) < (b.bits & kOrder); }
 
     void ReserveProxies(size_t n) {
         if (at_.size() < 2 * n) at_.resize(2 * n, kGone);
@@ -42,35 +41,10 @@ public:
     }
 
     // Removes the ends of the dropped proxies (those not in the list are passed over) and restores the
-    // order after Update. onCross(p, q) is called whenever a lower end of one proxy and an upper end of
-    // another pass each other, which is the only way their overlap on this axis can change.
-    template <class OnCross>
-    void Refresh(const std::vector<uint32_t>& dropped, OnCross&& onCross) {
-        size_t from = MarkDropped(dropped);
-        // An insertion sort that also leaves out the dropped ends: nearly every end is already in place and
-        // costs one comparison with the largest before it, kept at hand.
-        End* list = ends_.data();
-        size_t n = ends_.size(), kept = 0;
-        End top{0};
-        for (; kept < from; ++kept) {  // nothing dropped before `from`: every end stays where it is
-            End e = list[kept];
-            if (Less(e, top)) Sink(list, kept, e, onCross);
-            else top = e;
-        }
-        for (size_t i = from; i < n; ++i) {
-            End e = list[i];
-            if (at_[e.tag()] == kGone) continue;
-            if (Less(e, top)) {
-                Sink(list, kept, e, onCross);
-            } else {
-                top = e;
-                list[kept] = e;
-                at_[e.tag()] = static_cast<uint32_t>(kept);
-            }
-            ++kept;
-        }
-        ends_.resize(kept);
-    }
+    // order after Update. Appends to `crossings` (p, q) whenever a lower end of one proxy and an upper end
+    // of another pass each other, p's moving down past q's: the only way their overlap on this axis can
+    // change.
+    void Refresh(const std::vector<uint32_t>& dropped, std::vector<std::pair<uint32_t, uint32_t>>& crossings);
 
     // Adds the ends of these proxies in order. Reports no crossings: the caller pairs them by a query.
     void Insert(const std::vector<uint32_t>& proxies, const float* lo, const float* hi);
@@ -78,21 +52,8 @@ public:
     const std::vector<End>& ends() const { return ends_; }
 
 private:
-    // Puts e, coming next after list[0..kept), in its place among them.
-    template <class OnCross>
-    void Sink(End* list, size_t kept, End e, OnCross& onCross) {
-        uint32_t p = e.tag() >> 1;
-        size_t j = kept;
-        do {
-            End f = list[j - 1];
-            if (((e.bits ^ f.bits) & 1u) && (f.tag() >> 1) != p) onCross(p, f.tag() >> 1);
-            list[j] = f;
-            at_[f.tag()] = static_cast<uint32_t>(j);
-            --j;
-        } while (j > 0 && Less(e, list[j - 1]));
-        list[j] = e;
-        at_[e.tag()] = static_cast<uint32_t>(j);
-    }
+    // Puts e, coming next after ends_[0..kept), in its place among them.
+    void Sink(size_t kept, End e, std::vector<std::pair<uint32_t, uint32_t>>& crossings);
 
     // Marks the ends of these proxies gone; returns where the first of them stood (size() for none).
     size_t MarkDropped(const std::vector<uint32_t>& proxies);

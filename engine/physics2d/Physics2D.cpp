@@ -62,6 +62,7 @@ uint32_t Physics2D::NewProxy() {
             lists_[a].ReserveProxies(proxies_.size());
         }
         moved_.push_back(0);
+        shapeKeys_.emplace_back();
         relink_.push_back(0);
         stamp_.push_back(0);
         partner_.emplace_back();
@@ -102,6 +103,7 @@ void Physics2D::Remove(Collider2D* c) {
     Proxy& x = proxies_[p];
     x.collider = nullptr;
     x.object = nullptr;
+    if (auto at = std::lower_bound(active_.begin(), active_.end(), p); at != active_.end() && *at == p) active_.erase(at);
     if (x.state == State::Pending) {
         // Never entered the lists: the slot can serve again at once.
         x.state = State::Free;
@@ -167,83 +169,52 @@ void Physics2D::Step() {
     Deliver(events_);
 }
 
+namespace {
+bool InWorld(const Shape2D& s, int layer) { return s.IsFinite() && layer >= 0 && layer < 32; }
+}  // namespace
+
 void Physics2D::UpdateWorld() {
     // Ends to take out of each axis's list: the dead, the parked and those that jumped.
     for (auto& d : droppedOn_) d.assign(dead_.begin(), dead_.end());
     for (auto& r : reinsert_) r.clear();
-    bool movedOn[kAxes] = {false, false};
+    movedOn_[0] = movedOn_[1] = false;
     requery_.clear();
-    auto inWorld = [](const Shape2D& s, int layer) { return s.IsFinite() && layer >= 0 && layer < 32; };
 
+    std::fill(moved_.begin(), moved_.end(), 0);
     // Colliders and their objects lie all over the heap: ask for them a few steps ahead.
-    constexpr uint32_t kAhead = 8;
-    uint32_t count = static_cast<uint32_t>(proxies_.size());
-    for (uint32_t p = 0; p < count; ++p) {
-        if (p + 2 * kAhead < count) __builtin_prefetch(proxies_[p + 2 * kAhead].collider);
-        if (p + kAhead < count) __builtin_prefetch(proxies_[p + kAhead].object);  // null for a free slot: harmless
-        moved_[p] = 0;
-        Proxy& x = proxies_[p];
-        if (x.state != State::Live && x.state != State::Parked) continue;
-        int layer = x.object->layer;
-        bool trigger = x.collider->isTrigger;
+    constexpr size_t kAhead = 8;
+    Proxy* const proxies = proxies_.data();
+    const uint32_t* const active = active_.data();
+    for (size_t k = 0, count = active_.size(); k < count; ++k) {
+        if (k + 2 * kAhead < count) __builtin_prefetch(proxies[active[k + 2 * kAhead]].collider);
+        if (k + kAhead < count) __builtin_prefetch(proxies[active[k + kAhead]].object);
+        uint32_t p = active[k];
+        Proxy& x = proxies[p];
         if (x.state == State::Parked) {
-            if (!inWorld(x.collider->WorldShape(), layer)) continue;
+            if (!InWorld(x.collider->WorldShape(), x.object->layer)) continue;
             x.state = State::Pending;
             pending_.push_back(p);
             continue;
         }
+        if (x.state != State::Live) continue;
         Shape2D s = x.shape;
-        bool reshaped = x.collider->RefreshShape(x.key, s);
-        bool relinked = layer != x.layer || trigger != x.trigger || relink_[p];
+        bool reshaped = x.collider->RefreshShape(shapeKeys_[p], s);
+        bool relinked = x.object->layer != x.layer || x.collider->isTrigger != x.trigger || relink_[p];
         // Most colliders stand still.
-        if (!reshaped && !relinked) continue;
-        if (!inWorld(s, layer)) {
-            // A broken transform (not a number) or a layer outside 0..31: out of the world until mended.
-            EndAllPairs(p, events_);
-            grid_.Remove(p);
-            for (auto& d : droppedOn_) d.push_back(p);
-            x.state = State::Parked;
-            continue;
-        }
-        // Axes whose bounds changed (bit 0 x, bit 1 y), and those on which they jumped.
-        Vec2 dc = s.center - x.shape.center, dh = s.half - x.shape.half;
-        auto onAxis = [](float c, float h, float limit) { return std::abs(c) > limit || std::abs(h) > limit; };
-        uint8_t changed = static_cast<uint8_t>((onAxis(dc.x, dh.x, 0) ? 1u : 0u) | (onAxis(dc.y, dh.y, 0) ? 2u : 0u));
-        relink_[p] = 0;
-        uint8_t jumped = 0;
-        bool rose = dc.y != 0;
-        if (changed) {
-            moved_[p] = 1;
-            jumped = static_cast<uint8_t>((onAxis(dc.x, dh.x, kJump) ? 1u : 0u) | (onAxis(dc.y, dh.y, kJump) ? 2u : 0u));
-        }
-        x.shape = s;
-        x.layer = layer;
-        x.trigger = trigger;
-        WriteBounds(p, changed);
-        grid_.Place(p, layer, s.Bounds(), changed);
-        for (int a = 0; a < kAxes; ++a) {
-            uint8_t bit = static_cast<uint8_t>(1u << a);
-            if (jumped & bit) {
-                droppedOn_[a].push_back(p);
-                reinsert_[a].push_back(p);
-            } else if (changed & bit) {
-                lists_[a].Update(p, lo_[a][p], hi_[a][p]);
-                movedOn[a] = true;
-            }
-        }
-        if (jumped || relinked) requery_.push_back(p);
-        else if (rose) rose_.push_back(p);
+        if (reshaped || relinked) Restate(p, s, relinked);
     }
 
     // Colliders enabled since the last step (or back from outside the world) enter the lists.
     for (uint32_t p : pending_) {
         Proxy& x = proxies_[p];
         if (x.state != State::Pending) continue;
-        x.key = {};  // matches no transform: every revision is above 0
+        if (auto at = std::lower_bound(active_.begin(), active_.end(), p); at == active_.end() || *at != p)
+            active_.insert(at, p);
+        shapeKeys_[p] = {};  // matches no transform: every revision is above 0
         x.shape = x.collider->WorldShape();
         x.layer = x.object->layer;
         x.trigger = x.collider->isTrigger;
-        if (!inWorld(x.shape, x.layer)) {
+        if (!InWorld(x.shape, x.layer)) {
             grid_.Remove(p);
             x.state = State::Parked;
             continue;
@@ -259,8 +230,11 @@ void Physics2D::UpdateWorld() {
     pending_.clear();
 
     for (int a = 0; a < kAxes; ++a) {
-        if (movedOn[a] || !droppedOn_[a].empty())
-            lists_[a].Refresh(droppedOn_[a], [this](uint32_t p, uint32_t q) { OnCross(p, q); });
+        if (movedOn_[a] || !droppedOn_[a].empty()) {
+            crossings_.clear();
+            lists_[a].Refresh(droppedOn_[a], crossings_);
+            for (auto [p, q] : crossings_) OnCross(p, q);
+        }
         lists_[a].Insert(reinsert_[a], lo_[a].data(), hi_[a].data());
     }
     for (uint32_t p : dead_) {
@@ -285,6 +259,49 @@ void Physics2D::UpdateWorld() {
     dirty_.clear();
     for (const Unsure& u : uncertain_)
         if ((moved_[u.a] || moved_[u.b]) && proxies_[u.a].shape.Overlaps(proxies_[u.b].shape) != u.touching) Evaluate(u.pair);
+}
+
+// A live collider whose shape, layer or trigger flag changed (or whose layer pairs changed): brings its
+// copy, bounds and cells up to date and notes what else this step must do for it.
+void Physics2D::Restate(uint32_t p, const Shape2D& s, bool relinked) {
+    Proxy& x = proxies_[p];
+    int layer = x.object->layer;
+    if (!InWorld(s, layer)) {
+        // A broken transform (not a number) or a layer outside 0..31: out of the world until mended.
+        EndAllPairs(p, events_);
+        grid_.Remove(p);
+        for (auto& d : droppedOn_) d.push_back(p);
+        x.state = State::Parked;
+        return;
+    }
+    // Axes whose bounds changed (bit 0 x, bit 1 y), and those on which they jumped.
+    Vec2 dc = s.center - x.shape.center, dh = s.half - x.shape.half;
+    auto onAxis = [](float c, float h, float limit) { return std::abs(c) > limit || std::abs(h) > limit; };
+    uint8_t changed = static_cast<uint8_t>((onAxis(dc.x, dh.x, 0) ? 1u : 0u) | (onAxis(dc.y, dh.y, 0) ? 2u : 0u));
+    relink_[p] = 0;
+    uint8_t jumped = 0;
+    bool rose = dc.y != 0;
+    if (changed) {
+        moved_[p] = 1;
+        jumped = static_cast<uint8_t>((onAxis(dc.x, dh.x, kJump) ? 1u : 0u) | (onAxis(dc.y, dh.y, kJump) ? 2u : 0u));
+    }
+    x.shape = s;
+    x.layer = layer;
+    x.trigger = x.collider->isTrigger;
+    WriteBounds(p, changed);
+    grid_.Place(p, layer, s.Bounds(), changed);
+    for (int a = 0; a < kAxes; ++a) {
+        uint8_t bit = static_cast<uint8_t>(1u << a);
+        if (jumped & bit) {
+            droppedOn_[a].push_back(p);
+            reinsert_[a].push_back(p);
+        } else if (changed & bit) {
+            lists_[a].Update(p, lo_[a][p], hi_[a][p]);
+            movedOn_[a] = true;
+        }
+    }
+    if (jumped || relinked) requery_.push_back(p);
+    else if (rose) rose_.push_back(p);
 }
 
 // A collider that jumped, arrived or changed layer finds its partners through the grid; the pairs it

@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "engine/Math.h"
@@ -90,7 +91,6 @@ private:
         Collider2D* collider = nullptr;
         Object* object = nullptr;
         Shape2D shape;
-        ShapeKey key;  // what shape was computed from
         int layer = 0;
         bool trigger = true;
         State state = State::Free;
@@ -113,8 +113,8 @@ private:
     uint32_t NewProxy();
     // Copies the shape's bounds on these axes (bit 0 x, bit 1 y) into lo_ and hi_.
     void WriteBounds(uint32_t p, uint8_t axes);
-    void RefreshProxy(uint32_t p, bool& dropAny);
     void UpdateWorld();
+    void Restate(uint32_t p, const Shape2D& s, bool relinked);
     void OnCross(uint32_t p, uint32_t q);
     void DropUncertain(TriggerPair& pr);
     bool Eligible(const Proxy& p, const Proxy& q) const;
@@ -134,12 +134,16 @@ private:
     uint32_t NextStamp() const;
 
     std::vector<Proxy> proxies_;
+    std::vector<ShapeKey> shapeKeys_;  // what each proxy's shape was made from (read for colliders under a parent)
     std::vector<Key> keys_;
     std::vector<uint32_t> freeProxies_, pending_, dead_, requery_, rose_;
+    std::vector<uint32_t> active_;  // proxies in the world or parked outside it, by index: what a step looks at
     std::array<std::vector<uint32_t>, kAxes> reinsert_, droppedOn_;  // this step, by axis
+    bool movedOn_[kAxes] = {false, false};
     std::array<std::vector<float>, kAxes> lo_, hi_;  // each proxy's bounds on each axis
     std::vector<uint8_t> moved_, relink_;
     std::array<EndpointList, kAxes> lists_;
+    std::vector<std::pair<uint32_t, uint32_t>> crossings_;  // an axis's crossings in this step
     PairSet pairs_;
     CellGrid grid_;
     // Pairs whose bounds overlap but whose levels prove nothing: the exact test runs when one moves.
