@@ -389,7 +389,9 @@ void Engine::RemoveObject(Object& root) {
     for (Object* o : list) {
         o->removed_ = true;
         o->destroyPending_ = true;
+        firstRemovedSerial_ = std::min(firstRemovedSerial_, o->serial_);
         for (auto& c : o->components_) {
+            firstDestroyedOrder_ = std::min(firstDestroyedOrder_, c->order_);
             StopRoutines(c.get());
             if (c->awoken_ && !c->destroyed_) {
                 c->destroyed_ = true;
@@ -408,12 +410,22 @@ void Engine::RemoveObject(Object& root) {
 
 void Engine::Compact() {
     compactPending_ = false;
+    // Every list is in creation order and what goes is mostly recent: each is swept from the oldest
+    // thing removed, not from its start.
+    auto destroyed = [](Component* c) { return c->destroyed_; };
+    auto byOrder = [](const Component* c, uint64_t order) { return c->order_ < order; };
+    auto from = std::lower_bound(starting_.begin(), starting_.end(), firstDestroyedOrder_, byOrder);
     auto checked = starting_.begin() + static_cast<std::ptrdiff_t>(std::min(startingChecked_, starting_.size()));
-    startingChecked_ -= static_cast<size_t>(std::count_if(starting_.begin(), checked, [](Component* c) { return c->destroyed_; }));
-    std::erase_if(starting_, [](Component* c) { return c->destroyed_; });
-    std::erase_if(updating_, [](Component* c) { return c->destroyed_; });
+    if (from < checked) startingChecked_ -= static_cast<size_t>(std::count_if(from, checked, destroyed));
+    starting_.erase(std::remove_if(from, starting_.end(), destroyed), starting_.end());
+    from = std::lower_bound(updating_.begin(), updating_.end(), firstDestroyedOrder_, byOrder);
+    updating_.erase(std::remove_if(from, updating_.end(), destroyed), updating_.end());
     // Drop our reference; the object dies here unless a routine frame still runs (none can: all stopped).
-    std::erase_if(objects_, [](const std::shared_ptr<Object>& o) { return o->removed_; });
+    auto oldest = std::lower_bound(objects_.begin(), objects_.end(), firstRemovedSerial_,
+                                   [](const std::shared_ptr<Object>& o, uint64_t serial) { return o->serial() < serial; });
+    objects_.erase(std::remove_if(oldest, objects_.end(), [](const std::shared_ptr<Object>& o) { return o->removed_; }),
+                   objects_.end());
+    firstRemovedSerial_ = firstDestroyedOrder_ = UINT64_MAX;
 }
 
 void Engine::LoadScene(std::string name) { pendingScene_ = std::move(name); }

@@ -147,6 +147,7 @@ private:
     std::string sceneName_;
     std::string pendingScene_;
     bool compactPending_ = false;
+    uint64_t firstRemovedSerial_ = UINT64_MAX, firstDestroyedOrder_ = UINT64_MAX;  // the oldest since then
 
     std::unique_ptr<Physics2D> physics_;
     std::unique_ptr<Resources> resources_;

@@ -42,7 +42,9 @@ void SkeletonAnimation::Awake() {
 }
 
 void SkeletonAnimation::Update() {
-    if (!EnsureLoaded()) return;
+    // The other calls notice a new skeleton path; the step of every frame only advances what is
+    // loaded, without comparing paths each time.
+    if (loadTried_ ? !data_ : !EnsureLoaded()) return;
     state_.Update(engine().deltaTime() * timeScale);
     poseDirty_ = true;
 }
