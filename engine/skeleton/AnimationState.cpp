@@ -10,14 +10,20 @@ namespace {
 constexpr double kEpsilon = 1e-6;
 }  // namespace
 
+AnimationState::Track& AnimationState::At(int track) {
+    auto it = std::lower_bound(tracks_.begin(), tracks_.end(), track, [](const auto& e, int n) { return e.first < n; });
+    if (it == tracks_.end() || it->first != track) it = tracks_.insert(it, {track, Track{}});
+    return it->second;
+}
+
 void AnimationState::Set(int track, const SkeletonData::Animation& animation, bool loop) {
-    Track& t = tracks_[track];
+    Track& t = At(track);
     t.queue.clear();
     t.current = Entry{&animation, loop, 0, 0};
 }
 
 void AnimationState::Add(int track, const SkeletonData::Animation& animation, bool loop, float delay) {
-    Track& t = tracks_[track];
+    Track& t = At(track);
     if (!t.current) {
         t.current = Entry{&animation, loop, -std::max(static_cast<double>(delay), 0.0), 0};
         return;
@@ -34,11 +40,14 @@ void AnimationState::Add(int track, const SkeletonData::Animation& animation, bo
     t.queue.push_back(Entry{&animation, loop, 0, at});
 }
 
-void AnimationState::Clear(int track) { tracks_.erase(track); }
+void AnimationState::Clear(int track) {
+    std::erase_if(tracks_, [track](const auto& e) { return e.first == track; });
+}
 
 const AnimationState::Entry* AnimationState::Current(int track) const {
-    auto it = tracks_.find(track);
-    return it != tracks_.end() && it->second.current ? &*it->second.current : nullptr;
+    for (const auto& [index, t] : tracks_)
+        if (index == track) return t.current ? &*t.current : nullptr;
+    return nullptr;
 }
 
 void AnimationState::Update(float dt) {

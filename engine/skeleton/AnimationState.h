@@ -1,6 +1,6 @@
 #pragma once
-#include <map>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "engine/skeleton/Skeleton.h"
@@ -36,7 +36,9 @@ private:
         std::optional<Entry> current;
         std::vector<Entry> queue;  // a few at most: taken from the front
     };
-    std::map<int, Track> tracks_;
+    // By track number; a figure uses one or two, so a sorted list beats a tree.
+    std::vector<std::pair<int, Track>> tracks_;
+    Track& At(int track);
 };
 
 }  // namespace engine
