@@ -15,7 +15,7 @@ bool Component::isActiveAndEnabled() const { return enabled_ && object_->activeI
 void Component::SetEnabled(bool enabled) {
     if (enabled_ == enabled) return;
     enabled_ = enabled;
-    if (enabled) engine().OnComponentEnabled();
+    if (enabled) engine().OnComponentEnabled(this);
     if (!object_->activeInHierarchy() || engine().instantiating) return;
     if (enabled && awoken_ && !enabledCalled_) {
         enabledCalled_ = true;

@@ -92,7 +92,8 @@ void Engine::ActivateTree(Object& root) {
         bool now = parentOn && o.activeSelf_ && !o.removed_;
         if (!now || o.activeInHierarchy_) return;
         o.activeInHierarchy_ = true;
-        ++wakeCount_;
+        for (auto& c : o.components_)
+            if (!c->started_) woken_.push_back(c.get());
         list.push_back(&o);
         for (Transform* c : o.transform.children()) collect(c->object(), true);
     };
@@ -179,29 +180,43 @@ void Engine::Step(float dt) {
     }
 }
 
+void Engine::OnComponentEnabled(Component* c) {
+    // A prototype's components never start (and may be freed with the template cache).
+    if (!c->started_ && !c->object_->detached()) woken_.push_back(c);
+}
+
 void Engine::RunStartsAndUpdates() {
-    // Start looks only at components that have not started; the inactive ones among them keep waiting.
-    // Those that waited last frame can only have become ready if something was activated or enabled
-    // since, so otherwise only the newcomers are looked at.
-    size_t waiting = starting_.size();
-    size_t first = wakeCount_ == startingWakeCount_ ? std::min(startingChecked_, waiting) : 0;
-    size_t kept = first;
-    for (size_t i = first; i < waiting; ++i) {
-        Component* c = starting_[i];
-        if (!c->started_ && c->enabled_ && c->object_->activeInHierarchy_ && !c->destroyed_) {
-            c->started_ = true;
-            c->Start();
-            // Into the update list at its place in creation order.
-            auto at = std::upper_bound(updating_.begin(), updating_.end(), c,
-                                       [](const Component* x, const Component* y) { return x->order_ < y->order_; });
-            updating_.insert(at, c);
+    // A component can only become ready for Start by being added, activated or enabled: the look covers
+    // those since the last one, in creation order. One found unready waits for its next activation.
+    auto byOrder = [](const Component* x, const Component* y) { return x->order_ < y->order_; };
+    const size_t added = starting_.size();
+    const uint64_t bound = nextComponentOrder_;  // those added from here on wait for the next look
+    pass_.assign(starting_.begin(), starting_.end());
+    pass_.insert(pass_.end(), woken_.begin(), woken_.end());
+    woken_.clear();
+    std::sort(pass_.begin(), pass_.end(), byOrder);
+    pass_.erase(std::unique(pass_.begin(), pass_.end()), pass_.end());
+    for (size_t i = 0; i < pass_.size(); ++i) {
+        Component* c = pass_[i];
+        if (c->started_ || !c->enabled_ || !c->object_->activeInHierarchy_ || c->destroyed_) continue;
+        c->started_ = true;
+        c->Start();
+        // Into the update list at its place in creation order.
+        updating_.insert(std::upper_bound(updating_.begin(), updating_.end(), c, byOrder), c);
+        // Those that this Start woke further on in creation order are looked at now, the rest next time.
+        if (woken_.empty()) continue;
+        size_t kept = 0;
+        for (Component* w : woken_) {
+            if (w->order_ <= c->order_ || w->order_ >= bound) {
+                woken_[kept++] = w;
+                continue;
+            }
+            auto at = std::lower_bound(pass_.begin() + static_cast<std::ptrdiff_t>(i) + 1, pass_.end(), w, byOrder);
+            if (at == pass_.end() || *at != w) pass_.insert(at, w);
         }
-        if (!c->started_ && !c->destroyed_) starting_[kept++] = c;
+        woken_.resize(kept);
     }
-    starting_.erase(starting_.begin() + static_cast<std::ptrdiff_t>(kept),
-                    starting_.begin() + static_cast<std::ptrdiff_t>(waiting));
-    startingChecked_ = kept;
-    startingWakeCount_ = wakeCount_;
+    starting_.erase(starting_.begin(), starting_.begin() + static_cast<std::ptrdiff_t>(added));
     // Components and objects lie all over the heap: ask for them a few steps ahead (no effect on what runs).
     constexpr size_t kAhead = 8;
     size_t n = updating_.size();
@@ -415,9 +430,8 @@ void Engine::Compact() {
     auto destroyed = [](Component* c) { return c->destroyed_; };
     auto byOrder = [](const Component* c, uint64_t order) { return c->order_ < order; };
     auto from = std::lower_bound(starting_.begin(), starting_.end(), firstDestroyedOrder_, byOrder);
-    auto checked = starting_.begin() + static_cast<std::ptrdiff_t>(std::min(startingChecked_, starting_.size()));
-    if (from < checked) startingChecked_ -= static_cast<size_t>(std::count_if(from, checked, destroyed));
     starting_.erase(std::remove_if(from, starting_.end(), destroyed), starting_.end());
+    std::erase_if(woken_, destroyed);
     from = std::lower_bound(updating_.begin(), updating_.end(), firstDestroyedOrder_, byOrder);
     updating_.erase(std::remove_if(from, updating_.end(), destroyed), updating_.end());
     // Drop our reference; the object dies here unless a routine frame still runs (none can: all stopped).

@@ -102,8 +102,8 @@ public:
     // Runs Awake/OnEnable on the subtree as it becomes active, or OnDisable as it becomes inactive.
     void ActivateTree(Object& root);
     void DeactivateTree(Object& root);
-    // A component was enabled: one that waits for its Start may be ready now.
-    void OnComponentEnabled() { ++wakeCount_; }
+    // A component was enabled: if it waits for its Start, it may be ready now.
+    void OnComponentEnabled(Component* component);
     // Template instantiation builds a whole tree before anything wakes.
     bool instantiating = false;
     // Prototypes of the templates instantiated so far.
@@ -128,9 +128,9 @@ private:
     uint64_t nextRoutineId_ = 1;
 
     std::vector<std::shared_ptr<Object>> objects_;
-    std::vector<Component*> starting_;  // not started yet, in creation order
-    size_t startingChecked_ = 0;        // the first ones, found waiting at the last look
-    uint64_t wakeCount_ = 0, startingWakeCount_ = 0;  // activations and enablings, now and at that look
+    std::vector<Component*> starting_;  // added since the last look for Start, in creation order
+    std::vector<Component*> woken_;     // activated or enabled since then, maybe waiting for Start
+    std::vector<Component*> pass_;      // the look's candidates, in creation order
     std::vector<Component*> updating_;  // started and maybe wanting Update, in creation order
     uint64_t nextComponentOrder_ = 1;
     std::vector<std::unique_ptr<RoutineEntry>> routines_;

@@ -92,6 +92,40 @@ TEST_F(EngineCore, StartWaitsForActivationOrEnablingAndUpdatesKeepCreationOrder)
     EXPECT_EQ(Trace(), (std::vector<std::string>{"b", "c", "a", "b", "c"}));
 }
 
+// Activates another object from its Start, as a spawner turning on what it prepared.
+class Opener : public Component {
+public:
+    LANEHOLD_COMPONENT_TYPE(Opener)
+    Object* target = nullptr;
+    void Start() override {
+        Trace().push_back("open.Start");
+        target->SetActive(true);
+    }
+};
+
+TEST_F(EngineCore, StartWokenByAnotherStartRunsThisFrameIfLaterElseNext) {
+    // "early" was made before the opener, "late" after it: both inactive until the opener starts.
+    Object* early = engine.CreateObject("early");
+    early->SetActive(false);
+    early->AddComponent<Ticker>()->label = "early";
+    Object* early2 = engine.CreateObject("early2");
+    auto* opener = early2->AddComponent<Opener>();
+    Object* late = engine.CreateObject("late");
+    late->SetActive(false);
+    late->AddComponent<Ticker>()->label = "late";
+    Object* late2 = engine.CreateObject("late2");
+    auto* second = late2->AddComponent<Opener>();
+    opener->target = late;
+    second->target = early;
+    engine.Step(kDt);
+    // The first opener wakes "late", still ahead in creation order: it starts in the same look. The second
+    // wakes "early", already passed: it starts at the next frame, though nothing else wakes by then.
+    EXPECT_EQ(Trace(), (std::vector<std::string>{"open.Start", "late.Start", "open.Start", "late"}));
+    Trace().clear();
+    engine.Step(kDt);
+    EXPECT_EQ(Trace(), (std::vector<std::string>{"early.Start", "early", "late"}));
+}
+
 class Waiter : public Component {
 public:
     LANEHOLD_COMPONENT_TYPE(Waiter)
