@@ -8,7 +8,6 @@ namespace engine {
 Component::~Component() = default;
 
 Transform& Component::transform() const { return object_->transform; }
-Engine& Component::engine() const { return object_->engine(); }
 
 bool Component::isActiveAndEnabled() const { return enabled_ && object_->activeInHierarchy() && !destroyed_; }
 

@@ -32,7 +32,7 @@ public:
 
     Object& gameObject() const { return *object_; }
     Transform& transform() const;
-    Engine& engine() const;
+    Engine& engine() const { return *engine_; }
 
     bool enabled() const { return enabled_; }
     void SetEnabled(bool enabled);
@@ -64,6 +64,7 @@ private:
     friend class Object;
     friend class Engine;
     Object* object_ = nullptr;
+    Engine* engine_ = nullptr;  // the object's, kept here: asked for every frame by most components
     bool enabled_ = true;
     bool awoken_ = false;
     bool enabledCalled_ = false;

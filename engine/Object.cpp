@@ -18,6 +18,7 @@ std::shared_ptr<Object> Object::MakeDetached(Engine& engine, std::string name) {
 Component* Object::AddComponent(std::unique_ptr<Component> component) {
     Component* c = component.get();
     c->object_ = this;
+    c->engine_ = engine_;
     components_.push_back(std::move(component));
     if (!detached_) engine_->OnComponentAdded(c);
     return c;
