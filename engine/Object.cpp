@@ -4,7 +4,7 @@
 
 namespace engine {
 
-Object::Object(Engine& engine, std::string n, uint64_t serial) : name(std::move(n)), engine_(&engine), serial_(serial) {}
+Object::Object(Engine& engine, std::string n, uint64_t serial) : engine_(&engine), name(std::move(n)), serial_(serial) {}
 
 Object::~Object() = default;
 

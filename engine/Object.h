@@ -16,6 +16,21 @@ class Engine;
 
 // A named node of the world: active flag, layer, tag, a transform in a hierarchy, and components.
 class Object {
+    // What most frames read of an object lies together at its start; names come last.
+    Engine* engine_;
+    bool activeSelf_ = true;
+    bool activeInHierarchy_ = false;
+    bool destroyPending_ = false;
+    bool removed_ = false;
+    bool detached_ = false;
+
+public:
+    int layer = 0;
+    Transform transform{*this};
+
+private:
+    std::vector<std::unique_ptr<Component>> components_;
+
 public:
     Object(Engine& engine, std::string name, uint64_t serial);
     ~Object();
@@ -27,8 +42,6 @@ public:
 
     std::string name;
     std::string tag = "Untagged";
-    int layer = 0;
-    Transform transform{*this};
 
     Engine& engine() const { return *engine_; }
     uint64_t serial() const { return serial_; }
@@ -97,15 +110,8 @@ private:
     }
     void RefreshActive(bool parentActive);
 
-    Engine* engine_;
     uint64_t serial_;
     std::weak_ptr<Object> self_;
-    bool activeSelf_ = true;
-    bool activeInHierarchy_ = false;
-    bool destroyPending_ = false;
-    bool removed_ = false;
-    bool detached_ = false;
-    std::vector<std::unique_ptr<Component>> components_;
 };
 
 // A reference to an object that can outlive it: get() is null once the object is gone.

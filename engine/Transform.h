@@ -64,11 +64,12 @@ private:
     Plane PlaneNow() const;
     uint64_t OwnRevision() const;
 
-    Object* owner_;
+    // Next to the local values: what a change check reads with them.
     Transform* parent_ = nullptr;
-    std::vector<Transform*> children_;
     mutable Plane seen_{};
     mutable uint64_t revision_ = 0;
+    Object* owner_;
+    std::vector<Transform*> children_;
 };
 
 }  // namespace engine
