@@ -58,12 +58,13 @@ private:
     bool EnsureLoaded() const;
     const SkeletonData::Animation* Find(std::string_view name, const char* what) const;
 
+    // What each frame's step reads lies together, right after timeScale.
     mutable bool loadTried_ = false;
-    mutable std::string loadedPath_;
-    mutable std::shared_ptr<const SkeletonData> data_;
-    mutable std::unique_ptr<Skeleton> pose_;
-    mutable AnimationState state_;
     bool poseDirty_ = true;
+    mutable std::shared_ptr<const SkeletonData> data_;
+    mutable AnimationState state_;
+    mutable std::unique_ptr<Skeleton> pose_;
+    mutable std::string loadedPath_;
 };
 
 }  // namespace engine
