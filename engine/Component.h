@@ -71,6 +71,7 @@ private:
     bool started_ = false;
     bool wantsUpdate_ = true;
     bool destroyed_ = false;
+    bool objectActive_ = false;  // the object's activeInHierarchy, mirrored: the update loop reads only this
     uint64_t order_ = 0;  // creation order among the engine's components
     std::vector<RoutineEntry*> routines_;
 };

@@ -92,8 +92,10 @@ void Engine::ActivateTree(Object& root) {
         bool now = parentOn && o.activeSelf_ && !o.removed_;
         if (!now || o.activeInHierarchy_) return;
         o.activeInHierarchy_ = true;
-        for (auto& c : o.components_)
+        for (auto& c : o.components_) {
+            c->objectActive_ = true;
             if (!c->started_) woken_.push_back(c.get());
+        }
         list.push_back(&o);
         for (Transform* c : o.transform.children()) collect(c->object(), true);
     };
@@ -117,7 +119,10 @@ void Engine::ActivateTree(Object& root) {
 void Engine::DeactivateTree(Object& root) {
     std::vector<Object*> list;
     CollectDeactivated(root, list);
-    for (Object* o : list) o->activeInHierarchy_ = false;
+    for (Object* o : list) {
+        o->activeInHierarchy_ = false;
+        for (auto& c : o->components_) c->objectActive_ = false;
+    }
     for (Object* o : list) {
         for (size_t i = 0; i < o->components_.size(); ++i) {
             Component* c = o->components_[i].get();
@@ -225,7 +230,7 @@ void Engine::RunStartsAndUpdates() {
         if (i + 2 * kAhead < n) __builtin_prefetch(updating_[i + 2 * kAhead]);
         if (i + kAhead < n) __builtin_prefetch(updating_[i + kAhead]->object_);
         Component* c = updating_[i];
-        if (c->wantsUpdate_ && c->enabled_ && !c->destroyed_ && c->object_->activeInHierarchy_) c->Update();
+        if (c->wantsUpdate_ && c->enabled_ && !c->destroyed_ && c->objectActive_) c->Update();
         stale |= !c->wantsUpdate_;
     }
     // Classes without an Update said so on their first call; they leave the list, in order.

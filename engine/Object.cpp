@@ -19,6 +19,7 @@ Component* Object::AddComponent(std::unique_ptr<Component> component) {
     Component* c = component.get();
     c->object_ = this;
     c->engine_ = engine_;
+    c->objectActive_ = activeInHierarchy_;
     components_.push_back(std::move(component));
     if (!detached_) engine_->OnComponentAdded(c);
     return c;
