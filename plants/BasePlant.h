@@ -26,15 +26,16 @@ public:
     std::vector<std::string> animState;  // 0 idle, 1 attack (or produce)
     engine::CompRef<engine::SkeletonAnimation> anim;
     engine::CompRef<engine::SpriteRenderer> sprite;
-    int damagePerShoot = 20;
-    float timeReload = 1;
     engine::ObjRef start;
     engine::ObjRef end;
-    float timer = 0;
-    float timeReloadBase = 0;
-    int damagePerShootBase = 0;
     engine::CompRef<::Cell> cell;
     DataPlants::Plant plantData;
+    int damagePerShoot = 20;
+    float timeReloadBase = 0;
+    int damagePerShootBase = 0;
+    // Read in every frame by the kinds that shoot: last, next to their own fields.
+    float timeReload = 1;
+    float timer = 0;
 
     void Fields(engine::FieldVisitor& v) override;
 

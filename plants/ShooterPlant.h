@@ -10,12 +10,13 @@
 // wait and volley.
 class ShooterPlant : public BasePlant {
 public:
-    engine::TemplateRef BulletPrefab;
-    engine::TemplateRef softMuzzle;
+    // The fields each frame's step reads come first.
     State state = State::None;
+    bool check = false;
     float timeAttack = 0;
     float timeBullet = 0;
-    bool check = false;
+    engine::TemplateRef BulletPrefab;
+    engine::TemplateRef softMuzzle;
 
     void Fields(engine::FieldVisitor& v) override;
     void Awake() override;
