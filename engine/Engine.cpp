@@ -83,23 +83,35 @@ void CollectDeactivated(Object& o, std::vector<Object*>& out) {
 }
 }  // namespace
 
+Engine::ObjectList::ObjectList(Engine& engine) : engine_(engine) {
+    if (engine.spareLists_.empty()) return;
+    items = std::move(engine.spareLists_.back());
+    engine.spareLists_.pop_back();
+}
+
+Engine::ObjectList::~ObjectList() {
+    items.clear();
+    engine_.spareLists_.push_back(std::move(items));
+}
+
+void Engine::MarkActive(Object& o, bool parentActive, std::vector<Object*>& list) {
+    bool now = parentActive && o.activeSelf_ && !o.removed_;
+    if (!now || o.activeInHierarchy_) return;
+    o.activeInHierarchy_ = true;
+    for (auto& c : o.components_) {
+        c->objectActive_ = true;
+        if (!c->started_) woken_.push_back(c.get());
+    }
+    list.push_back(&o);
+    for (Transform* c : o.transform.children()) MarkActive(c->object(), true, list);
+}
+
 void Engine::ActivateTree(Object& root) {
-    std::vector<Object*> list;
+    ObjectList scratch(*this);
+    std::vector<Object*>& list = scratch.items;
     Transform* p = root.transform.parent();
-    bool parentActive = p ? p->object().activeInHierarchy() : true;
     // Flags first, so that callbacks see a consistent hierarchy.
-    std::function<void(Object&, bool)> collect = [&](Object& o, bool parentOn) {
-        bool now = parentOn && o.activeSelf_ && !o.removed_;
-        if (!now || o.activeInHierarchy_) return;
-        o.activeInHierarchy_ = true;
-        for (auto& c : o.components_) {
-            c->objectActive_ = true;
-            if (!c->started_) woken_.push_back(c.get());
-        }
-        list.push_back(&o);
-        for (Transform* c : o.transform.children()) collect(c->object(), true);
-    };
-    collect(root, parentActive);
+    MarkActive(root, p ? p->object().activeInHierarchy() : true, list);
     for (Object* o : list) {
         for (size_t i = 0; i < o->components_.size(); ++i) {
             Component* c = o->components_[i].get();
@@ -117,7 +129,8 @@ void Engine::ActivateTree(Object& root) {
 }
 
 void Engine::DeactivateTree(Object& root) {
-    std::vector<Object*> list;
+    ObjectList scratch(*this);
+    std::vector<Object*>& list = scratch.items;
     CollectDeactivated(root, list);
     for (Object* o : list) {
         o->activeInHierarchy_ = false;
@@ -142,7 +155,8 @@ void Engine::Destroy(Object* object, double delay) {
         return;
     }
     if (object->destroyPending_) return;
-    std::vector<Object*> tree;
+    ObjectList scratch(*this);
+    std::vector<Object*>& tree = scratch.items;
     CollectTree(*object, tree);
     for (Object* o : tree) o->destroyPending_ = true;
     destroyQueue_.push_back(object);
@@ -403,7 +417,8 @@ void Engine::RunDestruction() {
 }
 
 void Engine::RemoveObject(Object& root) {
-    std::vector<Object*> list;
+    ObjectList scratch(*this);
+    std::vector<Object*>& list = scratch.items;
     CollectTree(root, list);
     if (root.activeInHierarchy_) DeactivateTree(root);
     for (Object* o : list) {

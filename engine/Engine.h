@@ -110,6 +110,18 @@ public:
     TemplateCache& templates() { return *templates_; }
 
 private:
+    // A list for one walk over a subtree, taken from spares and given back: a callback during the walk
+    // may start another walk, which takes a list of its own.
+    struct ObjectList {
+        explicit ObjectList(Engine& engine);
+        ~ObjectList();
+        ObjectList(const ObjectList&) = delete;
+        ObjectList& operator=(const ObjectList&) = delete;
+        std::vector<Object*> items;
+    private:
+        Engine& engine_;
+    };
+    void MarkActive(Object& object, bool parentActive, std::vector<Object*>& list);
     void RunStartsAndUpdates();
     void RunRoutines();
     void Resume(RoutineEntry& entry);
@@ -131,6 +143,7 @@ private:
     std::vector<Component*> starting_;  // added since the last look for Start, in creation order
     std::vector<Component*> woken_;     // activated or enabled since then, maybe waiting for Start
     std::vector<Component*> pass_;      // the look's candidates, in creation order
+    std::vector<std::vector<Object*>> spareLists_;
     std::vector<Component*> updating_;  // started and maybe wanting Update, in creation order
     uint64_t nextComponentOrder_ = 1;
     std::vector<std::unique_ptr<RoutineEntry>> routines_;
