@@ -1,5 +1,6 @@
 #include "engine/Resources.h"
 
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 
@@ -15,19 +16,46 @@ Resources::Resources(fs::path contentDir) : root_(std::move(contentDir)) {
     if (!ec) root_ = canon;
 }
 
+bool Resources::Inside(const fs::path& real) const {
+    auto [r, f] = std::mismatch(root_.begin(), root_.end(), real.begin(), real.end());
+    return r == root_.end();
+}
+
+const fs::path* Resources::RealFolder(const fs::path& relativeFolder) const {
+    const std::string& key = relativeFolder.native();
+    if (auto it = folders_.find(key); it != folders_.end()) return &it->second;
+    std::error_code ec;
+    fs::path real = fs::canonical(root_ / relativeFolder, ec);
+    if (ec) return nullptr;
+    return &folders_.emplace(key, std::move(real)).first->second;
+}
+
+// Where the file really is, or nothing when that is outside content/.
+std::optional<fs::path> Resources::Follow(const fs::path& rel) const {
+    fs::path name = rel.filename();
+    const fs::path* folder = name.empty() || name == "." ? nullptr : RealFolder(rel.parent_path());
+    std::error_code ec;
+    fs::path full;
+    if (!folder) {
+        full = fs::weakly_canonical(root_ / rel, ec);
+    } else {
+        full = *folder / name;
+        // A symbolic link inside content/ must not lead outside it either.
+        bool link = fs::is_symlink(fs::symlink_status(full, ec));
+        ec.clear();  // a file that is not there is no link
+        if (link) full = fs::weakly_canonical(full, ec);
+    }
+    if (ec) return root_ / rel;
+    return Inside(full) ? std::optional(full) : std::nullopt;
+}
+
 std::optional<fs::path> Resources::Resolve(std::string_view relative) const {
     fs::path rel(relative);
     bool bad = relative.empty() || rel.is_absolute() || rel.has_root_name();
     for (auto& part : rel)
         if (part == "..") bad = true;
-    if (!bad) {
-        std::error_code ec;
-        fs::path full = fs::weakly_canonical(root_ / rel, ec);
-        if (ec) return root_ / rel;
-        // A symbolic link inside content/ must not lead outside it either.
-        auto [r, f] = std::mismatch(root_.begin(), root_.end(), full.begin(), full.end());
-        if (r == root_.end()) return full;
-    }
+    if (!bad)
+        if (auto full = Follow(rel)) return full;
     Log("refused resource path outside content: " + std::string(relative));
     return std::nullopt;
 }

@@ -25,13 +25,21 @@ public:
     std::optional<std::string> LoadText(std::string_view relative) const;
     void ClearCache() {
         cache_.clear();
+        folders_.clear();
         ++generation_;
     }
     // Changes whenever the cache is cleared, so that what was built from the files can be built again.
     uint64_t generation() const { return generation_; }
 
 private:
+    const std::filesystem::path* RealFolder(const std::filesystem::path& relativeFolder) const;
+    std::optional<std::filesystem::path> Follow(const std::filesystem::path& relative) const;
+    bool Inside(const std::filesystem::path& real) const;
+
     std::filesystem::path root_;
+    // Existing folders with their symbolic links followed, by relative path: following every folder
+    // on the way again for each file costs a system call per folder and link.
+    mutable std::map<std::string, std::filesystem::path, std::less<>> folders_;
     std::map<std::string, std::unique_ptr<nlohmann::json>, std::less<>> cache_;
     uint64_t generation_ = 0;
 };
