@@ -55,7 +55,7 @@ struct Checker {
         auto path = res.Resolve(s.path);
         if (!path) return Error(where, field, "sprite \"" + s.path + "\" leaves content/");
         // Vector art ("sprites/<name>") is referenced without its ".json"; a picture file with its extension.
-        for (const char* ext : {"", ".json"}) {
+        for (const char* ext : {".json", ""}) {
             std::error_code ec;
             if (std::filesystem::is_regular_file(path->string() + ext, ec)) return;
         }

@@ -85,6 +85,10 @@ void CheckSwamps(const json& level, const std::string& where, engine::LoadContex
 
 std::unique_ptr<Catalogues> Catalogues::Load(const std::filesystem::path& contentDir, std::vector<std::string>& errors) {
     engine::Resources res(contentDir);
+    return Load(res, errors);
+}
+
+std::unique_ptr<Catalogues> Catalogues::Load(engine::Resources& res, std::vector<std::string>& errors) {
     auto c = std::make_unique<Catalogues>();
     size_t before = errors.size();
     LoadedFiles ok;
@@ -108,13 +112,17 @@ std::map<std::filesystem::path, std::unique_ptr<Catalogues>>& SharedTable() {
 }  // namespace
 
 Catalogues* Catalogues::Shared(const std::filesystem::path& contentDir) {
-    std::error_code ec;
-    std::filesystem::path key = std::filesystem::weakly_canonical(contentDir, ec);
-    if (ec) key = contentDir;
+    engine::Resources files(contentDir);
+    return Shared(files);
+}
+
+Catalogues* Catalogues::Shared(engine::Resources& files) {
+    // The resources name their directory with its links followed: one entry however it is spelt.
+    const std::filesystem::path& key = files.root();
     auto& table = SharedTable();
     if (auto it = table.find(key); it != table.end()) return it->second.get();
     std::vector<std::string> errors;
-    auto loaded = Load(contentDir, errors);
+    auto loaded = Load(files, errors);
     for (auto& e : errors) engine::Log(e);
     if (!loaded) engine::Log("content rejected: " + std::to_string(errors.size()) + " problem(s) in " + key.string());
     return (table[key] = std::move(loaded)).get();

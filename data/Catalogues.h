@@ -9,6 +9,10 @@
 #include "data/DataPlants.h"
 #include "data/DataShop.h"
 
+namespace engine {
+class Resources;
+}
+
 // The four catalogues of one content directory, loaded together and checked before use.
 class Catalogues {
 public:
@@ -26,10 +30,15 @@ public:
     // Loads and checks all four. On any problem returns null and appends one line per problem
     // ("<file>: <record>: field \"<name>\": <what>").
     static std::unique_ptr<Catalogues> Load(const std::filesystem::path& contentDir, std::vector<std::string>& errors);
+    // The same, reading through `files`: the templates it checks stay parsed in its cache.
+    static std::unique_ptr<Catalogues> Load(engine::Resources& files, std::vector<std::string>& errors);
 
     // The one shared instance for a content directory, loaded at first use and kept for the process,
     // so an ordering by id made by one reader is seen by all. Null (problems logged once) when broken.
     static Catalogues* Shared(const std::filesystem::path& contentDir);
+    // The same for the content directory of `files`, read through them at first use (an engine's
+    // resources: the templates checked then need not be read again when the engine builds them).
+    static Catalogues* Shared(engine::Resources& files);
     // Drops the shared instances (tests).
     static void ForgetShared();
 };

@@ -120,18 +120,22 @@ void SimRunner::CheckAgainstContent(engine::Engine& engine) {
 
 void SimRunner::Run() {
     std::filesystem::path content = scenario_.content.empty() ? defaultContent_ : scenario_.content;
+    // Content does not change during a run: art is read once.
+    engine::Skeletons().watchFiles = false;
+    engine::VectorSprites().watchFiles = false;
+    engine::Engine engine({content, scenario_.seed});
     std::vector<std::string> problems;
     Catalogues* cat = nullptr;
     {
-        // The loader logs each problem; the first one makes the error line.
+        // The loader logs each problem; the first one makes the error line. It reads through the
+        // engine's resources, which keep the templates it checks for the battle.
         SinkScope capture([&](std::string_view line) { problems.emplace_back(line); });
-        cat = Catalogues::Shared(content);
+        cat = Catalogues::Shared(engine.resources());
     }
     if (!cat)
         throw ScenarioError("field \"content\": " + (problems.empty() ? std::string("the catalogues did not load") : problems.front()));
     {
-        engine::Resources res(content);
-        auto scene = res.Resolve("scenes/" + scenario_.scene + ".json");
+        auto scene = engine.resources().Resolve("scenes/" + scenario_.scene + ".json");
         std::error_code ec;
         if (!scene || !std::filesystem::exists(*scene, ec))
             throw ScenarioError("field \"scene\": no scene \"" + scenario_.scene + "\" in the content");
@@ -139,10 +143,6 @@ void SimRunner::Run() {
     if (scenario_.level > static_cast<int>(cat->levels.levels.size()))
         throw ScenarioError("field \"level\": the content has " + std::to_string(cat->levels.levels.size()) + " levels");
 
-    // Content does not change during a run: art is read once.
-    engine::Skeletons().watchFiles = false;
-    engine::VectorSprites().watchFiles = false;
-    engine::Engine engine({content, scenario_.seed});
     engine_ = &engine;
     engine::MemoryPrefs prefs;
     for (auto& [k, v] : scenario_.prefs.items()) {

@@ -3,6 +3,7 @@
 #include "../TempContent.h"
 #include "data/Catalogues.h"
 #include "data/OrderById.h"
+#include "engine/Resources.h"
 
 using nlohmann::json;
 
@@ -57,6 +58,18 @@ TEST(Catalogues, SharedInstanceKeepsTheOrderForLaterReaders) {
     Catalogues* later = Catalogues::Shared(content.dir());
     EXPECT_EQ(later, first);
     EXPECT_EQ(later->plants.plants[0].id, 0);
+    engine::Resources sameDir(content.dir() / "data" / "..");
+    EXPECT_EQ(Catalogues::Shared(sameDir), first);
+    Catalogues::ForgetShared();
+}
+
+TEST(Catalogues, SharedThroughResourcesLeavesTheCheckedTemplatesParsed) {
+    TempContent content;
+    Catalogues::ForgetShared();
+    engine::Resources files(content.dir());
+    ASSERT_TRUE(Catalogues::Shared(files));
+    std::filesystem::remove(content.dir() / "Prefabs/Plants/SunShine.json");
+    EXPECT_NE(files.LoadJson("Prefabs/Plants/SunShine"), nullptr);
     Catalogues::ForgetShared();
 }
 
