@@ -5,6 +5,7 @@
 #include <map>
 
 #include "data/CatalogueRules.h"
+#include "engine/JsonReader.h"
 #include "engine/Log.h"
 #include "engine/Resources.h"
 
@@ -33,7 +34,8 @@ bool LoadFile(engine::Resources& res, const char* file, const char* key, std::ve
     }
     json doc;
     try {
-        doc = json::parse(*text);
+        // The library reads what the quick reader leaves, and words the error when there is one.
+        if (!engine::JsonReader::TryParse(*text, doc)) doc = json::parse(*text);
     } catch (const json::exception& e) {
         // The library's message names line and column; its "[json.exception...]" prefix helps nobody.
         std::string what = e.what();

@@ -4,6 +4,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "engine/JsonReader.h"
 #include "engine/Log.h"
 
 namespace engine {
@@ -79,7 +80,7 @@ const nlohmann::json* Resources::LoadJson(std::string_view relative, std::string
         if (error) *error = key + ": missing or outside content";
         return nullptr;
     }
-    auto parsed = nlohmann::json::parse(*text, nullptr, false);
+    auto parsed = JsonReader::Parse(*text);
     if (parsed.is_discarded()) {
         if (error) *error = key + ": not valid JSON";
         return nullptr;

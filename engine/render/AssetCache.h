@@ -8,6 +8,7 @@
 #include <system_error>
 #include <vector>
 
+#include "engine/JsonReader.h"
 #include "engine/Log.h"
 #include "engine/Resources.h"
 
@@ -52,7 +53,7 @@ public:
         if (!text) {
             errors.push_back(key + ": missing");
         } else {
-            auto parsed = nlohmann::json::parse(*text, nullptr, false);
+            auto parsed = JsonReader::Parse(*text);
             if (parsed.is_discarded()) errors.push_back(key + ": not valid JSON");
             else entry.value = parse_(parsed, key, errors);
         }
@@ -68,7 +69,7 @@ public:
         std::vector<std::string> errors;
         auto text = resources.LoadText(key);
         if (!text) return {key + ": missing"};
-        auto parsed = nlohmann::json::parse(*text, nullptr, false);
+        auto parsed = JsonReader::Parse(*text);
         if (parsed.is_discarded()) return {key + ": not valid JSON"};
         parse_(parsed, key, errors);
         return errors;
