@@ -8,7 +8,9 @@ AssetCache<SkeletonData>& Skeletons() {
 }
 
 AssetCache<VectorSprite>& VectorSprites() {
-    static AssetCache<VectorSprite> cache(&VectorSprite::Parse);
+    static AssetCache<VectorSprite> cache([](nlohmann::json root, const std::string& file, std::vector<std::string>& errors) {
+        return VectorSprite::Parse(root, file, errors);
+    });
     return cache;
 }
 

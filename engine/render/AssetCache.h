@@ -19,7 +19,8 @@ namespace engine {
 template <class T>
 class AssetCache {
 public:
-    using Parser = std::shared_ptr<const T> (*)(const nlohmann::json&, const std::string& file, std::vector<std::string>& errors);
+    // Takes the parsed file, which it may keep parts of.
+    using Parser = std::shared_ptr<const T> (*)(nlohmann::json, const std::string& file, std::vector<std::string>& errors);
 
     explicit AssetCache(Parser parse) : parse_(parse) {}
 
@@ -55,7 +56,7 @@ public:
         } else {
             auto parsed = JsonReader::Parse(*text);
             if (parsed.is_discarded()) errors.push_back(key + ": not valid JSON");
-            else entry.value = parse_(parsed, key, errors);
+            else entry.value = parse_(std::move(parsed), key, errors);
         }
         for (auto& e : errors) Log(e);
         entries_[id] = entry;
@@ -71,7 +72,7 @@ public:
         if (!text) return {key + ": missing"};
         auto parsed = JsonReader::Parse(*text);
         if (parsed.is_discarded()) return {key + ": not valid JSON"};
-        parse_(parsed, key, errors);
+        parse_(std::move(parsed), key, errors);
         return errors;
     }
 

@@ -121,12 +121,13 @@ void ReadBones(Reader& r, const json& root, SkeletonData& data) {
     }
 }
 
-void ReadSlots(Reader& r, const json& root, SkeletonData& data) {
+// Takes the attachments' shape lists out of `root` rather than copying them.
+void ReadSlots(Reader& r, json& root, SkeletonData& data) {
     auto it = root.find("slots");
     if (it == root.end()) return;
     if (!it->is_array()) return r.Error("slots", "expected a list");
     for (size_t i = 0; i < it->size(); ++i) {
-        const json& s = (*it)[i];
+        json& s = (*it)[i];
         std::string where = "slots[" + std::to_string(i) + "]";
         if (!s.is_object()) {
             r.Error(where, "expected an object");
@@ -160,7 +161,7 @@ void ReadSlots(Reader& r, const json& root, SkeletonData& data) {
                     att.sprite = r.String(node, "sprite", aw, false);
                     if (auto sh = node.find("shapes"); sh != node.end())
                         if (VectorSprite::CheckShapes(*sh, r.file, aw + ".shapes", r.errors))
-                            att.shapeList = std::make_shared<const json>(*sh);
+                            att.shapeList = std::make_shared<const json>(std::move(*sh));
                     if (att.sprite.empty() == !att.shapeList) r.Error(aw, "needs exactly one of \"sprite\" or \"shapes\"");
                     att.local = r.Placement(node, aw);
                     slot.attachments.push_back(std::move(att));
@@ -264,7 +265,7 @@ void ReadAnimation(Reader& r, const std::string& name, const json& a, SkeletonDa
 
 }  // namespace
 
-std::shared_ptr<const SkeletonData> SkeletonData::Parse(const json& root, const std::string& file,
+std::shared_ptr<const SkeletonData> SkeletonData::Parse(json root, const std::string& file,
                                                         std::vector<std::string>& errors) {
     Reader r{file, errors};
     auto data = std::make_shared<SkeletonData>();

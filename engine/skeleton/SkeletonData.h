@@ -79,7 +79,8 @@ public:
     Vec2 boundsMin{-0.5f, -0.5f}, boundsMax{0.5f, 0.5f};
 
     // Every problem is one line "file: where: what"; the result is null when there was any.
-    static std::shared_ptr<const SkeletonData> Parse(const nlohmann::json& root, const std::string& file,
+    // The document is taken by value: the attachments' shapes are moved out of it.
+    static std::shared_ptr<const SkeletonData> Parse(nlohmann::json root, const std::string& file,
                                                      std::vector<std::string>& errors);
 
     int FindBone(std::string_view name) const;
