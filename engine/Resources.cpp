@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <fstream>
-#include <sstream>
 
 #include "engine/JsonReader.h"
 #include "engine/Log.h"
@@ -22,53 +21,81 @@ bool Resources::Inside(const fs::path& real) const {
     return r == root_.end();
 }
 
-const fs::path* Resources::RealFolder(const fs::path& relativeFolder) const {
-    const std::string& key = relativeFolder.native();
-    if (auto it = folders_.find(key); it != folders_.end()) return &it->second;
+const Resources::Folder* Resources::FolderOf(std::string_view relativeFolder) const {
+    if (auto it = folders_.find(relativeFolder); it != folders_.end()) return &it->second;
     std::error_code ec;
     fs::path real = fs::canonical(root_ / relativeFolder, ec);
-    if (ec) return nullptr;
-    return &folders_.emplace(key, std::move(real)).first->second;
+    if (ec) return nullptr;  // not there (yet): not kept
+    bool inside = Inside(real);
+    return &folders_.emplace(std::string(relativeFolder), Folder{std::move(real), inside}).first->second;
 }
 
-// Where the file really is, or nothing when that is outside content/.
-std::optional<fs::path> Resources::Follow(const fs::path& rel) const {
-    fs::path name = rel.filename();
-    const fs::path* folder = name.empty() || name == "." ? nullptr : RealFolder(rel.parent_path());
+namespace {
+
+// Relative paths separate folders with '/', and on some systems also with the system's own separator.
+constexpr std::string_view kSeparators = fs::path::preferred_separator == '/' ? "/" : "/\\";
+
+// Whether a relative path stays below its folder by its letters alone: no root, no "..".
+bool StaysBelow(std::string_view rel) {
+    if (rel.empty() || kSeparators.find(rel.front()) != std::string_view::npos) return false;
+    if (fs::path::preferred_separator != '/' && fs::path(rel).has_root_name()) return false;
+    for (size_t start = 0; start <= rel.size();) {
+        size_t end = std::min(rel.find_first_of(kSeparators, start), rel.size());
+        if (rel.substr(start, end - start) == "..") return false;
+        start = end + 1;
+    }
+    return true;
+}
+
+}  // namespace
+
+// Where the file really is, or nothing when the path or a link on it leads outside content/. A
+// plain string: the file is opened by it, and building a path splits it into parts again.
+std::optional<std::string> Resources::Follow(std::string_view rel) const {
+    if (!StaysBelow(rel)) return std::nullopt;
+    size_t slash = rel.find_last_of(kSeparators);
+    std::string_view name = slash == std::string_view::npos ? rel : rel.substr(slash + 1);
+    const Folder* folder = nullptr;
+    if (!name.empty() && name != ".") folder = FolderOf(rel.substr(0, slash == std::string_view::npos ? 0 : slash));
     std::error_code ec;
     fs::path full;
     if (!folder) {
         full = fs::weakly_canonical(root_ / rel, ec);
     } else {
-        full = *folder / name;
+        std::string file = folder->real.native();
+        file += fs::path::preferred_separator;
+        file += name;
         // A symbolic link inside content/ must not lead outside it either.
-        bool link = fs::is_symlink(fs::symlink_status(full, ec));
+        bool link = fs::is_symlink(fs::symlink_status(file, ec));
         ec.clear();  // a file that is not there is no link
-        if (link) full = fs::weakly_canonical(full, ec);
+        if (!link && folder->inside) return file;
+        full = link ? fs::weakly_canonical(file, ec) : fs::path(file);
     }
-    if (ec) return root_ / rel;
-    return Inside(full) ? std::optional(full) : std::nullopt;
+    if (ec) return (root_ / rel).native();
+    if (!Inside(full)) return std::nullopt;
+    return full.native();
+}
+
+std::optional<std::string> Resources::Find(std::string_view relative) const {
+    auto file = Follow(relative);
+    if (!file) Log("refused resource path outside content: " + std::string(relative));
+    return file;
 }
 
 std::optional<fs::path> Resources::Resolve(std::string_view relative) const {
-    fs::path rel(relative);
-    bool bad = relative.empty() || rel.is_absolute() || rel.has_root_name();
-    for (auto& part : rel)
-        if (part == "..") bad = true;
-    if (!bad)
-        if (auto full = Follow(rel)) return full;
-    Log("refused resource path outside content: " + std::string(relative));
+    if (auto file = Find(relative)) return fs::path(std::move(*file));
     return std::nullopt;
 }
 
 std::optional<std::string> Resources::LoadText(std::string_view relative) const {
-    auto path = Resolve(relative);
+    auto path = Find(relative);
     if (!path) return std::nullopt;
     std::ifstream in(*path, std::ios::binary);
     if (!in) return std::nullopt;
-    std::ostringstream ss;
-    ss << in.rdbuf();
-    return ss.str();
+    std::string text;
+    char chunk[1 << 14];
+    while (in.read(chunk, sizeof chunk) || in.gcount() > 0) text.append(chunk, static_cast<size_t>(in.gcount()));
+    return text;
 }
 
 const nlohmann::json* Resources::LoadJson(std::string_view relative, std::string* error) {

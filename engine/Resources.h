@@ -32,14 +32,20 @@ public:
     uint64_t generation() const { return generation_; }
 
 private:
-    const std::filesystem::path* RealFolder(const std::filesystem::path& relativeFolder) const;
-    std::optional<std::filesystem::path> Follow(const std::filesystem::path& relative) const;
+    // An existing folder under content/ with its symbolic links followed.
+    struct Folder {
+        std::filesystem::path real;
+        bool inside = false;  // whether `real` is still in content/
+    };
+    const Folder* FolderOf(std::string_view relativeFolder) const;
+    std::optional<std::string> Follow(std::string_view relative) const;
+    std::optional<std::string> Find(std::string_view relative) const;
     bool Inside(const std::filesystem::path& real) const;
 
     std::filesystem::path root_;
-    // Existing folders with their symbolic links followed, by relative path: following every folder
-    // on the way again for each file costs a system call per folder and link.
-    mutable std::map<std::string, std::filesystem::path, std::less<>> folders_;
+    // Folders by relative path: following every folder on the way again for each file costs a
+    // system call per folder and link.
+    mutable std::map<std::string, Folder, std::less<>> folders_;
     std::map<std::string, std::unique_ptr<nlohmann::json>, std::less<>> cache_;
     uint64_t generation_ = 0;
 };
