@@ -67,7 +67,7 @@ private:
     bool Object(json& out) {
         if (++depth_ > kMaxDepth) return false;
         ++p_;
-        out = json::object();
+        out = json(json::value_t::object);
         auto& members = out.get_ref<json::object_t&>();
         SkipSpace();
         if (p_ != end_ && *p_ == '}') return Close();
@@ -91,7 +91,7 @@ private:
     bool Array(json& out) {
         if (++depth_ > kMaxDepth) return false;
         ++p_;
-        out = json::array();
+        out = json(json::value_t::array);
         auto& items = out.get_ref<json::array_t&>();
         SkipSpace();
         if (p_ != end_ && *p_ == ']') return Close();
