@@ -82,7 +82,7 @@ void SimRunner::Flush() {
 
 void SimRunner::CheckAgainstContent(engine::Engine& engine) {
     GameScene* scene = GameScene::Instance;
-    auto* cat = Catalogues::Shared(engine.contentDir());
+    auto* cat = Catalogues::Shared(engine.resources());
     int plants = static_cast<int>(cat->plants.plants.size());
     int monsters = static_cast<int>(cat->monters.monters.size());
     int columns = 0;
