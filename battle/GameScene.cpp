@@ -55,7 +55,7 @@ void GameScene::Awake() {
     }
     Instance = this;
 
-    Catalogues* catalogues = Catalogues::Shared(engine().contentDir());
+    Catalogues* catalogues = Catalogues::Shared(engine().resources());
     if (!catalogues) {
         engine::Log("GameScene: the content's catalogues did not load; no battle");
         return;
