@@ -4,7 +4,7 @@
 
 namespace engine {
 
-size_t EndpointList::MarkDropped(const std::vector<uint32_t>& proxies) {
+void EndpointList::Drop(const std::vector<uint32_t>& proxies) {
     size_t from = ends_.size();
     for (uint32_t p : proxies)
         for (uint32_t tag : {p << 1, (p << 1) | 1u}) {
@@ -12,48 +12,76 @@ size_t EndpointList::MarkDropped(const std::vector<uint32_t>& proxies) {
             from = std::min<size_t>(from, at_[tag]);
             at_[tag] = kGone;
         }
-    return from;
-}
-
-void EndpointList::Refresh(const std::vector<uint32_t>& dropped, std::vector<std::pair<uint32_t, uint32_t>>& crossings) {
-    size_t from = MarkDropped(dropped);
-    // An insertion sort that also leaves out the dropped ends: nearly every end is already in place and
-    // costs one comparison with the largest before it, kept at hand.
-    End* list = ends_.data();
-    size_t n = ends_.size(), kept = 0;
-    uint64_t top = 0;
-    for (; kept < from; ++kept) {  // nothing dropped before `from`: every end stays where it is
-        uint64_t key = list[kept].bits & kOrder;
-        if (key < top) Sink(kept, list[kept], crossings);
-        else top = key;
-    }
-    for (size_t i = from; i < n; ++i) {
-        End e = list[i];
+    size_t kept = from;
+    for (size_t i = from; i < ends_.size(); ++i) {
+        End e = ends_[i];
         if (at_[e.tag()] == kGone) continue;
-        uint64_t key = e.bits & kOrder;
-        if (key < top) {
-            Sink(kept, e, crossings);
-        } else {
-            top = key;
-            list[kept] = e;
-            at_[e.tag()] = static_cast<uint32_t>(kept);
-        }
-        ++kept;
+        ends_[kept] = e;
+        at_[e.tag()] = static_cast<uint32_t>(kept++);
     }
     ends_.resize(kept);
 }
 
-void EndpointList::Sink(size_t kept, End e, std::vector<std::pair<uint32_t, uint32_t>>& crossings) {
+void EndpointList::Refresh(const std::vector<uint32_t>& dropped, std::vector<std::pair<uint32_t, uint32_t>>& crossings) {
+    if (!dropped.empty()) Drop(dropped);
+    const End* list = ends_.data();
+    size_t n = ends_.size();
+    // Most moved ends are still in order with their neighbours.
+    auto misplaced = [&](uint32_t i) {
+        return i != kGone &&
+               ((i > 0 && Less(list[i], list[i - 1])) || (i + 1 < n && Less(list[i + 1], list[i])));
+    };
+    for (uint32_t p : moved_)
+        for (uint32_t tag = p << 1; tag <= ((p << 1) | 1u); ++tag)
+            if (misplaced(at_[tag])) Restore(at_[tag], crossings);
+    moved_.clear();
+}
+
+// Only moved ends can be out of order (the others kept their order among themselves). An end put in
+// order with its neighbours stays so while they stay its neighbours; moving an end makes one new pair of
+// neighbours where it stood, compared at once. So once every moved end has been restored, the list is in
+// order. Each swap puts one out-of-order pair right, for good: every crossing is reported once.
+void EndpointList::Restore(size_t i, std::vector<std::pair<uint32_t, uint32_t>>& crossings) {
+    const End* list = ends_.data();
+    size_t n = ends_.size();
+    size_t u;  // the upper of the two ends that met where the end left
+    if (i > 0 && Less(list[i], list[i - 1])) {
+        Sink(i, crossings);
+        u = i + 1;
+    } else {
+        Rise(i, crossings);
+        u = i;
+    }
+    for (; u > 0 && u < n && Less(list[u], list[u - 1]); ++u) Sink(u, crossings);
+}
+
+void EndpointList::Sink(size_t i, std::vector<std::pair<uint32_t, uint32_t>>& crossings) {
     End* list = ends_.data();
+    End e = list[i];
     uint32_t p = e.tag() >> 1;
-    size_t j = kept;
+    size_t j = i;
     do {
         End f = list[j - 1];
+        // A lower end and an upper end of different proxies changing places change their overlap.
         if (((e.bits ^ f.bits) & 1u) && (f.tag() >> 1) != p) crossings.emplace_back(p, f.tag() >> 1);
         list[j] = f;
         at_[f.tag()] = static_cast<uint32_t>(j);
-        --j;
-    } while (j > 0 && Less(e, list[j - 1]));
+    } while (--j > 0 && Less(e, list[j - 1]));
+    list[j] = e;
+    at_[e.tag()] = static_cast<uint32_t>(j);
+}
+
+void EndpointList::Rise(size_t i, std::vector<std::pair<uint32_t, uint32_t>>& crossings) {
+    End* list = ends_.data();
+    End e = list[i];
+    uint32_t p = e.tag() >> 1;
+    size_t j = i, n = ends_.size();
+    do {
+        End f = list[j + 1];
+        if (((e.bits ^ f.bits) & 1u) && (f.tag() >> 1) != p) crossings.emplace_back(f.tag() >> 1, p);
+        list[j] = f;
+        at_[f.tag()] = static_cast<uint32_t>(j);
+    } while (++j + 1 < n && Less(list[j + 1], e));
     list[j] = e;
     at_[e.tag()] = static_cast<uint32_t>(j);
 }

@@ -8,8 +8,9 @@
 namespace engine {
 
 // One axis of the sweep and prune: both ends of every collider's interval on that axis, kept in order
-// from one step to the next. Motion that keeps the order costs one pass; only ends that pass each other
-// do more work, so objects moving together (a lane of monsters) are nearly free.
+// from one step to the next. Only the ends that moved are looked at, each against its neighbours; ends
+// that pass each other do more work, so objects moving together (a lane of monsters) are nearly free and
+// an axis where nothing moved costs nothing.
 class EndpointList {
 public:
     // The end's value as an unsigned number in the same order (upper half), then its tag: proxy << 1,
@@ -38,12 +39,13 @@ public:
     void Update(uint32_t p, float lo, float hi) {
         ends_[at_[p << 1]] = Make(lo, p << 1);
         ends_[at_[(p << 1) | 1u]] = Make(hi, (p << 1) | 1u);
+        moved_.push_back(p);
     }
 
     // Removes the ends of the dropped proxies (those not in the list are passed over) and restores the
     // order after Update. Appends to `crossings` (p, q) whenever a lower end of one proxy and an upper end
-    // of another pass each other, p's moving down past q's: the only way their overlap on this axis can
-    // change.
+    // of another pass each other, p's ending up below q's: the only way their overlap on this axis can
+    // change. Each such pair is reported once.
     void Refresh(const std::vector<uint32_t>& dropped, std::vector<std::pair<uint32_t, uint32_t>>& crossings);
 
     // Adds the ends of these proxies in order. Reports no crossings: the caller pairs them by a query.
@@ -52,14 +54,18 @@ public:
     const std::vector<End>& ends() const { return ends_; }
 
 private:
-    // Puts e, coming next after ends_[0..kept), in its place among them.
-    void Sink(size_t kept, End e, std::vector<std::pair<uint32_t, uint32_t>>& crossings);
-
-    // Marks the ends of these proxies gone; returns where the first of them stood (size() for none).
-    size_t MarkDropped(const std::vector<uint32_t>& proxies);
+    // Puts the end at i, out of order with a neighbour, in order with both.
+    void Restore(size_t i, std::vector<std::pair<uint32_t, uint32_t>>& crossings);
+    // Moves the end at i down past the ends before it that it orders before (Rise: up past the ends
+    // after it that order before it).
+    void Sink(size_t i, std::vector<std::pair<uint32_t, uint32_t>>& crossings);
+    void Rise(size_t i, std::vector<std::pair<uint32_t, uint32_t>>& crossings);
+    // Takes out the ends of these proxies, keeping the order of the rest.
+    void Drop(const std::vector<uint32_t>& proxies);
 
     std::vector<End> ends_, added_;
-    std::vector<uint32_t> at_;  // where each end (by tag) stands in ends_, kGone when absent
+    std::vector<uint32_t> at_;     // where each end (by tag) stands in ends_, kGone when absent
+    std::vector<uint32_t> moved_;  // proxies given new values since the last Refresh
 };
 
 }  // namespace engine

@@ -177,7 +177,6 @@ void Physics2D::UpdateWorld() {
     // Ends to take out of each axis's list: the dead, the parked and those that jumped.
     for (auto& d : droppedOn_) d.assign(dead_.begin(), dead_.end());
     for (auto& r : reinsert_) r.clear();
-    movedOn_[0] = movedOn_[1] = false;
     requery_.clear();
 
     std::fill(moved_.begin(), moved_.end(), 0);
@@ -230,11 +229,9 @@ void Physics2D::UpdateWorld() {
     pending_.clear();
 
     for (int a = 0; a < kAxes; ++a) {
-        if (movedOn_[a] || !droppedOn_[a].empty()) {
-            crossings_.clear();
-            lists_[a].Refresh(droppedOn_[a], crossings_);
-            for (auto [p, q] : crossings_) OnCross(p, q);
-        }
+        crossings_.clear();
+        lists_[a].Refresh(droppedOn_[a], crossings_);
+        for (auto [p, q] : crossings_) OnCross(p, q);
         lists_[a].Insert(reinsert_[a], lo_[a].data(), hi_[a].data());
     }
     for (uint32_t p : dead_) {
@@ -297,7 +294,6 @@ void Physics2D::Restate(uint32_t p, const Shape2D& s, bool relinked) {
             reinsert_[a].push_back(p);
         } else if (changed & bit) {
             lists_[a].Update(p, lo_[a][p], hi_[a][p]);
-            movedOn_[a] = true;
         }
     }
     if (jumped || relinked) requery_.push_back(p);

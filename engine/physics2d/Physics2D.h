@@ -27,9 +27,9 @@ struct RaycastHit2D {
 //
 // How: the bounds of every collider are kept in two sorted lists (x and y) from step to step, and a pair
 // record exists while two colliders' bounds overlap; only ends that pass each other change anything, so
-// colliders moving together cost one pass and no pair work. Two boxes, or two colliders whose centres
-// are at exactly the same height (a lane), touch exactly when their bounds overlap; other overlapping
-// pairs get the exact shape test when one of them moves. A collider that jumps (more than a unit in a
+// colliders moving together cost a look at their neighbours and no pair work. Two boxes, or two
+// colliders whose centres are at exactly the same height (a lane), touch exactly when their bounds
+// overlap; other overlapping pairs get the exact shape test when one of them moves. A collider that jumps (more than a unit in a
 // step) leaves that axis's list and finds its partners again through a grid of cells, which also serves
 // line casts and point picks.
 //
@@ -139,7 +139,6 @@ private:
     std::vector<uint32_t> freeProxies_, pending_, dead_, requery_, rose_;
     std::vector<uint32_t> active_;  // proxies in the world or parked outside it, by index: what a step looks at
     std::array<std::vector<uint32_t>, kAxes> reinsert_, droppedOn_;  // this step, by axis
-    bool movedOn_[kAxes] = {false, false};
     std::array<std::vector<float>, kAxes> lo_, hi_;  // each proxy's bounds on each axis
     std::vector<uint8_t> moved_, relink_;
     std::array<EndpointList, kAxes> lists_;
