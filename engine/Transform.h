@@ -52,7 +52,9 @@ public:
     // moves nothing in the plane. Equal numbers mean an unchanged position(), rotation() and lossyScale().
     uint64_t PlaneRevision() const;
     // The same, leaving out this transform's own local values (for a caller that compares those itself).
-    uint64_t AncestryRevision() const { return parent_ ? std::max(revision_, parent_->PlaneRevision()) : revision_; }
+    uint64_t AncestryRevision() const { return parent_ ? AncestryRevision(parent_->PlaneRevision()) : revision_; }
+    // The same, given the parent's PlaneRevision() (for a caller that asks once for many children).
+    uint64_t AncestryRevision(uint64_t parentRevision) const { return std::max(revision_, parentRevision); }
 
 private:
     // The bits of the values this transform's own revision was last taken from.

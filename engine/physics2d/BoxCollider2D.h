@@ -11,7 +11,6 @@ public:
 
     void Fields(FieldVisitor& v) override;
     Shape2D WorldShape() const override;
-    bool RefreshShape(ShapeKey& key, Shape2D& shape) const override;
 };
 
 }  // namespace engine

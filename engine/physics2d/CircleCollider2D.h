@@ -12,7 +12,6 @@ public:
     void Fields(FieldVisitor& v) override;
     float WorldRadius() const;
     Shape2D WorldShape() const override;
-    bool RefreshShape(ShapeKey& key, Shape2D& shape) const override;
 };
 
 }  // namespace engine

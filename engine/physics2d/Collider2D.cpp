@@ -58,22 +58,6 @@ Shape2D CircleShape(const Transform& t, Vec2 offset, float radius) {
     float r = std::abs(radius) * std::max(std::abs(s.x), std::abs(s.y));
     return {{p.x + offset.x * s.x, p.y + offset.y * s.y}, {r, r}, true};
 }
-
-// A root collider's shape costs less to compute than its key would to compare. Under a parent, the key
-// (the transform's own values, the revision of its ancestry, and the collider's fields; its own rotation
-// turns neither shape) spares the walk up the hierarchy while nothing changed.
-template <class Compute>
-bool Refresh(const Transform& t, Vec2 offset, Vec2 size, ShapeKey& key, Shape2D& shape, Compute compute) {
-    if (t.parent()) {
-        ShapeKey now{t.AncestryRevision(), t.localPosition.xy(), t.localScale, offset, size};
-        if (now == key) return false;
-        key = now;
-    }
-    Shape2D s = compute();
-    if (s == shape) return false;
-    shape = s;
-    return true;
-}
 }  // namespace
 
 void BoxCollider2D::Fields(FieldVisitor& v) {
@@ -82,11 +66,6 @@ void BoxCollider2D::Fields(FieldVisitor& v) {
 }
 
 Shape2D BoxCollider2D::WorldShape() const { return BoxShape(gameObject().transform, offset, size); }
-
-bool BoxCollider2D::RefreshShape(ShapeKey& key, Shape2D& shape) const {
-    const Transform& t = gameObject().transform;
-    return Refresh(t, offset, size, key, shape, [&] { return BoxShape(t, offset, size); });
-}
 
 void CircleCollider2D::Fields(FieldVisitor& v) {
     Collider2D::Fields(v);
@@ -99,10 +78,5 @@ float CircleCollider2D::WorldRadius() const {
 }
 
 Shape2D CircleCollider2D::WorldShape() const { return CircleShape(gameObject().transform, offset, radius); }
-
-bool CircleCollider2D::RefreshShape(ShapeKey& key, Shape2D& shape) const {
-    const Transform& t = gameObject().transform;
-    return Refresh(t, offset, {radius, radius}, key, shape, [&] { return CircleShape(t, offset, radius); });
-}
 
 }  // namespace engine

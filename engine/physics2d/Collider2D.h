@@ -23,9 +23,6 @@ public:
 
     // The shape where the transforms put it now (the physics world keeps its own copy from its last step).
     virtual Shape2D WorldShape() const = 0;
-    // For the physics world: brings `shape` (the copy it holds) up to date with WorldShape() and says
-    // whether it changed (by value). `key`, kept with the copy, records what the copy was made from.
-    virtual bool RefreshShape(ShapeKey& key, Shape2D& shape) const = 0;
     Aabb WorldBounds() const { return WorldShape().Bounds(); }
     bool OverlapsShape(const Collider2D& other) const { return WorldShape().Overlaps(other.WorldShape()); }
     bool ContainsPoint(Vec2 p) const { return WorldShape().Contains(p); }

@@ -5,6 +5,8 @@
 #include <cmath>
 
 #include "engine/Object.h"
+#include "engine/physics2d/BoxCollider2D.h"
+#include "engine/physics2d/CircleCollider2D.h"
 #include "engine/physics2d/Collider2D.h"
 
 namespace engine {
@@ -63,14 +65,13 @@ uint32_t Physics2D::NewProxy() {
         }
         moved_.push_back(0);
         shapeKeys_.emplace_back();
-        relink_.push_back(0);
         stamp_.push_back(0);
         partner_.emplace_back();
         pairs_.ReserveProxies(proxies_.size());
         grid_.ReserveProxies(proxies_.size());
     }
     proxies_[p] = Proxy{};
-    moved_[p] = relink_[p] = 0;
+    moved_[p] = 0;
     return p;
 }
 
@@ -131,7 +132,8 @@ void Physics2D::SetLayerCollision(int a, int b, bool collide) {
     }
     // The colliders of both layers look for their partners again at the next step.
     for (uint32_t p = 0; p < proxies_.size(); ++p)
-        if (proxies_[p].state == State::Live && (proxies_[p].layer == a || proxies_[p].layer == b)) relink_[p] = 1;
+        if (proxies_[p].state == State::Live && (proxies_[p].layer == a || proxies_[p].layer == b))
+            proxies_[p].relink = true;
 }
 
 bool Physics2D::LayersCollide(int a, int b) const {
@@ -173,6 +175,34 @@ namespace {
 bool InWorld(const Shape2D& s, int layer) { return s.IsFinite() && layer >= 0 && layer < 32; }
 }  // namespace
 
+// What the collider's shape is made of now (its own rotation turns neither shape): equal keys mean an
+// equal shape, so that the poll computes the shapes of none but the colliders that may have moved.
+// Nothing moves during the poll, so the children of one parent, which come one after another, share one
+// look at the hierarchy above them.
+inline ShapeKey Physics2D::KeyOf(const Proxy& x) {
+    const Collider2D& c = *x.collider;
+    const Transform& t = x.object->transform;
+    uint64_t ancestry;
+    if (const Transform* parent = t.parent()) {
+        if (parent != revisedParent_) {
+            revisedParent_ = parent;
+            parentRevision_ = parent->PlaneRevision();
+        }
+        ancestry = t.AncestryRevision(parentRevision_);
+    } else {
+        ancestry = t.AncestryRevision();
+    }
+    // The shape's kind says the collider's class.
+    Vec2 size;
+    if (x.shape.circle) {
+        float r = static_cast<const CircleCollider2D&>(c).radius;
+        size = {r, r};
+    } else {
+        size = static_cast<const BoxCollider2D&>(c).size;
+    }
+    return {ancestry, t.localPosition.xy(), t.localScale, c.offset, size};
+}
+
 void Physics2D::UpdateWorld() {
     // Ends to take out of each axis's list: the dead, the parked and those that jumped.
     for (auto& d : droppedOn_) d.assign(dead_.begin(), dead_.end());
@@ -180,14 +210,9 @@ void Physics2D::UpdateWorld() {
     requery_.clear();
 
     std::fill(moved_.begin(), moved_.end(), 0);
-    // Colliders and their objects lie all over the heap: ask for them a few steps ahead.
-    constexpr size_t kAhead = 8;
+    revisedParent_ = nullptr;
     Proxy* const proxies = proxies_.data();
-    const uint32_t* const active = active_.data();
-    for (size_t k = 0, count = active_.size(); k < count; ++k) {
-        if (k + 2 * kAhead < count) __builtin_prefetch(proxies[active[k + 2 * kAhead]].collider);
-        if (k + kAhead < count) __builtin_prefetch(proxies[active[k + kAhead]].object);
-        uint32_t p = active[k];
+    for (uint32_t p : active_) {
         Proxy& x = proxies[p];
         if (x.state == State::Parked) {
             if (!InWorld(x.collider->WorldShape(), x.object->layer)) continue;
@@ -196,11 +221,13 @@ void Physics2D::UpdateWorld() {
             continue;
         }
         if (x.state != State::Live) continue;
-        Shape2D s = x.shape;
-        bool reshaped = x.collider->RefreshShape(shapeKeys_[p], s);
-        bool relinked = x.object->layer != x.layer || x.collider->isTrigger != x.trigger || relink_[p];
+        bool relinked = x.object->layer != x.layer || x.collider->isTrigger != x.trigger || x.relink;
+        ShapeKey key = KeyOf(x);
         // Most colliders stand still.
-        if (reshaped || relinked) Restate(p, s, relinked);
+        if (key == shapeKeys_[p] && !relinked) continue;
+        shapeKeys_[p] = key;
+        Shape2D s = x.collider->WorldShape();
+        if (!(s == x.shape) || relinked) Restate(p, s, relinked);
     }
 
     // Colliders enabled since the last step (or back from outside the world) enter the lists.
@@ -220,7 +247,7 @@ void Physics2D::UpdateWorld() {
         }
         x.state = State::Live;
         moved_[p] = 1;
-        relink_[p] = 0;
+        x.relink = false;
         WriteBounds(p, kBothAxes);
         grid_.Place(p, x.layer, x.shape.Bounds());
         for (auto& r : reinsert_) r.push_back(p);
@@ -275,7 +302,7 @@ void Physics2D::Restate(uint32_t p, const Shape2D& s, bool relinked) {
     Vec2 dc = s.center - x.shape.center, dh = s.half - x.shape.half;
     auto onAxis = [](float c, float h, float limit) { return std::abs(c) > limit || std::abs(h) > limit; };
     uint8_t changed = static_cast<uint8_t>((onAxis(dc.x, dh.x, 0) ? 1u : 0u) | (onAxis(dc.y, dh.y, 0) ? 2u : 0u));
-    relink_[p] = 0;
+    x.relink = false;
     uint8_t jumped = 0;
     bool rose = dc.y != 0;
     if (changed) {

@@ -16,6 +16,7 @@ namespace engine {
 
 class Collider2D;
 class Object;
+class Transform;
 
 struct RaycastHit2D {
     Collider2D* collider = nullptr;
@@ -35,9 +36,9 @@ struct RaycastHit2D {
 //
 // The world keeps a copy of every collider's shape, taken at each Step (and when the collider is
 // enabled): trigger events and queries both see the colliders where the last step found them, so the
-// order in which components move during a frame never changes what a query returns. A collider under a
-// parent keeps a key of what its copy was made from (its transform's values, the revision of the
-// transforms above, its own fields), so a step does not walk up the hierarchy while nothing changed.
+// order in which components move during a frame never changes what a query returns. Each collider keeps
+// a key of what its copy was made from (its transform's values, the revision of the transforms above,
+// its own fields), so a step computes no shape and walks up no hierarchy while nothing changed.
 //
 // Trigger events. Step delivers the pairs that ended since the last step (OnTriggerExit2D), then the
 // pairs that began (OnTriggerEnter2D), each group ordered by the objects' creation order and then the
@@ -93,6 +94,7 @@ private:
         Shape2D shape;
         int layer = 0;
         bool trigger = true;
+        bool relink = false;  // its layer pairs changed: it looks for its partners again
         State state = State::Free;
     };
     struct Key {
@@ -114,6 +116,7 @@ private:
     // Copies the shape's bounds on these axes (bit 0 x, bit 1 y) into lo_ and hi_.
     void WriteBounds(uint32_t p, uint8_t axes);
     void UpdateWorld();
+    ShapeKey KeyOf(const Proxy& x);
     void Restate(uint32_t p, const Shape2D& s, bool relinked);
     void OnCross(uint32_t p, uint32_t q);
     void DropUncertain(TriggerPair& pr);
@@ -134,13 +137,16 @@ private:
     uint32_t NextStamp() const;
 
     std::vector<Proxy> proxies_;
-    std::vector<ShapeKey> shapeKeys_;  // what each proxy's shape was made from (read for colliders under a parent)
+    std::vector<ShapeKey> shapeKeys_;  // what each proxy's shape was made from
     std::vector<Key> keys_;
     std::vector<uint32_t> freeProxies_, pending_, dead_, requery_, rose_;
     std::vector<uint32_t> active_;  // proxies in the world or parked outside it, by index: what a step looks at
     std::array<std::vector<uint32_t>, kAxes> reinsert_, droppedOn_;  // this step, by axis
     std::array<std::vector<float>, kAxes> lo_, hi_;  // each proxy's bounds on each axis
-    std::vector<uint8_t> moved_, relink_;
+    std::vector<uint8_t> moved_;
+    // The parent last asked for its revision in this step's poll, and the answer.
+    const Transform* revisedParent_ = nullptr;
+    uint64_t parentRevision_ = 0;
     std::array<EndpointList, kAxes> lists_;
     std::vector<std::pair<uint32_t, uint32_t>> crossings_;  // an axis's crossings in this step
     PairSet pairs_;

@@ -351,6 +351,9 @@ TEST_F(Physics, ShapesFollowEveryChangeTheyAreMadeOf) {
         {"grandparent scaled", [](Rig& r) { r.root->transform.localScale = {-1, 1}; }},
         {"parent scaled", [](Rig& r) { r.mid->transform.localScale = {-1, 1}; }},
         {"moved to a sibling of its parent", [](Rig& r) { r.self->transform.SetParent(&r.aunt->transform, false); }},
+        // Its local values stay, so only its own record tells it was moved out of the hierarchy.
+        {"made a root", [](Rig& r) { r.self->transform.SetParent(nullptr, false); },
+         [](Rig& r) { r.self->transform.localPosition.x = 0; }},
         {"offset", [](Rig& r) { r.collider->offset = {-5, 0}; }},
         {"size or radius",
          [](Rig& r) {
