@@ -77,8 +77,10 @@ void CellGrid::Move(uint32_t proxy, int layer, const Aabb& box) {
         for (int y = r.y0; y <= r.y1; ++y)
             for (int x = r.x0; x <= r.x1; ++x)
                 if (!inside(o, x, y)) BucketFor(layer, x, y).push_back(proxy);
-        DropFromRows(proxy, layer, o.y0, o.y1, r.y0, r.y1);
-        AddToRows(proxy, layer, r.y0, r.y1, o.y0, o.y1);
+        if (o.y0 != r.y0 || o.y1 != r.y1) {
+            DropFromRows(proxy, layer, o.y0, o.y1, r.y0, r.y1);
+            AddToRows(proxy, layer, r.y0, r.y1, o.y0, o.y1);
+        }
         at.rect = r;
         return;
     }
