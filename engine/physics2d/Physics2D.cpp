@@ -175,10 +175,10 @@ namespace {
 bool InWorld(const Shape2D& s, int layer) { return s.IsFinite() && layer >= 0 && layer < 32; }
 }  // namespace
 
-// What the collider's shape is made of now (its own rotation turns neither shape): equal keys mean an
-// equal shape, so that the poll computes the shapes of none but the colliders that may have moved.
-// Nothing moves during the poll, so the children of one parent, which come one after another, share one
-// look at the hierarchy above them.
+// What the collider's shape (its own rotation turns neither shape) and pairing are made of now: equal
+// keys mean an equal shape, layer and trigger flag, so that the poll looks no further at colliders that
+// stand still. Nothing moves during the poll, so the children of one parent, which come one after
+// another, share one look at the hierarchy above them.
 inline ShapeKey Physics2D::KeyOf(const Proxy& x) {
     const Collider2D& c = *x.collider;
     const Transform& t = x.object->transform;
@@ -200,7 +200,7 @@ inline ShapeKey Physics2D::KeyOf(const Proxy& x) {
     } else {
         size = static_cast<const BoxCollider2D&>(c).size;
     }
-    return {ancestry, t.localPosition.xy(), t.localScale, c.offset, size};
+    return {ancestry, t.localPosition.xy(), t.localScale, c.offset, size, x.object->layer, c.isTrigger};
 }
 
 void Physics2D::UpdateWorld() {
@@ -221,11 +221,11 @@ void Physics2D::UpdateWorld() {
             continue;
         }
         if (x.state != State::Live) continue;
-        bool relinked = x.object->layer != x.layer || x.collider->isTrigger != x.trigger || x.relink;
         ShapeKey key = KeyOf(x);
         // Most colliders stand still.
-        if (key == shapeKeys_[p] && !relinked) continue;
+        if (key == shapeKeys_[p] && !x.relink) continue;
         shapeKeys_[p] = key;
+        bool relinked = x.object->layer != x.layer || x.collider->isTrigger != x.trigger || x.relink;
         Shape2D s = x.collider->WorldShape();
         if (!(s == x.shape) || relinked) Restate(p, s, relinked);
     }

@@ -30,13 +30,16 @@ struct Shape2D {
 };
 
 // Everything a collider's world shape is computed from: its transform's local position and scale, the
-// revision of everything above them, and the collider's own fields, compared bit for bit. Equal keys
-// mean an equal shape, so the world can skip recomputing it.
+// revision of everything above them, and the collider's own fields; with its layer and trigger flag,
+// compared bit for bit. Equal keys mean an equal shape and the same pairing, so the world can skip
+// looking further.
 struct ShapeKey {
     uint64_t ancestry = 0;
     Vec2 position, scale, offset, size;
+    int32_t layer = 0;
+    uint32_t trigger = 0;
     bool operator==(const ShapeKey& o) const { return std::memcmp(this, &o, sizeof *this) == 0; }
 };
-static_assert(sizeof(ShapeKey) == sizeof(uint64_t) + 8 * sizeof(float), "compared bit for bit: no padding");
+static_assert(sizeof(ShapeKey) == 2 * sizeof(uint64_t) + 8 * sizeof(float), "compared bit for bit: no padding");
 
 }  // namespace engine
