@@ -298,33 +298,35 @@ void Physics2D::Restate(uint32_t p, const Shape2D& s, bool relinked) {
         x.state = State::Parked;
         return;
     }
-    // Axes whose bounds changed (bit 0 x, bit 1 y), and those on which they jumped.
-    Vec2 dc = s.center - x.shape.center, dh = s.half - x.shape.half;
-    auto onAxis = [](float c, float h, float limit) { return std::abs(c) > limit || std::abs(h) > limit; };
-    uint8_t changed = static_cast<uint8_t>((onAxis(dc.x, dh.x, 0) ? 1u : 0u) | (onAxis(dc.y, dh.y, 0) ? 2u : 0u));
-    x.relink = false;
-    uint8_t jumped = 0;
-    bool rose = dc.y != 0;
-    if (changed) {
-        moved_[p] = 1;
-        jumped = static_cast<uint8_t>((onAxis(dc.x, dh.x, kJump) ? 1u : 0u) | (onAxis(dc.y, dh.y, kJump) ? 2u : 0u));
-    }
+    const Shape2D was = x.shape;
     x.shape = s;
     x.layer = layer;
     x.trigger = x.collider->isTrigger;
-    WriteBounds(p, changed);
-    grid_.Place(p, layer, s.Bounds(), changed);
-    for (int a = 0; a < kAxes; ++a) {
-        uint8_t bit = static_cast<uint8_t>(1u << a);
-        if (jumped & bit) {
+    x.relink = false;
+    Aabb box = s.Bounds();
+    // Each axis whose bounds changed (both shapes are finite: where the values differ) moves the ends in
+    // its list, or takes them out to put them back in place when they jumped.
+    uint8_t changed = 0;
+    bool jumped = false;
+    auto axis = [&](int a, float c, float h, float wasC, float wasH, float lo, float hi) {
+        if (c == wasC && h == wasH) return;
+        changed |= static_cast<uint8_t>(1u << a);
+        lo_[a][p] = lo;
+        hi_[a][p] = hi;
+        if (std::abs(c - wasC) > kJump || std::abs(h - wasH) > kJump) {
+            jumped = true;
             droppedOn_[a].push_back(p);
             reinsert_[a].push_back(p);
-        } else if (changed & bit) {
-            lists_[a].Update(p, lo_[a][p], hi_[a][p]);
+        } else {
+            lists_[a].Update(p, lo, hi);
         }
-    }
+    };
+    axis(0, s.center.x, s.half.x, was.center.x, was.half.x, box.min.x, box.max.x);
+    axis(1, s.center.y, s.half.y, was.center.y, was.half.y, box.min.y, box.max.y);
+    if (changed) moved_[p] = 1;
+    grid_.Place(p, layer, box, changed);
     if (jumped || relinked) requery_.push_back(p);
-    else if (rose) rose_.push_back(p);
+    else if (s.center.y != was.center.y) rose_.push_back(p);
 }
 
 // A collider that jumped, arrived or changed layer finds its partners through the grid; the pairs it
