@@ -175,23 +175,24 @@ namespace {
 bool InWorld(const Shape2D& s, int layer) { return s.IsFinite() && layer >= 0 && layer < 32; }
 }  // namespace
 
+// The revision of the transforms above t (see Transform::AncestryRevision). Nothing moves during the poll,
+// so the children of one parent, which come one after another, share one look at the hierarchy above.
+inline uint64_t Physics2D::AncestryOf(const Transform& t) {
+    const Transform* parent = t.parent();
+    if (!parent) return t.AncestryRevision();
+    if (parent != revisedParent_) {
+        revisedParent_ = parent;
+        parentRevision_ = parent->PlaneRevision();
+    }
+    return t.AncestryRevision(parentRevision_);
+}
+
 // What the collider's shape (its own rotation turns neither shape) and pairing are made of now: equal
 // keys mean an equal shape, layer and trigger flag, so that the poll looks no further at colliders that
-// stand still. Nothing moves during the poll, so the children of one parent, which come one after
-// another, share one look at the hierarchy above them.
+// stand still.
 inline ShapeKey Physics2D::KeyOf(const Proxy& x) {
     const Collider2D& c = *x.collider;
     const Transform& t = x.object->transform;
-    uint64_t ancestry;
-    if (const Transform* parent = t.parent()) {
-        if (parent != revisedParent_) {
-            revisedParent_ = parent;
-            parentRevision_ = parent->PlaneRevision();
-        }
-        ancestry = t.AncestryRevision(parentRevision_);
-    } else {
-        ancestry = t.AncestryRevision();
-    }
     // The shape's kind says the collider's class.
     Vec2 size;
     if (x.shape.circle) {
@@ -200,7 +201,27 @@ inline ShapeKey Physics2D::KeyOf(const Proxy& x) {
     } else {
         size = static_cast<const BoxCollider2D&>(c).size;
     }
-    return {ancestry, t.localPosition.xy(), t.localScale, c.offset, size, x.object->layer, c.isTrigger};
+    return {AncestryOf(t), t.localPosition.xy(), t.localScale, c.offset, size, x.object->layer, c.isTrigger};
+}
+
+// Whether `key` still describes the collider: KeyOf's fields, compared where they lie, the likeliest to
+// have changed first (building a key costs more than the comparisons, and most colliders stand still).
+inline bool Physics2D::Holds(const Proxy& x, const ShapeKey& key) {
+    static_assert(sizeof(ShapeKey) == 48, "every field of the key is compared here");
+    const Collider2D& c = *x.collider;
+    const Object& o = *x.object;
+    const Transform& t = o.transform;
+    auto same = [](Vec2 a, Vec2 b) { return std::bit_cast<uint64_t>(a) == std::bit_cast<uint64_t>(b); };
+    if (!same(t.localPosition.xy(), key.position) || !same(t.localScale, key.scale) || !same(c.offset, key.offset))
+        return false;
+    if (o.layer != key.layer || static_cast<uint32_t>(c.isTrigger) != key.trigger) return false;
+    if (x.shape.circle) {
+        float r = static_cast<const CircleCollider2D&>(c).radius;
+        if (!same({r, r}, key.size)) return false;
+    } else if (!same(static_cast<const BoxCollider2D&>(c).size, key.size)) {
+        return false;
+    }
+    return AncestryOf(t) == key.ancestry;
 }
 
 void Physics2D::UpdateWorld() {
@@ -221,10 +242,9 @@ void Physics2D::UpdateWorld() {
             continue;
         }
         if (x.state != State::Live) continue;
-        ShapeKey key = KeyOf(x);
         // Most colliders stand still.
-        if (key == shapeKeys_[p] && !x.relink) continue;
-        shapeKeys_[p] = key;
+        if (Holds(x, shapeKeys_[p]) && !x.relink) continue;
+        shapeKeys_[p] = KeyOf(x);
         bool relinked = x.object->layer != x.layer || x.collider->isTrigger != x.trigger || x.relink;
         Shape2D s = x.collider->WorldShape();
         if (!(s == x.shape) || relinked) Restate(p, s, relinked);

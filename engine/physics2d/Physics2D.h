@@ -116,7 +116,9 @@ private:
     // Copies the shape's bounds on these axes (bit 0 x, bit 1 y) into lo_ and hi_.
     void WriteBounds(uint32_t p, uint8_t axes);
     void UpdateWorld();
+    uint64_t AncestryOf(const Transform& t);
     ShapeKey KeyOf(const Proxy& x);
+    bool Holds(const Proxy& x, const ShapeKey& key);
     void Restate(uint32_t p, const Shape2D& s, bool relinked);
     void OnCross(uint32_t p, uint32_t q);
     void DropUncertain(TriggerPair& pr);
