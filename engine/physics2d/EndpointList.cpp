@@ -96,14 +96,20 @@ void EndpointList::Insert(const std::vector<uint32_t>& proxies, const float* lo,
     std::sort(added_.begin(), added_.end(), [](End a, End b) {
         return Less(a, b) || (!Less(b, a) && a.tag() < b.tag());
     });
-    // Merged from the back in place: only the ends above the lowest new one move, which is few when
-    // colliders re-enter at the edge of the world (a wrapping lane).
+    // Merged from the back in place, each new end after the ends equal to it: only the ends above the
+    // lowest new one move, in blocks, which is few when colliders re-enter at the edge of the world (a
+    // wrapping lane).
     size_t i = ends_.size(), j = added_.size();
     ends_.resize(i + j);
-    for (size_t k = ends_.size(); j > 0;) {
-        if (i > 0 && Less(added_[j - 1], ends_[i - 1])) ends_[--k] = ends_[--i];
-        else ends_[--k] = added_[--j];
-        at_[ends_[k].tag()] = static_cast<uint32_t>(k);
+    End* list = ends_.data();
+    for (; j > 0; --j) {
+        End e = added_[j - 1];
+        size_t at = static_cast<size_t>(std::upper_bound(list, list + i, e, Less) - list);
+        std::copy_backward(list + at, list + i, list + i + j);
+        for (size_t k = at + j; k < i + j; ++k) at_[list[k].tag()] = static_cast<uint32_t>(k);
+        i = at;
+        list[i + j - 1] = e;
+        at_[e.tag()] = static_cast<uint32_t>(i + j - 1);
     }
 }
 
