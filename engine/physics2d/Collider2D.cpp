@@ -34,29 +34,14 @@ Vec2 Collider2D::WorldCenter() const {
 
 namespace {
 // Position and scale in the world; a root object needs no walk up the hierarchy.
-void Placement(const Transform& t, Vec3& position, Vec2& scale) {
+void Placement(const Transform& t, Vec2& position, Vec2& scale) {
     if (!t.parent()) {
-        position = t.localPosition;
+        position = t.localPosition.xy();
         scale = t.localScale;
         return;
     }
-    position = t.position();
+    position = t.position().xy();
     scale = t.lossyScale();
-}
-
-Shape2D BoxShape(const Transform& t, Vec2 offset, Vec2 size) {
-    Vec2 s;
-    Vec3 p;
-    Placement(t, p, s);
-    return {{p.x + offset.x * s.x, p.y + offset.y * s.y}, {std::abs(size.x * s.x) * 0.5f, std::abs(size.y * s.y) * 0.5f}, false};
-}
-
-Shape2D CircleShape(const Transform& t, Vec2 offset, float radius) {
-    Vec2 s;
-    Vec3 p;
-    Placement(t, p, s);
-    float r = std::abs(radius) * std::max(std::abs(s.x), std::abs(s.y));
-    return {{p.x + offset.x * s.x, p.y + offset.y * s.y}, {r, r}, true};
 }
 }  // namespace
 
@@ -65,7 +50,11 @@ void BoxCollider2D::Fields(FieldVisitor& v) {
     v("size", size);
 }
 
-Shape2D BoxCollider2D::WorldShape() const { return BoxShape(gameObject().transform, offset, size); }
+Shape2D BoxCollider2D::WorldShape() const {
+    Vec2 position, scale;
+    Placement(gameObject().transform, position, scale);
+    return Shape2D::Box(position, scale, offset, size);
+}
 
 void CircleCollider2D::Fields(FieldVisitor& v) {
     Collider2D::Fields(v);
@@ -77,6 +66,10 @@ float CircleCollider2D::WorldRadius() const {
     return std::abs(radius) * std::max(std::abs(s.x), std::abs(s.y));
 }
 
-Shape2D CircleCollider2D::WorldShape() const { return CircleShape(gameObject().transform, offset, radius); }
+Shape2D CircleCollider2D::WorldShape() const {
+    Vec2 position, scale;
+    Placement(gameObject().transform, position, scale);
+    return Shape2D::Circle(position, scale, offset, radius);
+}
 
 }  // namespace engine

@@ -244,9 +244,13 @@ void Physics2D::UpdateWorld() {
         if (x.state != State::Live) continue;
         // Most colliders stand still.
         if (Holds(x, shapeKeys_[p]) && !x.relink) continue;
-        shapeKeys_[p] = KeyOf(x);
+        const ShapeKey& key = shapeKeys_[p] = KeyOf(x);
         bool relinked = x.object->layer != x.layer || x.collider->isTrigger != x.trigger || x.relink;
-        Shape2D s = x.collider->WorldShape();
+        // A root collider's shape comes from its key alone.
+        Shape2D s;
+        if (x.object->transform.parent()) s = x.collider->WorldShape();
+        else if (x.shape.circle) s = Shape2D::Circle(key.position, key.scale, key.offset, key.size.x);
+        else s = Shape2D::Box(key.position, key.scale, key.offset, key.size);
         if (!(s == x.shape) || relinked) Restate(p, s, relinked);
     }
 

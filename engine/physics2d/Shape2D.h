@@ -1,4 +1,5 @@
 #pragma once
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
@@ -17,6 +18,18 @@ struct Shape2D {
     Vec2 center;
     Vec2 half;
     bool circle = false;
+
+    // A box of `size` (its sign ignored) at `offset` from `position`, both scaled by `scale`.
+    static Shape2D Box(Vec2 position, Vec2 scale, Vec2 offset, Vec2 size) {
+        return {{position.x + offset.x * scale.x, position.y + offset.y * scale.y},
+                {std::abs(size.x * scale.x) * 0.5f, std::abs(size.y * scale.y) * 0.5f},
+                false};
+    }
+    // A circle at `offset` (scaled) from `position`, its radius scaled by the larger scale factor.
+    static Shape2D Circle(Vec2 position, Vec2 scale, Vec2 offset, float radius) {
+        float r = std::abs(radius) * std::max(std::abs(scale.x), std::abs(scale.y));
+        return {{position.x + offset.x * scale.x, position.y + offset.y * scale.y}, {r, r}, true};
+    }
 
     float radius() const { return half.x; }
     Aabb Bounds() const { return {{center.x - half.x, center.y - half.y}, {center.x + half.x, center.y + half.y}}; }
