@@ -58,12 +58,12 @@ void EndpointList::Restore(size_t i, std::vector<std::pair<uint32_t, uint32_t>>&
 void EndpointList::Sink(size_t i, std::vector<std::pair<uint32_t, uint32_t>>& crossings) {
     End* list = ends_.data();
     End e = list[i];
-    uint32_t p = e.tag() >> 1;
+    uint32_t p = e.proxy();
     size_t j = i;
     do {
         End f = list[j - 1];
         // A lower end and an upper end of different proxies changing places change their overlap.
-        if (((e.bits ^ f.bits) & 1u) && (f.tag() >> 1) != p) crossings.emplace_back(p, f.tag() >> 1);
+        if (Opposite(e, f) && f.proxy() != p) crossings.emplace_back(p, f.proxy());
         list[j] = f;
         at_[f.tag()] = static_cast<uint32_t>(j);
     } while (--j > 0 && Less(e, list[j - 1]));
@@ -74,11 +74,11 @@ void EndpointList::Sink(size_t i, std::vector<std::pair<uint32_t, uint32_t>>& cr
 void EndpointList::Rise(size_t i, std::vector<std::pair<uint32_t, uint32_t>>& crossings) {
     End* list = ends_.data();
     End e = list[i];
-    uint32_t p = e.tag() >> 1;
+    uint32_t p = e.proxy();
     size_t j = i, n = ends_.size();
     do {
         End f = list[j + 1];
-        if (((e.bits ^ f.bits) & 1u) && (f.tag() >> 1) != p) crossings.emplace_back(f.tag() >> 1, p);
+        if (Opposite(e, f) && f.proxy() != p) crossings.emplace_back(f.proxy(), p);
         list[j] = f;
         at_[f.tag()] = static_cast<uint32_t>(j);
     } while (++j + 1 < n && Less(list[j + 1], e));
@@ -93,9 +93,7 @@ void EndpointList::Insert(const std::vector<uint32_t>& proxies, const float* lo,
         added_.push_back(Make(lo[p], p << 1));
         added_.push_back(Make(hi[p], (p << 1) | 1u));
     }
-    std::sort(added_.begin(), added_.end(), [](End a, End b) {
-        return Less(a, b) || (!Less(b, a) && a.tag() < b.tag());
-    });
+    std::sort(added_.begin(), added_.end(), Less);
     // Merged from the back in place, each new end after the ends equal to it: only the ends above the
     // lowest new one move, in blocks, which is few when colliders re-enter at the edge of the world (a
     // wrapping lane).

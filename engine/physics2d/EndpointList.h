@@ -13,12 +13,15 @@ namespace engine {
 // an axis where nothing moved costs nothing.
 class EndpointList {
 public:
-    // The end's value as an unsigned number in the same order (upper half), then its tag: proxy << 1,
-    // | 1 for the upper end (lower half). Ordered by value, then lower ends before upper ones, so that
-    // touching intervals count as overlapping.
+    // The end's value as an unsigned number in the same order (upper half), then whether it is the
+    // upper end (bit 31), then its proxy. Ordered as a number: by value, then lower ends before upper
+    // ones, so that touching intervals count as overlapping, then by proxy. Its tag is proxy << 1, | 1
+    // for the upper end.
     struct End {
         uint64_t bits;
-        uint32_t tag() const { return static_cast<uint32_t>(bits); }
+        uint32_t proxy() const { return static_cast<uint32_t>(bits) & 0x7fffffffu; }
+        bool upper() const { return (bits >> 31) & 1u; }
+        uint32_t tag() const { return (proxy() << 1) | (upper() ? 1u : 0u); }
     };
     static constexpr uint32_t kGone = ~0u;
     static uint32_t ProxyOf(uint32_t tag) { return tag >> 1; }
@@ -26,10 +29,11 @@ public:
     static End Make(float value, uint32_t tag) {
         uint32_t u = std::bit_cast<uint32_t>(value + 0.0f);
         u = (u & 0x80000000u) ? ~u : u | 0x80000000u;
-        return {(static_cast<uint64_t>(u) << 32) | tag};
+        return {(static_cast<uint64_t>(u) << 32) | ((tag & 1u) << 31) | (tag >> 1)};
     }
-    static constexpr uint64_t kOrder = 0xffffffff00000001ull;  // the bits that order: value, upper end
-    static bool Less(End a, End b) { return (a.bits & kOrder) < (b.bits & kOrder); }
+    static bool Less(End a, End b) { return a.bits < b.bits; }
+    // Whether one of the two is a lower end and the other an upper end.
+    static bool Opposite(End a, End b) { return ((a.bits ^ b.bits) >> 31) & 1u; }
 
     void ReserveProxies(size_t n) {
         if (at_.size() < 2 * n) at_.resize(2 * n, kGone);
