@@ -313,6 +313,19 @@ void Physics2D::UpdateWorld() {
 // copy, bounds and cells up to date and notes what else this step must do for it.
 void Physics2D::Restate(uint32_t p, const Shape2D& s, bool relinked) {
     Proxy& x = proxies_[p];
+    // Most of the time a collider slides along its lane: a small step on x alone, which only moves its
+    // ends on x and perhaps its cells.
+    if (!relinked && s.IsFinite() && s.center.y == x.shape.center.y && s.half.y == x.shape.half.y &&
+        std::abs(s.center.x - x.shape.center.x) <= kJump && std::abs(s.half.x - x.shape.half.x) <= kJump) {
+        x.shape = s;
+        moved_[p] = 1;
+        Aabb box = s.Bounds();
+        lo_[0][p] = box.min.x;
+        hi_[0][p] = box.max.x;
+        lists_[0].Update(p, box.min.x, box.max.x);
+        grid_.Place(p, x.layer, box, 1);
+        return;
+    }
     int layer = x.object->layer;
     if (!InWorld(s, layer)) {
         // A broken transform (not a number) or a layer outside 0..31: out of the world until mended.
