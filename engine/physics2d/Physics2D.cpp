@@ -282,7 +282,9 @@ void Physics2D::UpdateWorld() {
     for (int a = 0; a < kAxes; ++a) {
         crossings_.clear();
         lists_[a].Refresh(droppedOn_[a], crossings_);
-        for (auto [p, q] : crossings_) OnCross(p, q);
+        // Most ends passing each other belong to colliders that do not meet.
+        for (auto [p, q] : crossings_)
+            if (Eligible(proxies_[p], proxies_[q])) OnCross(p, q);
         lists_[a].Insert(reinsert_[a], lo_[a].data(), hi_[a].data());
     }
     for (uint32_t p : dead_) {
@@ -405,7 +407,6 @@ void Physics2D::Requery(uint32_t p) {
 }
 
 void Physics2D::OnCross(uint32_t p, uint32_t q) {
-    if (!Eligible(proxies_[p], proxies_[q])) return;
     bool outer = Overlap(p, q, 0) && Overlap(p, q, 1);
     uint32_t r = pairs_.Find(p, q);
     if (outer) {

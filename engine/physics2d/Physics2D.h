@@ -120,6 +120,7 @@ private:
     ShapeKey KeyOf(const Proxy& x);
     bool Holds(const Proxy& x, const ShapeKey& key);
     void Restate(uint32_t p, const Shape2D& s, bool relinked);
+    // Two proxies that may meet, whose ends passed each other on an axis: their pair begins or ends.
     void OnCross(uint32_t p, uint32_t q);
     void DropUncertain(TriggerPair& pr);
     bool Eligible(const Proxy& p, const Proxy& q) const;
