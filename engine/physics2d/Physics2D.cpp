@@ -235,13 +235,12 @@ void Physics2D::UpdateWorld() {
     Proxy* const proxies = proxies_.data();
     for (uint32_t p : active_) {
         Proxy& x = proxies[p];
-        if (x.state == State::Parked) {
-            if (!InWorld(x.collider->WorldShape(), x.object->layer)) continue;
+        if (x.state != State::Live) {
+            if (x.state != State::Parked || !InWorld(x.collider->WorldShape(), x.object->layer)) continue;
             x.state = State::Pending;
             pending_.push_back(p);
             continue;
         }
-        if (x.state != State::Live) continue;
         // Most colliders stand still.
         if (Holds(x, shapeKeys_[p]) && !x.relink) continue;
         const ShapeKey& key = shapeKeys_[p] = KeyOf(x);
