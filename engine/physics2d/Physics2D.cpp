@@ -130,10 +130,13 @@ void Physics2D::SetLayerCollision(int a, int b, bool collide) {
         matrix_[a] &= ~(1u << b);
         matrix_[b] &= ~(1u << a);
     }
-    // The colliders of both layers look for their partners again at the next step.
+    // The colliders of both layers look for their partners again at the next step; a key that matches
+    // nothing makes the poll look at them.
     for (uint32_t p = 0; p < proxies_.size(); ++p)
-        if (proxies_[p].state == State::Live && (proxies_[p].layer == a || proxies_[p].layer == b))
+        if (proxies_[p].state == State::Live && (proxies_[p].layer == a || proxies_[p].layer == b)) {
             proxies_[p].relink = true;
+            shapeKeys_[p] = {};
+        }
 }
 
 bool Physics2D::LayersCollide(int a, int b) const {
@@ -242,7 +245,7 @@ void Physics2D::UpdateWorld() {
             continue;
         }
         // Most colliders stand still.
-        if (Holds(x, shapeKeys_[p]) && !x.relink) continue;
+        if (Holds(x, shapeKeys_[p])) continue;
         const ShapeKey& key = shapeKeys_[p] = KeyOf(x);
         bool relinked = x.object->layer != x.layer || x.collider->isTrigger != x.trigger || x.relink;
         // A root collider's shape comes from its key alone.
