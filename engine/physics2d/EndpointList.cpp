@@ -22,7 +22,8 @@ void EndpointList::Drop(const std::vector<uint32_t>& proxies) {
     ends_.resize(kept);
 }
 
-void EndpointList::Refresh(const std::vector<uint32_t>& dropped, std::vector<std::pair<uint32_t, uint32_t>>& crossings) {
+void EndpointList::Refresh(const std::vector<uint32_t>& dropped, const std::vector<uint32_t>& moved,
+                           std::vector<std::pair<uint32_t, uint32_t>>& crossings) {
     if (!dropped.empty()) Drop(dropped);
     const End* list = ends_.data();
     size_t n = ends_.size();
@@ -31,10 +32,9 @@ void EndpointList::Refresh(const std::vector<uint32_t>& dropped, std::vector<std
         return i != kGone &&
                ((i > 0 && Less(list[i], list[i - 1])) || (i + 1 < n && Less(list[i + 1], list[i])));
     };
-    for (uint32_t p : moved_)
+    for (uint32_t p : moved)
         for (uint32_t tag = p << 1; tag <= ((p << 1) | 1u); ++tag)
             if (misplaced(at_[tag])) Restore(at_[tag], crossings);
-    moved_.clear();
 }
 
 // Only moved ends can be out of order (the others kept their order among themselves). An end put in

@@ -43,14 +43,14 @@ public:
     void Update(uint32_t p, float lo, float hi) {
         ends_[at_[p << 1]] = Make(lo, p << 1);
         ends_[at_[(p << 1) | 1u]] = Make(hi, (p << 1) | 1u);
-        moved_.push_back(p);
     }
 
     // Removes the ends of the dropped proxies (those not in the list are passed over) and restores the
-    // order after Update. Appends to `crossings` (p, q) whenever a lower end of one proxy and an upper end
-    // of another pass each other, p's ending up below q's: the only way their overlap on this axis can
-    // change. Each such pair is reported once.
-    void Refresh(const std::vector<uint32_t>& dropped, std::vector<std::pair<uint32_t, uint32_t>>& crossings);
+    // order after Update, given the proxies updated. Appends to `crossings` (p, q) whenever a lower end
+    // of one proxy and an upper end of another pass each other, p's ending up below q's: the only way
+    // their overlap on this axis can change. Each such pair is reported once.
+    void Refresh(const std::vector<uint32_t>& dropped, const std::vector<uint32_t>& moved,
+                 std::vector<std::pair<uint32_t, uint32_t>>& crossings);
 
     // Adds the ends of these proxies in order. Reports no crossings: the caller pairs them by a query.
     void Insert(const std::vector<uint32_t>& proxies, const float* lo, const float* hi);
@@ -68,8 +68,7 @@ private:
     void Drop(const std::vector<uint32_t>& proxies);
 
     std::vector<End> ends_, added_;
-    std::vector<uint32_t> at_;     // where each end (by tag) stands in ends_, kGone when absent
-    std::vector<uint32_t> moved_;  // proxies given new values since the last Refresh
+    std::vector<uint32_t> at_;  // where each end (by tag) stands in ends_, kGone when absent
 };
 
 }  // namespace engine

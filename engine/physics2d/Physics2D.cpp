@@ -283,7 +283,8 @@ void Physics2D::UpdateWorld() {
 
     for (int a = 0; a < kAxes; ++a) {
         crossings_.clear();
-        lists_[a].Refresh(droppedOn_[a], crossings_);
+        lists_[a].Refresh(droppedOn_[a], updated_[a], crossings_);
+        updated_[a].clear();
         // Most ends passing each other belong to colliders that do not meet.
         for (auto [p, q] : crossings_)
             if (Eligible(proxies_[p], proxies_[q])) OnCross(p, q);
@@ -327,6 +328,7 @@ void Physics2D::Restate(uint32_t p, const Shape2D& s, bool relinked) {
         lo_[0][p] = box.min.x;
         hi_[0][p] = box.max.x;
         lists_[0].Update(p, box.min.x, box.max.x);
+        updated_[0].push_back(p);
         grid_.Place(p, x.layer, box, 1);
         return;
     }
@@ -360,6 +362,7 @@ void Physics2D::Restate(uint32_t p, const Shape2D& s, bool relinked) {
             reinsert_[a].push_back(p);
         } else {
             lists_[a].Update(p, lo, hi);
+            updated_[a].push_back(p);
         }
     };
     axis(0, s.center.x, s.half.x, was.center.x, was.half.x, box.min.x, box.max.x);

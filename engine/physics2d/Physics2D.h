@@ -144,7 +144,7 @@ private:
     std::vector<Key> keys_;
     std::vector<uint32_t> freeProxies_, pending_, dead_, requery_, rose_;
     std::vector<uint32_t> active_;  // proxies in the world or parked outside it, by index: what a step looks at
-    std::array<std::vector<uint32_t>, kAxes> reinsert_, droppedOn_;  // this step, by axis
+    std::array<std::vector<uint32_t>, kAxes> reinsert_, droppedOn_, updated_;  // this step, by axis
     std::array<std::vector<float>, kAxes> lo_, hi_;  // each proxy's bounds on each axis
     std::vector<uint8_t> moved_;
     // The parent last asked for its revision in this step's poll, and the answer.

@@ -56,7 +56,7 @@ TEST(EndpointList, KeepsOrderAndReportsEachCrossingOnce) {
             }
         }
         std::vector<std::pair<uint32_t, uint32_t>> crossings;
-        list.Refresh(dropped, crossings);
+        list.Refresh(dropped, moved, crossings);
         list.Insert(added, lo.data(), hi.data());
 
         std::vector<std::pair<uint32_t, uint32_t>> expected;
