@@ -227,6 +227,24 @@ inline bool Physics2D::Holds(const Proxy& x, const ShapeKey& key) {
     return AncestryOf(t) == key.ancestry;
 }
 
+// Most of the time a collider slides along its lane: a small step on x alone, which only moves its ends
+// on x and perhaps its cells. Says whether that is what happened (and is done).
+inline bool Physics2D::Slide(uint32_t p, const Shape2D& s) {
+    Proxy& x = proxies_[p];
+    if (!s.IsFinite() || s.center.y != x.shape.center.y || s.half.y != x.shape.half.y ||
+        !(std::abs(s.center.x - x.shape.center.x) <= kJump && std::abs(s.half.x - x.shape.half.x) <= kJump))
+        return false;
+    x.shape = s;
+    moved_[p] = 1;
+    Aabb box = s.Bounds();
+    lo_[0][p] = box.min.x;
+    hi_[0][p] = box.max.x;
+    lists_[0].Update(p, box.min.x, box.max.x);
+    updated_[0].push_back(p);
+    grid_.Place(p, x.layer, box, 1);
+    return true;
+}
+
 void Physics2D::UpdateWorld() {
     // Ends to take out of each axis's list: the dead, the parked and those that jumped.
     for (auto& d : droppedOn_) d.assign(dead_.begin(), dead_.end());
@@ -253,7 +271,8 @@ void Physics2D::UpdateWorld() {
         if (x.object->transform.parent()) s = x.collider->WorldShape();
         else if (x.shape.circle) s = Shape2D::Circle(key.position, key.scale, key.offset, key.size.x);
         else s = Shape2D::Box(key.position, key.scale, key.offset, key.size);
-        if (!(s == x.shape) || relinked) Restate(p, s, relinked);
+        if (relinked) Restate(p, s, true);
+        else if (!(s == x.shape) && !Slide(p, s)) Restate(p, s, false);
     }
 
     // Colliders enabled since the last step (or back from outside the world) enter the lists.
@@ -318,20 +337,6 @@ void Physics2D::UpdateWorld() {
 // copy, bounds and cells up to date and notes what else this step must do for it.
 void Physics2D::Restate(uint32_t p, const Shape2D& s, bool relinked) {
     Proxy& x = proxies_[p];
-    // Most of the time a collider slides along its lane: a small step on x alone, which only moves its
-    // ends on x and perhaps its cells.
-    if (!relinked && s.IsFinite() && s.center.y == x.shape.center.y && s.half.y == x.shape.half.y &&
-        std::abs(s.center.x - x.shape.center.x) <= kJump && std::abs(s.half.x - x.shape.half.x) <= kJump) {
-        x.shape = s;
-        moved_[p] = 1;
-        Aabb box = s.Bounds();
-        lo_[0][p] = box.min.x;
-        hi_[0][p] = box.max.x;
-        lists_[0].Update(p, box.min.x, box.max.x);
-        updated_[0].push_back(p);
-        grid_.Place(p, x.layer, box, 1);
-        return;
-    }
     int layer = x.object->layer;
     if (!InWorld(s, layer)) {
         // A broken transform (not a number) or a layer outside 0..31: out of the world until mended.

@@ -119,6 +119,7 @@ private:
     uint64_t AncestryOf(const Transform& t);
     ShapeKey KeyOf(const Proxy& x);
     bool Holds(const Proxy& x, const ShapeKey& key);
+    bool Slide(uint32_t p, const Shape2D& s);
     void Restate(uint32_t p, const Shape2D& s, bool relinked);
     // Two proxies that may meet, whose ends passed each other on an axis: their pair begins or ends.
     void OnCross(uint32_t p, uint32_t q);
