@@ -1,6 +1,7 @@
 #include "engine/physics2d/CellGrid.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace engine {
 
@@ -60,6 +61,18 @@ void CellGrid::DropFromRows(uint32_t proxy, int layer, int y0, int y1, int skip0
         if (y < skip0 || y > skip1) Drop(RowFor(layer, y), proxy);
 }
 
+// Cell c holds the values v with CellOf(v) == c: [c, c + 1) times the cell size, unbounded at the limits.
+void CellGrid::Placed::Cover(const Rect& r) {
+    rect = r;
+    constexpr float kInf = std::numeric_limits<float>::infinity();
+    const int cells[4] = {r.x0, r.x1, r.y0, r.y1};
+    for (int i = 0; i < 4; ++i) {
+        int c = cells[i];
+        from[i] = c <= -kLimit ? -kInf : static_cast<float>(c) * kCellSize;
+        to[i] = c >= kLimit ? kInf : static_cast<float>(c + 1) * kCellSize;
+    }
+}
+
 void CellGrid::Move(uint32_t proxy, int layer, const Aabb& box) {
     Placed& at = places_[proxy];
     Rect r = RectOf(box);
@@ -81,13 +94,13 @@ void CellGrid::Move(uint32_t proxy, int layer, const Aabb& box) {
             DropFromRows(proxy, layer, o.y0, o.y1, r.y0, r.y1);
             AddToRows(proxy, layer, r.y0, r.y1, o.y0, o.y1);
         }
-        at.rect = r;
+        at.Cover(r);
         return;
     }
     Remove(proxy);
     at.layer = layer;
     at.large = large;
-    at.rect = r;
+    at.Cover(r);
     if (count_[layer]++ == 0) inUse_ |= 1u << layer;
     if (large) {
         large_[layer].push_back(proxy);

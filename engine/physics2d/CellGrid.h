@@ -30,9 +30,9 @@ public:
     void Place(uint32_t proxy, int layer, const Aabb& box, uint8_t axes = 3) {
         const Placed& at = places_[proxy];
         // Most steps stay in the same cells.
-        if (at.layer == layer && !at.large &&
-            (!(axes & 1u) || (at.rect.x0 == CellOf(box.min.x) && at.rect.x1 == CellOf(box.max.x))) &&
-            (!(axes & 2u) || (at.rect.y0 == CellOf(box.min.y) && at.rect.y1 == CellOf(box.max.y))))
+        auto stays = [&](int i, float v) { return v >= at.from[i] && v < at.to[i]; };
+        if (at.layer == layer && !at.large && (!(axes & 1u) || (stays(0, box.min.x) && stays(1, box.max.x))) &&
+            (!(axes & 2u) || (stays(2, box.min.y) && stays(3, box.max.y))))
             return;
         Move(proxy, layer, box);
     }
@@ -62,6 +62,9 @@ private:
         int layer = -1;
         bool large = false;
         Rect rect;
+        // The values the box's min.x, max.x, min.y and max.y may take and stay in their cells: [from, to).
+        float from[4] = {}, to[4] = {};
+        void Cover(const Rect& r);
     };
     struct Slot {
         uint64_t key = 0;

@@ -638,6 +638,35 @@ TEST(Physics2DWorld, QueriesMatchAScanOfEveryCollider) {
     CheckQueriesAgainstAScan(6, 40);
 }
 
+// A box sliding in eighths of a unit, its edges landing on the grid's cell edges (every half unit) and
+// between them, in both directions: after every step, points on, just inside and just outside each edge
+// and casts along its row and across it find it exactly where it is.
+TEST_F(Physics, SlidingCollidersAreFoundAtEveryCellEdgeTheyReach) {
+    Object* o = Box("slider", {-2, 0.25f}, {0.5f, 0.5f});
+    Step();
+    std::vector<Collider2D*> under;
+    auto found = [&](Vec2 p) {
+        physics.OverlapPoint(p, kAll, under);
+        return !under.empty();
+    };
+    for (int k = -16; k <= 32; ++k) {
+        float x = static_cast<float>(k <= 16 ? k : 32 - k) / 8;
+        Move(o, {x, 0.25f});
+        Step();
+        SCOPED_TRACE("x " + std::to_string(x));
+        constexpr float kIn = 1e-3f;
+        EXPECT_TRUE(found({x - 0.25f, 0.25f}));
+        EXPECT_TRUE(found({x + 0.25f, 0.25f}));
+        EXPECT_TRUE(found({x - 0.25f + kIn, 0.25f}));
+        EXPECT_TRUE(found({x + 0.25f - kIn, 0.25f}));
+        EXPECT_FALSE(found({x - 0.25f - kIn, 0.25f}));
+        EXPECT_FALSE(found({x + 0.25f + kIn, 0.25f}));
+        EXPECT_TRUE(physics.Linecast({-5, 0.25f}, {5, 0.25f}, kAll));
+        EXPECT_TRUE(physics.Linecast({x + 0.25f, -1}, {x + 0.25f, 1}, kAll));
+        EXPECT_FALSE(physics.Linecast({x + 0.25f + kIn, -1}, {x + 0.25f + kIn, 1}, kAll));
+    }
+}
+
 TEST_F(Physics, PointPicksTheLatestRegisteredFirst) {
     Object* a = Box("a", {0, 0});
     Box("b", {0.2f, 0});
