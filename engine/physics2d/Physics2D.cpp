@@ -327,10 +327,15 @@ void Physics2D::UpdateWorld() {
         if (!pr.live || !(pr.flags & TriggerPair::kDirty)) continue;
         pr.flags &= static_cast<uint8_t>(~TriggerPair::kDirty);
         Evaluate(r);
+        if (pr.uncertainSlot != kNone) uncertain_[pr.uncertainSlot].fresh = true;
     }
     dirty_.clear();
-    for (const Unsure& u : uncertain_)
-        if ((moved_[u.a] || moved_[u.b]) && proxies_[u.a].shape.Overlaps(proxies_[u.b].shape) != u.touching) Evaluate(u.pair);
+    // The pairs just evaluated had the exact test already.
+    for (Unsure& u : uncertain_) {
+        if (u.fresh) u.fresh = false;
+        else if ((moved_[u.a] || moved_[u.b]) && proxies_[u.a].shape.Overlaps(proxies_[u.b].shape) != u.touching)
+            Evaluate(u.pair);
+    }
 }
 
 // A live collider whose shape, layer or trigger flag changed (or whose layer pairs changed): brings its
@@ -445,7 +450,7 @@ void Physics2D::Recompute(uint32_t r) {
     bool unsure = o == kBothAxes && !aligned;
     if (unsure && pr.uncertainSlot == kNone) {
         pr.uncertainSlot = static_cast<uint32_t>(uncertain_.size());
-        uncertain_.push_back({r, pr.a, pr.b, (pr.flags & TriggerPair::kTouching) != 0});
+        uncertain_.push_back({r, pr.a, pr.b, (pr.flags & TriggerPair::kTouching) != 0, false});
     } else if (!unsure && pr.uncertainSlot != kNone) {
         DropUncertain(pr);
     }

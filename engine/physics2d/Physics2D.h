@@ -160,6 +160,7 @@ private:
     struct Unsure {
         uint32_t pair, a, b;
         bool touching;
+        bool fresh;  // evaluated in this step already
     };
     std::vector<Unsure> uncertain_;
     std::vector<uint32_t> dirty_;
