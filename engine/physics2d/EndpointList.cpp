@@ -5,21 +5,23 @@
 namespace engine {
 
 void EndpointList::Drop(const std::vector<uint32_t>& proxies) {
-    size_t from = ends_.size();
+    gone_.clear();
     for (uint32_t p : proxies)
         for (uint32_t tag : {p << 1, (p << 1) | 1u}) {
             if (at_[tag] == kGone) continue;
-            from = std::min<size_t>(from, at_[tag]);
+            gone_.push_back(at_[tag]);
             at_[tag] = kGone;
         }
-    size_t kept = from;
-    for (size_t i = from; i < ends_.size(); ++i) {
-        End e = ends_[i];
-        if (at_[e.tag()] == kGone) continue;
-        ends_[kept] = e;
-        at_[e.tag()] = static_cast<uint32_t>(kept++);
+    std::sort(gone_.begin(), gone_.end());
+    // The ends between two gone ones move down in a block, by the number of gone ends below them.
+    End* list = ends_.data();
+    size_t n = ends_.size();
+    for (size_t g = 0; g < gone_.size(); ++g) {
+        size_t from = gone_[g] + 1, to = g + 1 < gone_.size() ? gone_[g + 1] : n, by = g + 1;
+        std::copy(list + from, list + to, list + from - by);
+        for (size_t k = from - by; k < to - by; ++k) at_[list[k].tag()] = static_cast<uint32_t>(k);
     }
-    ends_.resize(kept);
+    ends_.resize(n - gone_.size());
 }
 
 void EndpointList::Refresh(const std::vector<uint32_t>& dropped, const std::vector<uint32_t>& moved,

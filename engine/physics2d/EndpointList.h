@@ -68,7 +68,8 @@ private:
     void Drop(const std::vector<uint32_t>& proxies);
 
     std::vector<End> ends_, added_;
-    std::vector<uint32_t> at_;  // where each end (by tag) stands in ends_, kGone when absent
+    std::vector<uint32_t> at_;    // where each end (by tag) stands in ends_, kGone when absent
+    std::vector<uint32_t> gone_;  // where the ends being dropped stood
 };
 
 }  // namespace engine
