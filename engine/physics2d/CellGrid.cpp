@@ -65,8 +65,8 @@ void CellGrid::DropFromRows(uint32_t proxy, int layer, int y0, int y1, int skip0
 void CellGrid::Placed::Cover(const Rect& r) {
     rect = r;
     constexpr float kInf = std::numeric_limits<float>::infinity();
-    const int cells[4] = {r.x0, r.x1, r.y0, r.y1};
-    for (int i = 0; i < 4; ++i) {
+    const int cells[2] = {r.x0, r.x1};
+    for (int i = 0; i < 2; ++i) {
         int c = cells[i];
         from[i] = c <= -kLimit ? -kInf : static_cast<float>(c) * kCellSize;
         to[i] = c >= kLimit ? kInf : static_cast<float>(c + 1) * kCellSize;

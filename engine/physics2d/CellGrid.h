@@ -32,7 +32,7 @@ public:
         // Most steps stay in the same cells.
         auto stays = [&](int i, float v) { return v >= at.from[i] && v < at.to[i]; };
         if (at.layer == layer && !at.large && (!(axes & 1u) || (stays(0, box.min.x) && stays(1, box.max.x))) &&
-            (!(axes & 2u) || (stays(2, box.min.y) && stays(3, box.max.y))))
+            (!(axes & 2u) || (at.rect.y0 == CellOf(box.min.y) && at.rect.y1 == CellOf(box.max.y))))
             return;
         Move(proxy, layer, box);
     }
@@ -62,8 +62,9 @@ private:
         int layer = -1;
         bool large = false;
         Rect rect;
-        // The values the box's min.x, max.x, min.y and max.y may take and stay in their cells: [from, to).
-        float from[4] = {}, to[4] = {};
+        // The values the box's min.x and max.x may take and stay in their cells: [from, to). Kept for x
+        // alone, where lanes move; the place stays small for the casts that read it.
+        float from[2] = {}, to[2] = {};
         void Cover(const Rect& r);
     };
     struct Slot {
