@@ -38,12 +38,6 @@ std::vector<uint32_t>& CellGrid::BucketFor(int layer, int x, int y) {
     return buckets_.emplace_back();
 }
 
-const std::vector<uint32_t>* CellGrid::RowOf(int layer, int y) const {
-    const auto& rows = rows_[layer];
-    auto it = std::lower_bound(rows.begin(), rows.end(), y, [](const Row& r, int v) { return r.y < v; });
-    return it != rows.end() && it->y == y ? &it->proxies : nullptr;
-}
-
 std::vector<uint32_t>& CellGrid::RowFor(int layer, int y) {
     auto& rows = rows_[layer];
     auto it = std::lower_bound(rows.begin(), rows.end(), y, [](const Row& r, int v) { return r.y < v; });

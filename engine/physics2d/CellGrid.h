@@ -122,6 +122,12 @@ private:
     uint32_t inUse_ = 0;
 };
 
+inline const std::vector<uint32_t>* CellGrid::RowOf(int layer, int y) const {
+    const auto& rows = rows_[layer];
+    auto it = std::lower_bound(rows.begin(), rows.end(), y, [](const Row& r, int v) { return r.y < v; });
+    return it != rows.end() && it->y == y ? &it->proxies : nullptr;
+}
+
 template <class Visit>
 void CellGrid::VisitAll(int layer, const Rect& r, Visit& visit) const {
     for (size_t i = 0; i < buckets_.size(); ++i) {
