@@ -14,9 +14,9 @@ namespace engine {
 class EndpointList {
 public:
     // The end's value as an unsigned number in the same order (upper half), then whether it is the
-    // upper end (bit 31), then its proxy. Ordered as a number: by value, then lower ends before upper
-    // ones, so that touching intervals count as overlapping, then by proxy. Its tag is proxy << 1, | 1
-    // for the upper end.
+    // upper end (bit 31), then its proxy (below 2^31). Ordered as a number: by value, then lower ends
+    // before upper ones, so that touching intervals count as overlapping, then by proxy. Its tag is
+    // proxy << 1, | 1 for the upper end.
     struct End {
         uint64_t bits;
         uint32_t proxy() const { return static_cast<uint32_t>(bits) & 0x7fffffffu; }

@@ -30,9 +30,9 @@ struct RaycastHit2D {
 // record exists while two colliders' bounds overlap; only ends that pass each other change anything, so
 // colliders moving together cost a look at their neighbours and no pair work. Two boxes, or two
 // colliders whose centres are at exactly the same height (a lane), touch exactly when their bounds
-// overlap; other overlapping pairs get the exact shape test when one of them moves. A collider that jumps (more than a unit in a
-// step) leaves that axis's list and finds its partners again through a grid of cells, which also serves
-// line casts and point picks.
+// overlap; other overlapping pairs get the exact shape test when one of them moves. A collider that
+// jumps (more than a unit in a step) leaves that axis's list and finds its partners again through a grid
+// of cells, which also serves line casts and point picks.
 //
 // The world keeps a copy of every collider's shape, taken at each Step (and when the collider is
 // enabled): trigger events and queries both see the colliders where the last step found them, so the

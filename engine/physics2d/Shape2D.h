@@ -2,7 +2,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
-#include <cstring>
 
 #include "engine/Math.h"
 
@@ -43,16 +42,14 @@ struct Shape2D {
 };
 
 // Everything a collider's world shape is computed from: its transform's local position and scale, the
-// revision of everything above them, and the collider's own fields; with its layer and trigger flag,
-// compared bit for bit. Equal keys mean an equal shape and the same pairing, so the world can skip
-// looking further.
+// revision of everything above them, and the collider's own fields; with its layer and trigger flag.
+// Compared bit for bit with the values they were taken from, equal keys mean an equal shape and the
+// same pairing, so the world can skip looking further.
 struct ShapeKey {
     uint64_t ancestry = 0;
     Vec2 position, scale, offset, size;
     int32_t layer = 0;
     uint32_t trigger = 0;
-    bool operator==(const ShapeKey& o) const { return std::memcmp(this, &o, sizeof *this) == 0; }
 };
-static_assert(sizeof(ShapeKey) == 2 * sizeof(uint64_t) + 8 * sizeof(float), "compared bit for bit: no padding");
 
 }  // namespace engine
