@@ -217,7 +217,7 @@ void Engine::RunStartsAndUpdates() {
     pass_.erase(std::unique(pass_.begin(), pass_.end()), pass_.end());
     for (size_t i = 0; i < pass_.size(); ++i) {
         Component* c = pass_[i];
-        if (c->started_ || !c->enabled_ || !c->object_->activeInHierarchy_ || c->destroyed_) continue;
+        if (c->started_ || !c->enabled_ || !c->objectActive_ || c->destroyed_) continue;
         c->started_ = true;
         c->Start();
         // Into the update list at its place in creation order.
@@ -236,13 +236,9 @@ void Engine::RunStartsAndUpdates() {
         woken_.resize(kept);
     }
     starting_.erase(starting_.begin(), starting_.begin() + static_cast<std::ptrdiff_t>(added));
-    // Components and objects lie all over the heap: ask for them a few steps ahead (no effect on what runs).
-    constexpr size_t kAhead = 8;
     size_t n = updating_.size();
     bool stale = false;
     for (size_t i = 0; i < n; ++i) {
-        if (i + 2 * kAhead < n) __builtin_prefetch(updating_[i + 2 * kAhead]);
-        if (i + kAhead < n) __builtin_prefetch(updating_[i + kAhead]->object_);
         Component* c = updating_[i];
         if (c->wantsUpdate_ && c->enabled_ && !c->destroyed_ && c->objectActive_) c->Update();
         stale |= !c->wantsUpdate_;
