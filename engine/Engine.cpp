@@ -37,6 +37,7 @@ Engine::~Engine() {
         if (!o->transform.parent() && !o->removed_) destroyQueue_.push_back(o.get());
     RunDestruction();
     objects_.clear();
+    contexts_.clear();
 }
 
 Object* Engine::CreateObject(std::string name, Object* parent) {

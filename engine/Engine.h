@@ -4,6 +4,9 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
+#include <typeindex>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/Math.h"
@@ -89,6 +92,21 @@ public:
     UiSystem& ui() { return *ui_; }
     const std::filesystem::path& contentDir() const { return config_.contentDir; }
 
+    // State of the game's that lives exactly as long as this engine (the controller's instance, caches,
+    // observers), made on first use: two engines in one process never share it. T is built with this
+    // engine when it takes one. Contexts outlive every object, so a component's OnDestroy may use them.
+    template <class T>
+    T& Context() {
+        auto& slot = contexts_[std::type_index(typeid(T))];
+        if (!slot) {
+            if constexpr (std::is_constructible_v<T, Engine&>)
+                slot = std::make_shared<T>(*this);
+            else
+                slot = std::make_shared<T>();
+        }
+        return *static_cast<T*>(slot.get());
+    }
+
     // Services the application provides; the engine owns none of them.
     Prefs* prefs = nullptr;
     Locale* locale = nullptr;
@@ -162,6 +180,7 @@ private:
     bool compactPending_ = false;
     uint64_t firstRemovedSerial_ = UINT64_MAX, firstDestroyedOrder_ = UINT64_MAX;  // the oldest since then
 
+    std::unordered_map<std::type_index, std::shared_ptr<void>> contexts_;
     std::unique_ptr<Physics2D> physics_;
     std::unique_ptr<Resources> resources_;
     std::unique_ptr<Random> random_;
