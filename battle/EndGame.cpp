@@ -1,13 +1,13 @@
 #include "battle/EndGame.h"
 
-#include "battle/BattleEvents.h"
+#include "battle/lane/BattleEvents.h"
 #include "engine/ComponentRegistry.h"
 #include "engine/Engine.h"
 #include "engine/Layers.h"
 #include "engine/Log.h"
 #include "engine/physics2d/Collider2D.h"
-#include "ui/LostPanel.h"
-#include "ui/UIManager.h"
+#include "ui/framework/PanelNames.h"
+#include "ui/framework/UIManager.h"
 
 LANEHOLD_REGISTER_COMPONENT(EndGame)
 
@@ -17,6 +17,6 @@ void EndGame::OnTriggerEnter2D(engine::Collider2D& other) {
     if (o.layer != kZombies || o.IsDestroyed()) return;
     engine().Destroy(&o);
     engine::Log("游戏失败");
-    UIManager::ShowPanel<LostPanel>(engine());
-    BattleEvents::Defeat();
+    UIManager::ShowPanel(engine(), PanelNames::kLostPanel);
+    BattleEvents::Of(engine()).Defeat();
 }

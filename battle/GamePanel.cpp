@@ -48,7 +48,7 @@ void GamePanel::ShowPanel() {
 }
 
 void GamePanel::RefSunNum() {
-    if (GameScene::Instance) enegyText = std::to_string(GameScene::Instance->sunNumber);
+    if (GameScene* scene = GameScene::Instance(engine())) enegyText = std::to_string(scene->sunNumber);
 }
 
 void GamePanel::InitSkill(const std::vector<int>& _skillId) {

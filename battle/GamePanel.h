@@ -4,7 +4,7 @@
 
 #include "engine/Object.h"
 #include "engine/Refs.h"
-#include "ui/BasePanel.h"
+#include "ui/framework/BasePanel.h"
 
 // The battle HUD: level, sun counter, wave bar, the plant and skill card slots. This first version keeps
 // the values it would show (texts, bar) and logs its calls; drawing comes with the interface toolkit.

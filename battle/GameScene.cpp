@@ -3,13 +3,13 @@
 #include <algorithm>
 #include <array>
 
-#include "battle/BaseOder.h"
-#include "battle/BattleEvents.h"
-#include "battle/Cell.h"
 #include "battle/GamePanel.h"
 #include "battle/GamePlantItem.h"
 #include "battle/GateTelepot.h"
-#include "battle/Sun.h"
+#include "battle/lane/BaseOder.h"
+#include "battle/lane/BattleEvents.h"
+#include "battle/lane/Cell.h"
+#include "battle/lane/Sun.h"
 #include "data/Catalogues.h"
 #include "engine/Animator.h"
 #include "engine/ComponentRegistry.h"
@@ -19,22 +19,24 @@
 #include "engine/Log.h"
 #include "engine/Random.h"
 #include "engine/physics2d/Collider2D.h"
-#include "monsters/MonterAttack.h"
 #include "monsters/MonterBase.h"
 #include "profile/BrawnManager.h"
 #include "projectiles/BulletAutoDestroy.h"
+#include "projectiles/MonterAttack.h"
 #include "services/BKMusic.h"
 #include "services/ChannelService.h"
-#include "ui/MsgPanel.h"
-#include "ui/SelectPanel.h"
-#include "ui/UIManager.h"
-#include "ui/WinPanel.h"
+#include "ui/framework/MsgPanel.h"
+#include "ui/framework/PanelNames.h"
+#include "ui/framework/UIManager.h"
 
 LANEHOLD_REGISTER_COMPONENT(GameScene)
 
-GameScene* GameScene::Instance = nullptr;
-
 namespace {
+
+// The engine's live controller.
+struct CurrentScene {
+    GameScene* scene = nullptr;
+};
 
 // Where a sky sun lands in each lane (world y, from..to).
 constexpr std::array<std::array<float, 2>, 5> kSunBands{{{0.7f, 1.07f}, {0.0f, 0.6f}, {-0.63f, -0.06f},
@@ -48,12 +50,16 @@ constexpr float kGateSkip = -3;
 
 }  // namespace
 
+GameScene* GameScene::Instance(engine::Engine& engine) { return engine.Context<CurrentScene>().scene; }
+
 void GameScene::Awake() {
-    if (Instance && Instance != this) {
+    GameScene*& current = engine().Context<CurrentScene>().scene;
+    if (current && current != this) {
         engine().Destroy(&gameObject());
         return;
     }
-    Instance = this;
+    current = this;
+    BattleEvents::Of(engine()).Subscribe(*this);
 
     Catalogues* catalogues = Catalogues::Shared(engine().resources());
     if (!catalogues) {
@@ -79,7 +85,7 @@ void GameScene::Awake() {
             if (auto* cell = GridCell[i]->GetComponent<Cell>()) cell->id = static_cast<int>(i);
 
     SetLanes();
-    UIManager::ShowPanel<SelectPanel>(engine());
+    UIManager::ShowPanel(engine(), PanelNames::kSelectPanel);
 }
 
 void GameScene::SetLanes() {
@@ -115,7 +121,15 @@ engine::Routine GameScene::ShowAd() {
 }
 
 void GameScene::OnDestroy() {
-    if (Instance == this) Instance = nullptr;
+    GameScene*& current = engine().Context<CurrentScene>().scene;
+    if (current != this) return;
+    current = nullptr;
+    BattleEvents::Of(engine()).Unsubscribe(*this);
+}
+
+bool GameScene::OnDeadMonsterReported(engine::Object& monster) {
+    UpdateListMonter(&monster);
+    return true;
 }
 
 const DataLevel::Level* GameScene::CurrentLevel() const {
@@ -244,7 +258,7 @@ engine::Object* GameScene::SpawnMonter(int monterId, int lane) {
     } else {
         engine::Log("spawn: \"" + record.prefab.path() + "\" is a boss, and bosses cannot walk yet");
     }
-    BattleEvents::MonsterSpawned(*m, monterId, lane);
+    BattleEvents::Of(engine()).MonsterSpawned(*m, monterId, lane);
     return m;
 }
 
@@ -271,12 +285,12 @@ void GameScene::UpdateListMonter(engine::Object* go) {
     std::erase_if(montersList, [go](const engine::ObjRef& r) { return !r || r.get() == go; });
     if (go) engine().Destroy(go);
     monterCount -= 1;
-    BattleEvents::MonsterRemoved(go, monterCount);
+    BattleEvents::Of(engine()).MonsterRemoved(go, monterCount);
     if (monterCount <= 0) {
         monterCount = 0;
         engine::Log("游戏胜利");
-        UIManager::ShowPanel<WinPanel>(engine());
-        BattleEvents::Victory();
+        UIManager::ShowPanel(engine(), PanelNames::kWinPanel);
+        BattleEvents::Of(engine()).Victory();
     }
 }
 
@@ -349,14 +363,14 @@ void GameScene::UpSunNum(engine::Object* sunObj) {
     sunNumber += kSunValue;
     if (GamePanel* hud = Hud()) hud->RefSunNum();
     BKMusic::Play("Sounds/MonkSpawn");
-    BattleEvents::SunChanged(sunNumber);
+    BattleEvents::Of(engine()).SunChanged(sunNumber);
 }
 
 void GameScene::SubSun(int value) {
     if (sunNumber < value) return;
     sunNumber -= value;
     if (GamePanel* hud = Hud()) hud->RefSunNum();
-    BattleEvents::SunChanged(sunNumber);
+    BattleEvents::Of(engine()).SunChanged(sunNumber);
 }
 
 engine::Object* GameScene::CellAt(int row, int col) const {

@@ -2,6 +2,7 @@
 #include <vector>
 
 #include "battle/GateTelepot.h"
+#include "battle/lane/BattleEvents.h"
 #include "data/DataLevel.h"
 #include "data/DataMonter.h"
 #include "data/DataPlants.h"
@@ -15,13 +16,14 @@ class GamePanel;
 
 // The controller of one battle: prepares the board for the chosen level, runs the opening sequence,
 // spawns the level's monsters on schedule, drops sun from the sky, owns the sun counter and the list of
-// live monsters, and declares victory when the count of monsters reaches zero.
-class GameScene : public engine::Component {
+// live monsters, and declares victory when the count of monsters reaches zero. Dead monsters report to
+// it through the battle's events.
+class GameScene : public engine::Component, BattleEvents::Observer {
 public:
     LANEHOLD_COMPONENT_TYPE(GameScene)
 
-    // The live controller; null when there is none.
-    static GameScene* Instance;
+    // The live controller of the battle `engine` runs; null when there is none.
+    static GameScene* Instance(engine::Engine& engine);
 
     engine::ObjRef GameCamera;
     std::vector<engine::ObjRef> CanonList;      // one cannon per lane, inactive until ShowCanon
@@ -85,6 +87,7 @@ public:
                                         float delay);
 
 private:
+    bool OnDeadMonsterReported(engine::Object& monster) override;
     void LoadDefaultPlant();
     void SetLanes();
     void FireCamera(const char* trigger);

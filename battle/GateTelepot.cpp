@@ -1,6 +1,6 @@
 #include "battle/GateTelepot.h"
 
-#include "battle/BaseOder.h"
+#include "battle/lane/BaseOder.h"
 #include "engine/ComponentRegistry.h"
 #include "engine/Layers.h"
 #include "engine/Object.h"

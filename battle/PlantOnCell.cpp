@@ -1,8 +1,8 @@
 #include "battle/PlantOnCell.h"
 
-#include "battle/BaseOder.h"
-#include "battle/BattleEvents.h"
-#include "battle/Cell.h"
+#include "battle/lane/BaseOder.h"
+#include "battle/lane/BattleEvents.h"
+#include "battle/lane/Cell.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "plants/BasePlant.h"
@@ -34,6 +34,6 @@ engine::Object* PlantOnCell(engine::Engine& engine, const DataPlants::Plant& rec
     BaseOder::FindChildSetRow(plant->transform, cell->row);
     engine.Destroy(holder);
     cell->hasPlant = true;
-    BattleEvents::Planted(*plant, record.id, cell->row, cell->colum);
+    BattleEvents::Of(engine).Planted(*plant, record.id, cell->row, cell->colum);
     return plant;
 }

@@ -4,9 +4,9 @@
 #include <memory>
 #include <vector>
 
-#include "battle/Cell.h"
 #include "battle/GameScene.h"
 #include "battle/PlantOnCell.h"
+#include "battle/lane/Cell.h"
 #include "engine/Engine.h"
 #include "engine/Locale.h"
 #include "engine/Log.h"
@@ -42,7 +42,7 @@ struct Battle {
         engine->locale = &locale;
         BrawnManager::Instance().tempLevelId = 10;
         engine->LoadSceneNow("GameScene");
-        GameScene& scene = *GameScene::Instance;
+        GameScene& scene = *GameScene::Instance(*engine);
         auto& plants = scene.dataPlants->plants;
         // Every shooter kind of the catalogue (the sun maker makes no shots).
         std::vector<size_t> shooters;

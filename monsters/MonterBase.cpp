@@ -1,16 +1,17 @@
 #include "monsters/MonterBase.h"
 
-#include "battle/BaseOder.h"
-#include "battle/GameScene.h"
-#include "battle/RowOrder.h"
+#include "battle/lane/BaseOder.h"
+#include "battle/lane/BattleEvents.h"
+#include "battle/lane/Messages.h"
+#include "battle/lane/RowOrder.h"
 #include "engine/ComponentRegistry.h"
 #include "engine/Engine.h"
 #include "engine/Layers.h"
 #include "engine/Log.h"
 #include "engine/physics2d/BoxCollider2D.h"
-#include "monsters/MonterAttack.h"
 #include "monsters/MonterHealth.h"
 #include "monsters/Movement.h"
+#include "projectiles/MonterAttack.h"
 #include "services/BKMusic.h"
 
 LANEHOLD_REGISTER_COMPONENT(MonterBase)
@@ -131,7 +132,7 @@ engine::Routine MonterBase::HitEffectDame() {
     engine::Vec3 at = HitPostion ? HitPostion->transform.position() : transform().position();
     engine::Object* hit = engine().Instantiate(HitPrefab, at);
     if (!hit) co_return;
-    hit->SendMessage(kSetRowOder, OwnRow());
+    hit->SendMessage(Messages::kSetRowOder, OwnRow());
     if (auto* attack = hit->GetComponent<MonterAttack>()) attack->damage = damage;
 }
 
@@ -146,6 +147,6 @@ engine::Routine MonterBase::MonterDeadIE() {
     if (auto* movement = gameObject().GetComponent<Movement>()) movement->Speed(0);
     SetColliderEnabled(false);
     co_await engine::Wait(kDeathPause);
-    if (GameScene* scene = GameScene::Instance) scene->UpdateListMonter(&gameObject());
-    else engine::Log(gameObject().name + ": no battle controller to report the death to");
+    if (!BattleEvents::Of(engine()).DeadMonsterReported(gameObject()))
+        engine::Log(gameObject().name + ": no battle controller to report the death to");
 }

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "battle/BattleEvents.h"
+#include "battle/lane/BattleEvents.h"
 #include "engine/ComponentRegistry.h"
 #include "engine/Object.h"
 #include "monsters/MonterDeathReceiver.h"
@@ -35,7 +35,7 @@ void MonterHealth::TakenDamage(float damage) {
     if (currentHealth > 0) return;
     currentHealth = 0;
     isDead = true;
-    BattleEvents::MonsterDied(gameObject());
+    BattleEvents::Of(engine()).MonsterDied(gameObject());
     // Every component that owns a death (the boss kinds, the monster) starts its own.
     std::vector<MonterDeathReceiver*> receivers;
     for (auto& c : gameObject().components())

@@ -2,7 +2,7 @@
 
 #include "engine/ComponentRegistry.h"
 #include "engine/Engine.h"
-#include "monsters/Translate.h"
+#include "engine/Translate.h"
 
 LANEHOLD_REGISTER_COMPONENT(Movement)
 
@@ -13,7 +13,7 @@ void Movement::Fields(engine::FieldVisitor& v) {
 
 void Movement::Update() {
     if (isMove) {
-        TranslateSelf(transform(), velocity * (speed * engine().deltaTime()));
+        engine::TranslateSelf(transform(), velocity * (speed * engine().deltaTime()));
         // Gravity bends a thrown arc once per frame, independent of the frame time.
         if (style == Style::Bullet) velocity.y -= gravity;
     }

@@ -5,10 +5,12 @@
 #include "engine/Component.h"
 #include "engine/FieldVisitor.h"
 #include "engine/skeleton/SkeletonAnimation.h"
+#include "projectiles/DamageTaker.h"
+#include "projectiles/MonterPart.h"
 
 // A shield in front of a monster. It takes the blows aimed at its own collider, shows its wear in a
 // skeleton slot, shows nothing once used up, and the next blow after that switches its object off.
-class Seld final : public engine::Component {
+class Seld final : public engine::Component, public MonterPart, public DamageTaker {
 public:
     LANEHOLD_COMPONENT_TYPE(Seld)
 
@@ -27,6 +29,8 @@ public:
     bool updated = false;
 
     void TakenDamage(int damage);
+    Kind DamageKind() const override { return Kind::MonsterShield; }
+    void TakeStrike(int damage) override { TakenDamage(damage); }
     float PecentSeld() const { return pecentSeld; }
     void PecentSeld(float v) {
         pecentSeld = v;

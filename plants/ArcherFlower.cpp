@@ -1,6 +1,6 @@
 #include "plants/ArcherFlower.h"
 
-#include "battle/BaseOder.h"
+#include "battle/lane/BaseOder.h"
 #include "engine/ComponentRegistry.h"
 #include "engine/Engine.h"
 #include "engine/Layers.h"

@@ -2,8 +2,9 @@
 
 #include <cmath>
 
-#include "battle/BaseOder.h"
-#include "battle/Cell.h"
+#include "battle/lane/BaseOder.h"
+#include "battle/lane/Cell.h"
+#include "battle/lane/Messages.h"
 #include "engine/Log.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/skeleton/SkeletonAnimation.h"
@@ -44,8 +45,8 @@ void BasePlant::DefaultSpeedValue() { timeReload = timeReloadBase; }
 void BasePlant::StateIDLE() { PlayAnim(0, true); }
 
 void BasePlant::OnMessage(std::string_view name, int) {
-    if (name == "DeadthState") DeadthState();
-    else if (name == "RebonState") RebonState();
+    if (name == Messages::kDeadthState) DeadthState();
+    else if (name == Messages::kRebonState) RebonState();
 }
 
 int BasePlant::OwnRow() const {

@@ -2,9 +2,10 @@
 
 #include <string>
 
-#include "battle/BaseOder.h"
-#include "battle/BattleEvents.h"
-#include "battle/Cell.h"
+#include "battle/lane/BaseOder.h"
+#include "battle/lane/BattleEvents.h"
+#include "battle/lane/Cell.h"
+#include "battle/lane/Messages.h"
 #include "engine/ComponentRegistry.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
@@ -63,7 +64,7 @@ void HealPlants::ShowPicture(const engine::ObjRef& picture, bool show) {
     engine::Object* o = picture.get();
     if (!o) return;
     // The picture's BulletAutoDestroy answers this; it only puts the picture into the row's draw order.
-    if (show) o->SendMessage("SetRowOder", OwnRow());
+    if (show) o->SendMessage(Messages::kSetRowOder, OwnRow());
     o->SetActive(show);
 }
 
@@ -91,24 +92,24 @@ void HealPlants::Death() {
     ShowPicture(ring, false);
     ShowPicture(shell, false);
     StartRoutine(DeathIE());
-    BattleEvents::PlantDied(gameObject());
+    BattleEvents::Of(engine()).PlantDied(gameObject());
 }
 
 void HealPlants::CreateEffect(const engine::TemplateRef& effect) {
     if (effect.empty()) return;
     engine::Object* o = engine().Instantiate(effect, transform().position(), 0);
-    if (o) o->SendMessage("SetRowOder", OwnRow());
+    if (o) o->SendMessage(Messages::kSetRowOder, OwnRow());
 }
 
 engine::Routine HealPlants::DeathIE() {
-    gameObject().SendMessage("DeadthState");
+    gameObject().SendMessage(Messages::kDeadthState);
     co_await engine::Wait(kDeadEffectAt);
     CreateEffect(deadEffect);
     co_await engine::Wait(kRemoveOrRebonEffectAt - kDeadEffectAt);
     if (!hasRebon) {
         BasePlant* plant = Plant();
         if (::Cell* c = plant ? plant->Cell() : nullptr) c->hasPlant = false;
-        BattleEvents::PlantRemoved(gameObject());
+        BattleEvents::Of(engine()).PlantRemoved(gameObject());
         engine().Destroy(&gameObject());
         co_return;
     }
@@ -118,8 +119,8 @@ engine::Routine HealPlants::DeathIE() {
     // (the plant looks alive again) is kept rather than silently dropped at the end of the protection.
     hasRebon = false;
     ShowPicture(ring, false);
-    gameObject().SendMessage("RebonState");
-    BattleEvents::PlantReborn(gameObject());
+    gameObject().SendMessage(Messages::kRebonState);
+    BattleEvents::Of(engine()).PlantReborn(gameObject());
     co_await engine::Wait(kProtectedUntil - kRebonAt);
     isDead = false;
     currentHealth = basicHealth;

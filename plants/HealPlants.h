@@ -4,12 +4,13 @@
 #include "engine/Object.h"
 #include "engine/Refs.h"
 #include "engine/Routine.h"
+#include "projectiles/DamageTaker.h"
 
 class BasePlant;
 
 // A planted plant's health: damage intake, the shield, the rebirth ring, the two timed buffs and the
 // death routine that ends in rebirth or in the plant's removal from its cell.
-class HealPlants final : public engine::Component {
+class HealPlants final : public engine::Component, public DamageTaker {
 public:
     LANEHOLD_COMPONENT_TYPE(HealPlants)
 
@@ -41,6 +42,8 @@ public:
     void CurrentHealth(int value) { currentHealth = value; }
 
     void TakenDamage(int amount);
+    Kind DamageKind() const override { return Kind::PlantHealth; }
+    void TakeStrike(int damage) override { TakenDamage(damage); }
     void ReloadSeld();
     void RemoveSeld();
     void CreateRingRebon();

@@ -3,9 +3,9 @@
 #include "engine/ComponentRegistry.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
-#include "monsters/MonterParts.h"
 #include "monsters/Movement.h"
 #include "projectiles/BulletBase.h"
+#include "projectiles/MonterPart.h"
 
 LANEHOLD_REGISTER_COMPONENT(PosionDefFlower)
 

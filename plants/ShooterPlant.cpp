@@ -1,6 +1,7 @@
 #include "plants/ShooterPlant.h"
 
-#include "battle/BaseOder.h"
+#include "battle/lane/BaseOder.h"
+#include "battle/lane/Messages.h"
 #include "engine/Engine.h"
 #include "engine/Layers.h"
 #include "engine/Log.h"
@@ -77,7 +78,7 @@ engine::Routine ShooterPlant::ShootingIE() {
 
 engine::Object* ShooterPlant::SpawnInRow(const engine::TemplateRef& ref, engine::Vec3 position) {
     engine::Object* o = engine().Instantiate(ref, position, 0);
-    if (o) o->SendMessage("SetRowOder", OwnRow());
+    if (o) o->SendMessage(Messages::kSetRowOder, OwnRow());
     return o;
 }
 

@@ -1,11 +1,11 @@
 #include "projectiles/Bullet.h"
 
-#include "battle/BaseOder.h"
+#include "battle/lane/BaseOder.h"
 #include "engine/ComponentRegistry.h"
 #include "engine/Engine.h"
 #include "engine/Layers.h"
 #include "engine/physics2d/Collider2D.h"
-#include "monsters/MonterAttack.h"
+#include "projectiles/MonterAttack.h"
 
 LANEHOLD_REGISTER_COMPONENT(Bullet)
 

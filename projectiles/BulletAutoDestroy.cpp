@@ -3,9 +3,7 @@
 #include "engine/ComponentRegistry.h"
 #include "engine/Layers.h"
 #include "engine/physics2d/Collider2D.h"
-#include "monsters/Body.h"
-#include "monsters/MonterHealth.h"
-#include "monsters/Seld.h"
+#include "projectiles/DamageTaker.h"
 
 LANEHOLD_REGISTER_COMPONENT(BulletAutoDestroy)
 
@@ -21,9 +19,9 @@ void BulletAutoDestroy::OnTriggerEnter2D(engine::Collider2D& other) {
 }
 
 void BulletAutoDestroy::Strike(engine::Object& target) {
-    if (auto* health = target.GetComponent<MonterHealth>()) health->TakenDamage(static_cast<float>(damage));
-    if (auto* body = target.GetComponent<Body>()) body->TakenDamage(damage);
-    if (auto* shield = target.GetComponent<Seld>()) shield->TakenDamage(damage);
+    using Kind = DamageTaker::Kind;
+    for (Kind kind : {Kind::MonsterHealth, Kind::MonsterBody, Kind::MonsterShield})
+        if (DamageTaker* taker = DamageTaker::Find(target, kind)) taker->TakeStrike(damage);
 }
 
 engine::Routine BulletAutoDestroy::PosionDamageIE(engine::ObjRef target, float delay) {

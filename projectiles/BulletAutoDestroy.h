@@ -19,6 +19,6 @@ public:
     engine::Routine PosionDamageIE(engine::ObjRef target, float delay);
 
 private:
-    // Health, body part and shield of the target, each when present, in that order.
+    // Health, body part and shield of the target (MonterHealth, Body, Seld), each when present, in that order.
     void Strike(engine::Object& target);
 };

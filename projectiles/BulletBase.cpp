@@ -1,14 +1,15 @@
 #include "projectiles/BulletBase.h"
 
-#include "battle/BaseOder.h"
-#include "battle/RowOrder.h"
+#include "battle/lane/BaseOder.h"
+#include "battle/lane/Messages.h"
+#include "battle/lane/RowOrder.h"
 #include "engine/ComponentRegistry.h"
 #include "engine/Engine.h"
 #include "engine/Layers.h"
+#include "engine/Translate.h"
 #include "engine/physics2d/Collider2D.h"
-#include "monsters/MonterParts.h"
-#include "monsters/Translate.h"
 #include "projectiles/BulletAutoDestroy.h"
+#include "projectiles/MonterPart.h"
 
 LANEHOLD_REGISTER_COMPONENT(BulletBase)
 
@@ -25,7 +26,7 @@ void BulletBase::OnEnable() {
 }
 
 void BulletBase::OnMessage(std::string_view name, int arg) {
-    if (name == kSetRowOder) SetRowOder(arg);
+    if (name == Messages::kSetRowOder) SetRowOder(arg);
 }
 
 void BulletBase::Row(int value) {
@@ -36,7 +37,7 @@ void BulletBase::Row(int value) {
 
 void BulletBase::Update() {
     if (state != StateBullet::Active || style == Style::Laze) return;
-    TranslateSelf(transform(), huong * (speed * engine().deltaTime()));
+    engine::TranslateSelf(transform(), huong * (speed * engine().deltaTime()));
     if (style == Style::Link && isBack && transform().position().y < limitY) ExpoWhenNoColli();
 }
 
@@ -52,13 +53,13 @@ engine::Vec3 BulletBase::ExpoPoint() const {
 
 engine::Object* BulletBase::Explode(engine::Vec3 pos) {
     engine::Object* carrier = engine().Instantiate(softExplosion, pos);
-    if (carrier) carrier->SendMessage(kSetRowOder, row);
+    if (carrier) carrier->SendMessage(Messages::kSetRowOder, row);
     return carrier;
 }
 
 void BulletBase::ExpoWhenNoColli() {
     if (gameObject().IsDestroyed()) return;
-    if (engine::Object* carrier = Explode(transform().position())) carrier->SendMessage("SetDamage", damage);
+    if (engine::Object* carrier = Explode(transform().position())) carrier->SendMessage(Messages::kSetDamage, damage);
     engine().Destroy(&gameObject());
 }
 

@@ -1,12 +1,13 @@
 #include "projectiles/BulletMove.h"
 
-#include "battle/RowOrder.h"
+#include "battle/lane/Messages.h"
+#include "battle/lane/RowOrder.h"
 #include "engine/ComponentRegistry.h"
 #include "engine/Engine.h"
 #include "engine/Layers.h"
+#include "engine/Translate.h"
 #include "engine/physics2d/Collider2D.h"
 #include "engine/render/SpriteRenderer.h"
-#include "monsters/Translate.h"
 
 LANEHOLD_REGISTER_COMPONENT(BulletMove)
 
@@ -23,7 +24,7 @@ void BulletMove::OnEnable() {
 }
 
 void BulletMove::OnMessage(std::string_view name, int arg) {
-    if (name == kSetOderByRow) SetOderByRow(arg);
+    if (name == Messages::kSetOderByRow) SetOderByRow(arg);
 }
 
 void BulletMove::Row(int value) {
@@ -31,7 +32,7 @@ void BulletMove::Row(int value) {
     engine::Object* trail = missleSoft.get();
     if (!trail || trail == &gameObject() || passingRow_) return;
     passingRow_ = true;
-    trail->SendMessage(kSetOderByRow, row);
+    trail->SendMessage(Messages::kSetOderByRow, row);
     passingRow_ = false;
 }
 
@@ -44,13 +45,14 @@ void BulletMove::SetOderByRow(int _row) {
 
 void BulletMove::Update() {
     if (style == Style::Basic && state == StateBullet::Active)
-        TranslateSelf(transform(), huong * (speed * engine().deltaTime()));
+        engine::TranslateSelf(transform(), huong * (speed * engine().deltaTime()));
 }
 
 void BulletMove::OnTriggerEnter2D(engine::Collider2D& other) {
     static const int kZombies = engine::Layers::NameToLayer("Zombies");
     if (other.gameObject().layer != kZombies || gameObject().IsDestroyed()) return;
     engine::Vec3 at = expoPosition ? expoPosition->transform.position() : transform().position();
-    if (engine::Object* effect = engine().Instantiate(softExplosion, at)) effect->SendMessage(kSetOderByRow, row);
+    if (engine::Object* effect = engine().Instantiate(softExplosion, at))
+        effect->SendMessage(Messages::kSetOderByRow, row);
     engine().Destroy(&gameObject());
 }

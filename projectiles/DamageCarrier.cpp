@@ -1,6 +1,7 @@
 #include "projectiles/DamageCarrier.h"
 
-#include "battle/BaseOder.h"
+#include "battle/lane/BaseOder.h"
+#include "battle/lane/Messages.h"
 #include "engine/Engine.h"
 #include "engine/Object.h"
 
@@ -17,8 +18,8 @@ void DamageCarrier::OnEnable() {
 }
 
 void DamageCarrier::OnMessage(std::string_view name, int arg) {
-    if (name == kSetRowOder) SetRowOder(arg);
-    else if (name == "SetDamage") SetDamage(arg);
+    if (name == Messages::kSetRowOder) SetRowOder(arg);
+    else if (name == Messages::kSetDamage) SetDamage(arg);
 }
 
 void DamageCarrier::SetRowOder(int _row) {

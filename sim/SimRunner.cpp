@@ -5,10 +5,10 @@
 #include <filesystem>
 #include <ostream>
 
-#include "battle/BaseOder.h"
-#include "battle/Cell.h"
 #include "battle/GameScene.h"
 #include "battle/PlantOnCell.h"
+#include "battle/lane/BaseOder.h"
+#include "battle/lane/Cell.h"
 #include "data/Catalogues.h"
 #include "engine/Engine.h"
 #include "engine/FixedClock.h"
@@ -43,11 +43,7 @@ struct SinkScope {
 }  // namespace
 
 SimRunner::SimRunner(const Scenario& scenario, std::ostream& out, std::filesystem::path defaultContent)
-    : scenario_(scenario), out_(out), defaultContent_(std::move(defaultContent)) {
-    BattleEvents::Subscribe(*this);
-}
-
-SimRunner::~SimRunner() { BattleEvents::Unsubscribe(*this); }
+    : scenario_(scenario), out_(out), defaultContent_(std::move(defaultContent)) {}
 
 void SimRunner::Emit(const char* ev, ordered_json fields) {
     if (ended_) return;
@@ -81,7 +77,7 @@ void SimRunner::Flush() {
 }
 
 void SimRunner::CheckAgainstContent(engine::Engine& engine) {
-    GameScene* scene = GameScene::Instance;
+    GameScene* scene = GameScene::Instance(engine);
     auto* cat = Catalogues::Shared(engine.resources());
     int plants = static_cast<int>(cat->plants.plants.size());
     int monsters = static_cast<int>(cat->monters.monters.size());
@@ -124,6 +120,7 @@ void SimRunner::Run() {
     engine::Skeletons().watchFiles = false;
     engine::VectorSprites().watchFiles = false;
     engine::Engine engine({content, scenario_.seed});
+    BattleEvents::Of(engine).Subscribe(*this);
     std::vector<std::string> problems;
     Catalogues* cat = nullptr;
     {
@@ -218,7 +215,7 @@ engine::Object* SimRunner::PlantAt(engine::Engine& engine, int row, int col) con
 }
 
 void SimRunner::Perform(engine::Engine& engine, const SimAction& a) {
-    GameScene* scene = GameScene::Instance;
+    GameScene* scene = GameScene::Instance(engine);
     if (!scene && a.kind != SimAction::Kind::Dump) return Refuse(a, "no battle controller in this scene");
     switch (a.kind) {
         case SimAction::Kind::StartGame:
@@ -255,7 +252,7 @@ void SimRunner::Perform(engine::Engine& engine, const SimAction& a) {
 
 void SimRunner::Dump(engine::Engine& engine) {
     ordered_json f;
-    GameScene* scene = GameScene::Instance;
+    GameScene* scene = GameScene::Instance(engine);
     f["sunNumber"] = scene ? scene->sunNumber : 0;
     f["monterCount"] = scene ? scene->monterCount : 0;
     f["timeScale"] = Round4(engine.timeScale);

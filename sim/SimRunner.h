@@ -5,7 +5,7 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
-#include "battle/BattleEvents.h"
+#include "battle/lane/BattleEvents.h"
 #include "sim/Scenario.h"
 
 namespace engine {
@@ -19,7 +19,6 @@ class SimRunner : BattleEvents::Observer {
 public:
     // `defaultContent` serves scenarios that name no "content".
     SimRunner(const Scenario& scenario, std::ostream& out, std::filesystem::path defaultContent = {});
-    ~SimRunner() override;
 
     // Runs to the scenario's end. Throws ScenarioError, before anything is written, when the scenario
     // does not fit its content (a record position, a column, the level, the scene).

@@ -1,10 +1,11 @@
 #pragma once
-#include "ui/BasePanel.h"
+#include "ui/framework/BasePanel.h"
+#include "ui/framework/PanelNames.h"
 
 // The defeat panel. This first version says that it is shown; replay and skip come with it later.
 class LostPanel : public BasePanel {
 public:
     LANEHOLD_COMPONENT_TYPE(LostPanel)
-    static constexpr const char* kPanelName = "LostPanel";
+    static constexpr const char* kPanelName = PanelNames::kLostPanel;
     void ShowPanel() override;
 };

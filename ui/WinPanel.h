@@ -1,10 +1,11 @@
 #pragma once
-#include "ui/BasePanel.h"
+#include "ui/framework/BasePanel.h"
+#include "ui/framework/PanelNames.h"
 
 // The victory panel. This first version says that it is shown; the next-level choices come with it later.
 class WinPanel : public BasePanel {
 public:
     LANEHOLD_COMPONENT_TYPE(WinPanel)
-    static constexpr const char* kPanelName = "WinPanel";
+    static constexpr const char* kPanelName = PanelNames::kWinPanel;
     void ShowPanel() override;
 };

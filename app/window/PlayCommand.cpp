@@ -29,8 +29,8 @@ struct PlayArgs {
 // Until the selection panel exists, this key starts the battle with the first five plants.
 constexpr SDL_Keycode kStartKey = SDLK_RETURN;
 
-void StartWithFirstPlants() {
-    if (GameScene* scene = GameScene::Instance) scene->StartWithFirstPlants();
+void StartWithFirstPlants(engine::Engine& engine) {
+    if (GameScene* scene = GameScene::Instance(engine)) scene->StartWithFirstPlants();
 }
 
 int RunPlay(PlayArgs& args) {
@@ -48,12 +48,12 @@ int RunPlay(PlayArgs& args) {
     bool started = false;
     if (args.start || args.demo) {
         started = true;
-        StartWithFirstPlants();
+        StartWithFirstPlants(engine);
     }
     window.eventHandlers.push_back([&](const SDL_Event& e) {
         if (e.type != SDL_KEYDOWN || e.key.keysym.sym != kStartKey || started) return false;
         started = true;
-        StartWithFirstPlants();
+        StartWithFirstPlants(engine);
         return true;
     });
     QuickPlanting planting(engine, args.demo);

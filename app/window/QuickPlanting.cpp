@@ -4,10 +4,10 @@
 #include <limits>
 #include <string>
 
-#include "battle/Cell.h"
 #include "battle/GameScene.h"
 #include "battle/PlantOnCell.h"
-#include "battle/Sun.h"
+#include "battle/lane/Cell.h"
+#include "battle/lane/Sun.h"
 #include "engine/Log.h"
 #include "engine/physics2d/Collider2D.h"
 #include "engine/render/Camera.h"
@@ -22,8 +22,8 @@ constexpr float kClickReach = 0.4f;
 // The demo plays one move per this many seconds of game time, roughly a person's pace.
 constexpr double kDemoMoveInterval = 1.5;
 
-const DataPlants::Plant* ChosenRecord(int slot) {
-    GameScene* scene = GameScene::Instance;
+const DataPlants::Plant* ChosenRecord(engine::Engine& engine, int slot) {
+    GameScene* scene = GameScene::Instance(engine);
     if (!scene || !scene->dataPlants || slot < 0 || slot >= static_cast<int>(scene->listPlantSelected.size()))
         return nullptr;
     int index = scene->listPlantSelected[static_cast<size_t>(slot)];
@@ -44,7 +44,7 @@ bool QuickPlanting::HandleEvent(const SDL_Event& e) {
 }
 
 bool QuickPlanting::CollectSunNear(engine::Vec2 world, float reach) {
-    GameScene* scene = GameScene::Instance;
+    GameScene* scene = GameScene::Instance(engine_);
     if (!scene) return false;
     for (auto& object : engine_.objects()) {
         auto* sun = object->GetComponent<Sun>();
@@ -59,8 +59,8 @@ bool QuickPlanting::CollectSunNear(engine::Vec2 world, float reach) {
 }
 
 bool QuickPlanting::Plant(int slot, engine::Object& cellObject) {
-    GameScene* scene = GameScene::Instance;
-    const DataPlants::Plant* record = ChosenRecord(slot);
+    GameScene* scene = GameScene::Instance(engine_);
+    const DataPlants::Plant* record = ChosenRecord(engine_, slot);
     auto* cell = cellObject.GetComponent<Cell>();
     if (!scene || !record || !cell || !cell->AcceptsPlant()) return false;
     if (scene->sunNumber < record->price) {
@@ -72,7 +72,7 @@ bool QuickPlanting::Plant(int slot, engine::Object& cellObject) {
 }
 
 bool QuickPlanting::ClickAt(float screenX, float screenY) {
-    GameScene* scene = GameScene::Instance;
+    GameScene* scene = GameScene::Instance(engine_);
     engine::Camera* camera = engine::Camera::Main(engine_);
     if (!scene || !camera) return false;
     engine::Vec2 world = camera->ScreenToWorld({screenX, screenY}).xy();
@@ -90,7 +90,7 @@ void QuickPlanting::Tick() {
 }
 
 void QuickPlanting::PlayByItself() {
-    GameScene* scene = GameScene::Instance;
+    GameScene* scene = GameScene::Instance(engine_);
     if (!scene || scene->listPlantSelected.empty()) return;
     while (CollectSunNear({0, 0}, std::numeric_limits<float>::max())) {
     }
@@ -119,7 +119,7 @@ void QuickPlanting::PlayByItself() {
     } else {
         int best = -1;
         for (int i = 1; i < kSlots; ++i)
-            if (const DataPlants::Plant* r = ChosenRecord(i); r && r->price <= scene->sunNumber && (best < 0 || r->price > ChosenRecord(best)->price))
+            if (const DataPlants::Plant* r = ChosenRecord(engine_, i); r && r->price <= scene->sunNumber && (best < 0 || r->price > ChosenRecord(engine_, best)->price))
                 best = i;
         slot = best;
     }
@@ -128,7 +128,7 @@ void QuickPlanting::PlayByItself() {
 }
 
 void QuickPlanting::Draw(Graphics& g) const {
-    GameScene* scene = GameScene::Instance;
+    GameScene* scene = GameScene::Instance(engine_);
     if (!scene || scene->listPlantSelected.empty()) return;
     g.FillRect({0, 0, kSunWidth + kSlots * kSlotWidth + 12, kBarHeight}, {0.18f, 0.12f, 0.06f, 0.82f});
     TextStyle sun;
@@ -139,7 +139,7 @@ void QuickPlanting::Draw(Graphics& g) const {
     g.DrawSpriteInRect("sprites/Sun", {6, 4, 48, 48}, {1, 1, 1, 1});
     g.DrawText(std::to_string(scene->sunNumber), {58, 0, kSunWidth - 58, kBarHeight}, sun);
     for (int i = 0; i < kSlots; ++i) {
-        const DataPlants::Plant* record = ChosenRecord(i);
+        const DataPlants::Plant* record = ChosenRecord(engine_, i);
         if (!record) continue;
         SDL_FRect slot{kSunWidth + i * kSlotWidth, 4, kSlotWidth - 6, kBarHeight - 8};
         bool affordable = scene->sunNumber >= record->price;

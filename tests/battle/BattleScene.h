@@ -33,7 +33,7 @@ struct BattleScene {
         engine->locale = &locale;
         BrawnManager::Instance().tempLevelId = level;
         engine->LoadSceneNow("GameScene");
-        return *GameScene::Instance;
+        return *GameScene::Instance(*engine);
     }
     void SetNumberRow(int level, int rows) {
         content.Edit("data/levels.json", [&](nlohmann::json& j) { j["levels"][level - 1]["NumberRow"] = rows; });

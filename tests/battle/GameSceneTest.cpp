@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "BattleScene.h"
-#include "battle/Cell.h"
+#include "battle/lane/Cell.h"
 #include "engine/physics2d/Collider2D.h"
 
 namespace {
@@ -55,7 +55,7 @@ TEST(GameScene, ASecondControllerDestroysItsOwnObject) {
     engine::Object* other = b.engine->CreateObject("Second");
     other->AddComponent<GameScene>();
     b.engine->Step(1.0f / 60);
-    EXPECT_EQ(GameScene::Instance, &first);
+    EXPECT_EQ(GameScene::Instance(*b.engine), &first);
     EXPECT_EQ(b.engine->Find("Second"), nullptr);
 }
 

@@ -3,12 +3,12 @@
 #include <set>
 
 #include "BattleScene.h"
-#include "battle/BaseOder.h"
 #include "battle/GateTelepot.h"
+#include "battle/lane/BaseOder.h"
 #include "engine/Layers.h"
 #include "engine/physics2d/BoxCollider2D.h"
-#include "monsters/MonterAttack.h"
 #include "projectiles/BulletAutoDestroy.h"
+#include "projectiles/MonterAttack.h"
 
 namespace {
 

@@ -4,9 +4,9 @@
 #include <set>
 
 #include "BattleScene.h"
-#include "battle/BaseOder.h"
 #include "battle/GamePlantItem.h"
-#include "battle/Sun.h"
+#include "battle/lane/BaseOder.h"
+#include "battle/lane/Sun.h"
 
 namespace {
 

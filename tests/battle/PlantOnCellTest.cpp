@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "BattleScene.h"
-#include "battle/BaseOder.h"
 #include "battle/PlantOnCell.h"
+#include "battle/lane/BaseOder.h"
 #include "engine/render/MeshRenderer.h"
 
 namespace {

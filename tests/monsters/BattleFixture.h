@@ -7,7 +7,8 @@
 #include <string>
 
 #include "../TempDir.h"
-#include "battle/BaseOder.h"
+#include "battle/lane/BaseOder.h"
+#include "battle/lane/BattleLayers.h"
 #include "data/DataMonter.h"
 #include "engine/Engine.h"
 #include "engine/Layers.h"
@@ -15,7 +16,6 @@
 #include "engine/physics2d/BoxCollider2D.h"
 #include "monsters/MonterBase.h"
 #include "plants/HealPlants.h"
-#include "projectiles/BattleLayers.h"
 
 // A small battlefield for monster and projectile tests: a throw-away content folder with the
 // templates a test writes, an engine stepped at a fixed frame time, and helpers that place plants

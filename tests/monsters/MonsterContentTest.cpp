@@ -3,16 +3,16 @@
 #include <string>
 #include <vector>
 
-#include "engine/Resources.h"
 #include "engine/Engine.h"
 #include "engine/Layers.h"
 #include "engine/Log.h"
+#include "engine/Resources.h"
 #include "engine/physics2d/BoxCollider2D.h"
-#include "monsters/MonterAttack.h"
 #include "monsters/MonterBase.h"
 #include "monsters/MonterHealth.h"
 #include "monsters/Movement.h"
 #include "monsters/Seld.h"
+#include "projectiles/MonterAttack.h"
 
 namespace {
 

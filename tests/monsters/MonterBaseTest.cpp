@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "BattleFixture.h"
-#include "monsters/MonterAttack.h"
 #include "monsters/MonterHealth.h"
 #include "monsters/Movement.h"
+#include "projectiles/MonterAttack.h"
 
 using namespace battletest;
 

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "BattleFixture.h"
-#include "battle/BattleEvents.h"
 #include "battle/GameScene.h"
+#include "battle/lane/BattleEvents.h"
 #include "monsters/Body.h"
 #include "monsters/MonterHealth.h"
 #include "monsters/Seld.h"
@@ -12,8 +12,7 @@ using namespace battletest;
 namespace {
 
 struct DeathCounter : BattleEvents::Observer {
-    DeathCounter() { BattleEvents::Subscribe(*this); }
-    ~DeathCounter() override { BattleEvents::Unsubscribe(*this); }
+    explicit DeathCounter(engine::Engine& engine) { BattleEvents::Of(engine).Subscribe(*this); }
     void OnMonsterDied(engine::Object&) override { ++died; }
     void OnMonsterRemoved(engine::Object*, int left) override {
         ++removed;
@@ -34,7 +33,7 @@ TEST_F(MonterHealthTest, DamageIsTruncatedAndDeathHappensOnce) {
                  {50, 1e30f, 0, true},  {50, NAN, 50, false},  {50, -2.5f, 52, false}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.damage);
-        DeathCounter events;
+        DeathCounter events(*engine);
         MonterBase* m = Monster(2, 0, c.health);
         auto* h = m->gameObject().GetComponent<MonterHealth>();
         h->TakenDamage(c.damage);
@@ -53,7 +52,7 @@ TEST_F(MonterHealthTest, DamageIsTruncatedAndDeathHappensOnce) {
 }
 
 TEST_F(MonterHealthTest, ControllerHearsOfTheDeathTwoSecondsLater) {
-    DeathCounter events;
+    DeathCounter events(*engine);
     engine::Object* controller = engine->CreateObject("GameScene");
     auto* scene = controller->AddComponent<GameScene>();  // no catalogues here: it only counts
     MonterBase* m = Monster(2, 0);

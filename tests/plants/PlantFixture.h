@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "battle/BaseOder.h"
-#include "battle/BattleEvents.h"
-#include "battle/Cell.h"
+#include "battle/lane/BaseOder.h"
+#include "battle/lane/BattleEvents.h"
+#include "battle/lane/Cell.h"
 #include "engine/Engine.h"
 #include "engine/FieldVisitor.h"
 #include "engine/Layers.h"
@@ -82,10 +82,9 @@ protected:
         previousSink = engine::SetLogSink([this](std::string_view l) { logs.emplace_back(l); });
         world = std::make_unique<engine::Engine>(engine::Engine::Config{dir, 7});
         events.engine = world.get();
-        BattleEvents::Subscribe(events);
+        BattleEvents::Of(*world).Subscribe(events);
     }
     void TearDown() override {
-        BattleEvents::Unsubscribe(events);
         world.reset();
         engine::SetLogSink(previousSink);
         std::filesystem::remove_all(dir);

@@ -3,10 +3,10 @@
 #include "ProjectileFixture.h"
 #include "engine/physics2d/CircleCollider2D.h"
 #include "engine/render/SpriteRenderer.h"
-#include "monsters/MonterAttack.h"
 #include "monsters/Movement.h"
 #include "projectiles/Bullet.h"
 #include "projectiles/BulletMove.h"
+#include "projectiles/MonterAttack.h"
 
 using namespace battletest;
 

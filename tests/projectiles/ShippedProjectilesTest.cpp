@@ -3,7 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "battle/BaseOder.h"
+#include "battle/lane/BaseOder.h"
+#include "battle/lane/BattleLayers.h"
 #include "data/DataMonter.h"
 #include "engine/Engine.h"
 #include "engine/FieldVisitor.h"
@@ -12,7 +13,6 @@
 #include "monsters/MonterBase.h"
 #include "monsters/MonterHealth.h"
 #include "monsters/Seld.h"
-#include "projectiles/BattleLayers.h"
 #include "projectiles/BulletAutoDestroy.h"
 #include "projectiles/BulletBase.h"
 

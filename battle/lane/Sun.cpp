@@ -1,8 +1,8 @@
-#include "battle/Sun.h"
+#include "battle/lane/Sun.h"
 
 #include <cmath>
 
-#include "battle/BaseOder.h"
+#include "battle/lane/BaseOder.h"
 #include "engine/ComponentRegistry.h"
 #include "engine/Engine.h"
 #include "engine/FieldVisitor.h"

@@ -1,4 +1,4 @@
-#include "battle/BaseOder.h"
+#include "battle/lane/BaseOder.h"
 
 #include "engine/ComponentRegistry.h"
 #include "engine/Object.h"

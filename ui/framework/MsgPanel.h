@@ -1,7 +1,7 @@
 #pragma once
 #include <string>
 
-#include "ui/BasePanel.h"
+#include "ui/framework/BasePanel.h"
 
 // A short message to the player with an OK button. This first version logs the message it shows.
 class MsgPanel : public BasePanel {

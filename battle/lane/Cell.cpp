@@ -1,4 +1,4 @@
-#include "battle/Cell.h"
+#include "battle/lane/Cell.h"
 
 #include "engine/ComponentRegistry.h"
 #include "engine/Object.h"

@@ -2,6 +2,10 @@
 #include "engine/Math.h"
 #include "engine/Transform.h"
 
+namespace engine {
+
 // Moves a transform by `delta` given along its own axes (its world rotation turns the step; its scale
 // does not stretch it).
-void TranslateSelf(engine::Transform& t, engine::Vec2 delta);
+void TranslateSelf(Transform& t, Vec2 delta);
+
+}  // namespace engine

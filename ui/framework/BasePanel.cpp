@@ -1,4 +1,4 @@
-#include "ui/BasePanel.h"
+#include "ui/framework/BasePanel.h"
 
 #include "engine/Object.h"
 

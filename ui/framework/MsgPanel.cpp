@@ -1,4 +1,4 @@
-#include "ui/MsgPanel.h"
+#include "ui/framework/MsgPanel.h"
 
 #include "engine/ComponentRegistry.h"
 #include "engine/FieldVisitor.h"

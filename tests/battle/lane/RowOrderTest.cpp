@@ -2,9 +2,9 @@
 
 #include <filesystem>
 
-#include "battle/BaseOder.h"
-#include "battle/Cell.h"
-#include "battle/RowOrder.h"
+#include "battle/lane/BaseOder.h"
+#include "battle/lane/Cell.h"
+#include "battle/lane/RowOrder.h"
 #include "engine/Engine.h"
 #include "engine/physics2d/BoxCollider2D.h"
 #include "engine/render/MeshRenderer.h"

@@ -1,4 +1,4 @@
-#include "projectiles/BattleLayers.h"
+#include "battle/lane/BattleLayers.h"
 
 #include "engine/ComponentRegistry.h"
 #include "engine/Engine.h"

@@ -1,4 +1,4 @@
-#include "battle/RowOrder.h"
+#include "battle/lane/RowOrder.h"
 
 #include <vector>
 

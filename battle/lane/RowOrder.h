@@ -1,7 +1,6 @@
 #pragma once
 #include <array>
 #include <optional>
-#include <string_view>
 
 namespace engine {
 class Object;
@@ -12,10 +11,6 @@ class Transform;
 // Rows run 0 to 4; every ordering does nothing for a row outside that range.
 
 constexpr int kRowCount = 5;
-
-// Messages that hand a new object its row (the int argument).
-inline constexpr std::string_view kSetRowOder = "SetRowOder";
-inline constexpr std::string_view kSetOderByRow = "SetOderByRow";
 
 // Base orders of rows 0..4 on lane objects and on damage carriers (a gap of 10 leaves room for offsets).
 inline constexpr std::array<int, kRowCount> kDefaultRowBases{5, 15, 25, 35, 45};

@@ -2,7 +2,7 @@
 #include <array>
 #include <optional>
 
-#include "battle/RowOrder.h"
+#include "battle/lane/RowOrder.h"
 #include "engine/Component.h"
 #include "engine/FieldVisitor.h"
 

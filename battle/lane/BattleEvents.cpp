@@ -1,0 +1,72 @@
+#include "battle/lane/BattleEvents.h"
+
+#include <algorithm>
+
+#include "engine/Engine.h"
+
+BattleEvents::Observer::~Observer() {
+    // Unsubscribing edits the list walked here: walk a copy.
+    for (BattleEvents* events : std::vector<BattleEvents*>(subscriptions_)) events->Unsubscribe(*this);
+}
+
+BattleEvents::~BattleEvents() {
+    for (Observer* o : observers_) std::erase(o->subscriptions_, this);
+}
+
+BattleEvents& BattleEvents::Of(engine::Engine& engine) { return engine.Context<BattleEvents>(); }
+
+void BattleEvents::Subscribe(Observer& observer) {
+    if (std::find(observers_.begin(), observers_.end(), &observer) != observers_.end()) return;
+    observers_.push_back(&observer);
+    observer.subscriptions_.push_back(this);
+}
+
+void BattleEvents::Unsubscribe(Observer& observer) {
+    std::erase(observers_, &observer);
+    std::erase(observer.subscriptions_, this);
+}
+
+// Observers may leave (or be destroyed) while being told: walk a copy, and skip whoever left meanwhile.
+template <class F>
+void BattleEvents::Tell(F f) {
+    if (observers_.empty()) return;
+    auto copy = observers_;
+    for (auto* o : copy)
+        if (std::find(observers_.begin(), observers_.end(), o) != observers_.end()) f(*o);
+}
+
+void BattleEvents::MonsterSpawned(engine::Object& m, int record, int row) {
+    Tell([&](Observer& o) { o.OnMonsterSpawned(m, record, row); });
+}
+void BattleEvents::Planted(engine::Object& p, int record, int row, int col) {
+    Tell([&](Observer& o) { o.OnPlanted(p, record, row, col); });
+}
+void BattleEvents::SunChanged(int sunNumber) {
+    Tell([&](Observer& o) { o.OnSunChanged(sunNumber); });
+}
+void BattleEvents::PlantDied(engine::Object& p) {
+    Tell([&](Observer& o) { o.OnPlantDied(p); });
+}
+void BattleEvents::PlantReborn(engine::Object& p) {
+    Tell([&](Observer& o) { o.OnPlantReborn(p); });
+}
+void BattleEvents::PlantRemoved(engine::Object& p) {
+    Tell([&](Observer& o) { o.OnPlantRemoved(p); });
+}
+void BattleEvents::MonsterDied(engine::Object& m) {
+    Tell([&](Observer& o) { o.OnMonsterDied(m); });
+}
+bool BattleEvents::DeadMonsterReported(engine::Object& m) {
+    bool taken = false;
+    Tell([&](Observer& o) { taken = o.OnDeadMonsterReported(m) || taken; });
+    return taken;
+}
+void BattleEvents::MonsterRemoved(engine::Object* m, int left) {
+    Tell([&](Observer& o) { o.OnMonsterRemoved(m, left); });
+}
+void BattleEvents::Victory() {
+    Tell([](Observer& o) { o.OnVictory(); });
+}
+void BattleEvents::Defeat() {
+    Tell([](Observer& o) { o.OnDefeat(); });
+}
