@@ -4,8 +4,10 @@
 
 #include "app/Command.h"
 #include "app/ContentDir.h"
+#include "battle/lane/GameLayers.h"
 #include "data/Catalogues.h"
 #include "engine/Engine.h"
+#include "engine/Layers.h"
 #include "engine/ObjectLoader.h"
 #include "engine/Resources.h"
 #include "engine/render/ArtLibrary.h"
@@ -43,6 +45,8 @@ int Validate(const fs::path& content) {
     auto catalogues = Catalogues::Load(content, problems);
 
     engine::Engine engine({content});
+    for (auto& e : engine.layers().problems()) problems.push_back(e);
+    for (auto& e : GameLayers::Problems(engine.layers())) problems.push_back(e);
     for (auto& t : JsonResources(content, "Prefabs", true)) {
         for (auto& e : engine::ObjectLoader::CheckTemplate(engine, t)) problems.push_back(e);
         engine.Step(0);  // lets the checked tree go

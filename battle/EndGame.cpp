@@ -1,9 +1,9 @@
 #include "battle/EndGame.h"
 
+#include "battle/lane/GameLayers.h"
 #include "battle/lane/BattleEvents.h"
 #include "engine/ComponentRegistry.h"
 #include "engine/Engine.h"
-#include "engine/Layers.h"
 #include "engine/Log.h"
 #include "engine/physics2d/Collider2D.h"
 #include "ui/framework/PanelNames.h"
@@ -12,9 +12,8 @@
 LANEHOLD_REGISTER_COMPONENT(EndGame)
 
 void EndGame::OnTriggerEnter2D(engine::Collider2D& other) {
-    static const int kZombies = engine::Layers::NameToLayer("Zombies");
     engine::Object& o = other.gameObject();
-    if (o.layer != kZombies || o.IsDestroyed()) return;
+    if (o.layer != GameLayers::Of(engine()).zombies || o.IsDestroyed()) return;
     engine().Destroy(&o);
     engine::Log("游戏失败");
     UIManager::ShowPanel(engine(), PanelNames::kLostPanel);

@@ -1,8 +1,8 @@
 #include "battle/GateTelepot.h"
 
+#include "battle/lane/GameLayers.h"
 #include "battle/lane/BaseOder.h"
 #include "engine/ComponentRegistry.h"
-#include "engine/Layers.h"
 #include "engine/Object.h"
 #include "engine/physics2d/Collider2D.h"
 #include "projectiles/BulletAutoDestroy.h"
@@ -10,9 +10,8 @@
 LANEHOLD_REGISTER_COMPONENT(GateTelepot)
 
 void GateTelepot::OnTriggerEnter2D(engine::Collider2D& other) {
-    static const int kZombies = engine::Layers::NameToLayer("Zombies");
     engine::Object& o = other.gameObject();
-    if (o.layer != kZombies || !gateOut) return;
+    if (o.layer != GameLayers::Of(engine()).zombies || !gateOut) return;
     auto* order = o.GetComponent<BaseOder>();
     auto* life = gameObject().GetComponent<BulletAutoDestroy>();
     if (!order || !life || order->row != life->row) return;

@@ -7,7 +7,6 @@
 #include <random>
 
 #include "engine/Engine.h"
-#include "engine/Layers.h"
 #include "engine/physics2d/BoxCollider2D.h"
 #include "engine/physics2d/CircleCollider2D.h"
 #include "engine/physics2d/Physics2D.h"
@@ -101,8 +100,10 @@ BENCHMARK(BM_EngineFrame)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 // (a 9 x 5 grid on "Plants"), which do not meet their own kind.
 class Battlefield {
 public:
+    // Layer numbers of the benchmark's own.
+    static constexpr int kZombies = 10, kPlants = 9;
     Battlefield() {
-        int zombies = Layers::NameToLayer("Zombies"), plants = Layers::NameToLayer("Plants");
+        const int zombies = kZombies, plants = kPlants;
         physics.SetLayerCollision(zombies, zombies, false);
         physics.SetLayerCollision(plants, plants, false);
         std::mt19937 rng(3);
@@ -131,7 +132,7 @@ public:
 // Each plant looks 9 units down its lane for the first monster.
 void BM_LinecastFirst(benchmark::State& state) {
     Battlefield field;
-    uint32_t mask = Layers::Mask({"Zombies"});
+    uint32_t mask = 1u << Battlefield::kZombies;
     size_t found = 0, allocations = gAllocations;
     for (auto _ : state)
         for (Vec2 at : field.plantAt) found += field.physics.Linecast(at, at + Vec2{9, 0}, mask).has_value();
@@ -145,7 +146,7 @@ BENCHMARK(BM_LinecastFirst)->Unit(benchmark::kMicrosecond);
 // The same lines, every hit in order (the archer's rule), into one reused vector.
 void BM_LinecastAll(benchmark::State& state) {
     Battlefield field;
-    uint32_t mask = Layers::Mask({"Zombies"});
+    uint32_t mask = 1u << Battlefield::kZombies;
     std::vector<RaycastHit2D> hits;
     size_t total = 0;
     field.physics.LinecastAll(field.plantAt[0], field.plantAt[0] + Vec2{9, 0}, mask, hits);
@@ -166,7 +167,7 @@ BENCHMARK(BM_LinecastAll)->Unit(benchmark::kMicrosecond);
 // Every monster's short reach test against the plants (all hits), into one reused vector.
 void BM_MonsterReach(benchmark::State& state) {
     Battlefield field;
-    uint32_t mask = Layers::Mask({"Plants"});
+    uint32_t mask = 1u << Battlefield::kPlants;
     std::vector<Vec2> from;
     for (auto& o : field.engine.objects())
         if (o->name == "monster") from.push_back(o->transform.localPosition.xy());

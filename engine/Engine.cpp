@@ -4,6 +4,7 @@
 #include <cmath>
 #include <functional>
 
+#include "engine/Layers.h"
 #include "engine/Log.h"
 #include "engine/ObjectLoader.h"
 #include "engine/Random.h"
@@ -20,11 +21,14 @@ Engine::Engine(Config config)
     : config_(std::move(config)),
       physics_(std::make_unique<Physics2D>()),
       resources_(std::make_unique<Resources>(config_.contentDir)),
+      layers_(std::make_unique<Layers>()),
       random_(std::make_unique<Random>(config_.seed)),
       audio_(std::make_unique<Audio>(*resources_)),
       tweens_(std::make_unique<TweenManager>(*this)),
       ui_(std::make_unique<UiSystem>(*this)),
-      templates_(std::make_unique<TemplateCache>(*this)) {}
+      templates_(std::make_unique<TemplateCache>(*this)) {
+    layers_->Load(*resources_);
+}
 
 Engine::~Engine() {
     for (auto& e : routines_) {

@@ -23,6 +23,7 @@ class Audio;
 class Prefs;
 class Locale;
 class Clock;
+class Layers;
 class TemplateRef;
 class TemplateCache;
 class TweenManager;
@@ -84,6 +85,8 @@ public:
     const std::string& sceneName() const { return sceneName_; }
 
     Physics2D& physics() { return *physics_; }
+    // The layer names: the engine's own and those of the content's layer table.
+    Layers& layers() { return *layers_; }
     Resources& resources() { return *resources_; }
     Random& random() { return *random_; }
     // Clips and the back end sources play through; the null back end until the application sets one.
@@ -183,6 +186,7 @@ private:
     std::unordered_map<std::type_index, std::shared_ptr<void>> contexts_;
     std::unique_ptr<Physics2D> physics_;
     std::unique_ptr<Resources> resources_;
+    std::unique_ptr<Layers> layers_;
     std::unique_ptr<Random> random_;
     std::unique_ptr<Audio> audio_;
     std::unique_ptr<TweenManager> tweens_;

@@ -39,7 +39,7 @@ struct Builder {
             "scale", o.transform.localScale)("active", active);
         if (auto it = node.find("layer"); it != node.end()) {
             if (it->is_string()) {
-                int l = Layers::NameToLayer(it->get<std::string>());
+                int l = engine.layers().NameToLayer(it->get<std::string>());
                 if (l < 0) ctx.Error(where, "layer", "unknown layer \"" + it->get<std::string>() + "\"");
                 else o.layer = l;
             } else if (it->is_number_integer() && it->get<int>() >= 0 && it->get<int>() < Layers::kCount) {

@@ -1,12 +1,12 @@
 #include "monsters/MonterBase.h"
 
+#include "battle/lane/GameLayers.h"
 #include "battle/lane/BaseOder.h"
 #include "battle/lane/BattleEvents.h"
 #include "battle/lane/Messages.h"
 #include "battle/lane/RowOrder.h"
 #include "engine/ComponentRegistry.h"
 #include "engine/Engine.h"
-#include "engine/Layers.h"
 #include "engine/Log.h"
 #include "engine/physics2d/BoxCollider2D.h"
 #include "monsters/MonterHealth.h"
@@ -24,6 +24,7 @@ void MonterBase::Fields(engine::FieldVisitor& v) {
 }
 
 void MonterBase::Awake() {
+    plantsMask_ = GameLayers::Of(engine()).plantsMask;
     if (animState.size() <= kDeath)
         engine::Log(gameObject().name + ": animState needs four names (idle, attack, walk, death)");
     if (anim && animState.size() > kAttack) timeAttackAnimation = anim->Duration(animState[kAttack]);
@@ -96,13 +97,12 @@ void MonterBase::Update() {
 
 bool MonterBase::FindTarget() {
     if (!RayStart || !RayEnd) return false;
-    static const uint32_t kPlantsMask = engine::Layers::Mask({"Plants"});
     engine().physics().LinecastAll(RayStart->transform.position().xy(), RayEnd->transform.position().xy(),
-                                   kPlantsMask, hits_);
+                                   plantsMask_, hits_);
     int row = OwnRow();
     for (const auto& hit : hits_) {
         engine::Object& plant = hit.collider->gameObject();
-        if (plant.tag != "Plants") continue;
+        if (plant.tag != GameLayers::kPlantsTag) continue;
         auto* oder = plant.GetComponent<BaseOder>();
         if (oder && oder->row == row) return true;
     }

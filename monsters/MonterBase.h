@@ -83,4 +83,5 @@ private:
     bool enabledOnce_ = false;
     engine::SiblingComponent<BaseOder> oder_;
     std::vector<engine::RaycastHit2D> hits_;  // reused by FindTarget every frame
+    uint32_t plantsMask_ = 0;                 // what FindTarget casts at, looked up once
 };

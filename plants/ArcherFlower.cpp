@@ -3,7 +3,6 @@
 #include "battle/lane/BaseOder.h"
 #include "engine/ComponentRegistry.h"
 #include "engine/Engine.h"
-#include "engine/Layers.h"
 #include "engine/physics2d/Collider2D.h"
 #include "engine/physics2d/Physics2D.h"
 
@@ -11,9 +10,8 @@ LANEHOLD_REGISTER_COMPONENT(ArcherFlower)
 
 bool ArcherFlower::FindZombie() {
     if (!start || !end) return false;
-    static const uint32_t kZombiesMask = engine::Layers::Mask({"Zombies"});
-    engine().physics().LinecastAll(start->transform.position().xy(), end->transform.position().xy(), kZombiesMask,
-                                   hits_);
+    engine().physics().LinecastAll(start->transform.position().xy(), end->transform.position().xy(),
+                                   zombiesMask_, hits_);
     int row = OwnRow();
     for (const auto& hit : hits_) {
         engine::Object& o = hit.collider->gameObject();

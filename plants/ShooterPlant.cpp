@@ -1,17 +1,13 @@
 #include "plants/ShooterPlant.h"
 
+#include "battle/lane/GameLayers.h"
 #include "battle/lane/BaseOder.h"
 #include "battle/lane/Messages.h"
 #include "engine/Engine.h"
-#include "engine/Layers.h"
 #include "engine/Log.h"
 #include "engine/physics2d/Collider2D.h"
 #include "engine/physics2d/Physics2D.h"
 #include "projectiles/BulletBase.h"
-
-namespace {
-const char* const kZombies = "Zombies";
-}
 
 void ShooterPlant::Fields(engine::FieldVisitor& v) {
     BasePlant::Fields(v);
@@ -21,6 +17,7 @@ void ShooterPlant::Fields(engine::FieldVisitor& v) {
 }
 
 void ShooterPlant::Awake() {
+    zombiesMask_ = GameLayers::Of(engine()).zombiesMask;
     if (!start || !end) engine::Log(gameObject().name + ": no line of sight (start and end are not both set)");
     timeAttack = AnimDuration(1);
     timeBullet = timeAttack * traits_.volleyFraction;
@@ -49,12 +46,12 @@ engine::Vec3 ShooterPlant::StartPosition() const {
     return start ? start->transform.position() : transform().position();
 }
 
-bool ShooterPlant::IsZombie(const engine::Object& o) { return o.tag == kZombies; }
+bool ShooterPlant::IsZombie(const engine::Object& o) { return o.tag == GameLayers::kZombiesTag; }
 
 engine::Object* ShooterPlant::FirstOnLine() const {
     if (!start || !end) return nullptr;
-    static const uint32_t kZombiesMask = engine::Layers::Mask({kZombies});
-    auto hit = engine().physics().Linecast(start->transform.position().xy(), end->transform.position().xy(), kZombiesMask);
+    auto hit = engine().physics().Linecast(start->transform.position().xy(), end->transform.position().xy(),
+                                           zombiesMask_);
     return hit ? &hit->collider->gameObject() : nullptr;
 }
 

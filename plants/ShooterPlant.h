@@ -55,6 +55,8 @@ protected:
     // Muzzle effect at `muzzleAt`, then a projectile at `shotAt`.
     engine::Object* Shot(engine::Vec3 muzzleAt, engine::Vec3 shotAt);
     engine::Vec3 StartPosition() const;
+    // The monsters' layer, which the line tests cast at; looked up once, when the plant wakes.
+    uint32_t zombiesMask_ = 0;
 
 private:
     Traits traits_;

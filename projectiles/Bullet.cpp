@@ -1,9 +1,9 @@
 #include "projectiles/Bullet.h"
 
+#include "battle/lane/GameLayers.h"
 #include "battle/lane/BaseOder.h"
 #include "engine/ComponentRegistry.h"
 #include "engine/Engine.h"
-#include "engine/Layers.h"
 #include "engine/physics2d/Collider2D.h"
 #include "projectiles/MonterAttack.h"
 
@@ -17,9 +17,10 @@ int Bullet::OwnRow() const {
 }
 
 void Bullet::OnTriggerEnter2D(engine::Collider2D& other) {
-    static const int kPlants = engine::Layers::NameToLayer("Plants");
     engine::Object& plant = other.gameObject();
-    if (gameObject().IsDestroyed() || plant.layer != kPlants || plant.tag != "Plants") return;
+    if (gameObject().IsDestroyed() || plant.layer != GameLayers::Of(engine()).plants ||
+        plant.tag != GameLayers::kPlantsTag)
+        return;
     auto* oder = plant.GetComponent<BaseOder>();
     if (!oder || oder->row != OwnRow()) return;
     CreateExplo(transform().position());

@@ -1,7 +1,7 @@
 #include "projectiles/BulletAutoDestroy.h"
 
+#include "battle/lane/GameLayers.h"
 #include "engine/ComponentRegistry.h"
-#include "engine/Layers.h"
 #include "engine/physics2d/Collider2D.h"
 #include "projectiles/DamageTaker.h"
 
@@ -9,8 +9,7 @@ LANEHOLD_REGISTER_COMPONENT(BulletAutoDestroy)
 
 void BulletAutoDestroy::OnTriggerEnter2D(engine::Collider2D& other) {
     engine::Object& target = other.gameObject();
-    static const int kZombies = engine::Layers::NameToLayer("Zombies");
-    if (!hasTakenDame || target.layer != kZombies) return;
+    if (!hasTakenDame || target.layer != GameLayers::Of(engine()).zombies) return;
     if (type == ExploType::Posion) {
         StartRoutine(PosionDamageIE(engine::ObjRef(&target), kPoisonFirstDelay));
         return;
@@ -20,8 +19,7 @@ void BulletAutoDestroy::OnTriggerEnter2D(engine::Collider2D& other) {
 
 void BulletAutoDestroy::Strike(engine::Object& target) {
     using Kind = DamageTaker::Kind;
-    for (Kind kind : {Kind::MonsterHealth, Kind::MonsterBody, Kind::MonsterShield})
-        if (DamageTaker* taker = DamageTaker::Find(target, kind)) taker->TakeStrike(damage);
+    DamageTaker::Strike(target, {Kind::MonsterHealth, Kind::MonsterBody, Kind::MonsterShield}, damage);
 }
 
 engine::Routine BulletAutoDestroy::PosionDamageIE(engine::ObjRef target, float delay) {

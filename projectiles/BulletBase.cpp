@@ -1,11 +1,11 @@
 #include "projectiles/BulletBase.h"
 
+#include "battle/lane/GameLayers.h"
 #include "battle/lane/BaseOder.h"
 #include "battle/lane/Messages.h"
 #include "battle/lane/RowOrder.h"
 #include "engine/ComponentRegistry.h"
 #include "engine/Engine.h"
-#include "engine/Layers.h"
 #include "engine/Translate.h"
 #include "engine/physics2d/Collider2D.h"
 #include "projectiles/BulletAutoDestroy.h"
@@ -64,10 +64,9 @@ void BulletBase::ExpoWhenNoColli() {
 }
 
 void BulletBase::OnTriggerEnter2D(engine::Collider2D& other) {
-    static const int kZombies = engine::Layers::NameToLayer("Zombies");
     engine::Object& target = other.gameObject();
     // A projectile that has already ended this frame hits nothing more.
-    if (target.layer != kZombies || gameObject().IsDestroyed() || style == Style::Laze) return;
+    if (target.layer != GameLayers::Of(engine()).zombies || gameObject().IsDestroyed() || style == Style::Laze) return;
     auto* targetOder = target.GetComponent<BaseOder>();
     if (!targetOder || targetOder->row != row) return;
     switch (style) {

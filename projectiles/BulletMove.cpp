@@ -1,10 +1,10 @@
 #include "projectiles/BulletMove.h"
 
+#include "battle/lane/GameLayers.h"
 #include "battle/lane/Messages.h"
 #include "battle/lane/RowOrder.h"
 #include "engine/ComponentRegistry.h"
 #include "engine/Engine.h"
-#include "engine/Layers.h"
 #include "engine/Translate.h"
 #include "engine/physics2d/Collider2D.h"
 #include "engine/render/SpriteRenderer.h"
@@ -49,8 +49,7 @@ void BulletMove::Update() {
 }
 
 void BulletMove::OnTriggerEnter2D(engine::Collider2D& other) {
-    static const int kZombies = engine::Layers::NameToLayer("Zombies");
-    if (other.gameObject().layer != kZombies || gameObject().IsDestroyed()) return;
+    if (other.gameObject().layer != GameLayers::Of(engine()).zombies || gameObject().IsDestroyed()) return;
     engine::Vec3 at = expoPosition ? expoPosition->transform.position() : transform().position();
     if (engine::Object* effect = engine().Instantiate(softExplosion, at))
         effect->SendMessage(Messages::kSetOderByRow, row);

@@ -1,9 +1,17 @@
 #include "projectiles/DamageTaker.h"
 
+#include <array>
+
 #include "engine/Object.h"
 
-DamageTaker* DamageTaker::Find(const engine::Object& object, Kind kind) {
+void DamageTaker::Strike(const engine::Object& object, std::initializer_list<Kind> kinds, int damage) {
+    // One look at the components for all kinds: finding a taker is a cast across the class tree.
+    std::array<DamageTaker*, kKindCount> first{};
     for (const auto& c : object.components())
-        if (auto* taker = dynamic_cast<DamageTaker*>(c.get()); taker && taker->DamageKind() == kind) return taker;
-    return nullptr;
+        if (auto* taker = dynamic_cast<DamageTaker*>(c.get())) {
+            auto index = static_cast<size_t>(taker->DamageKind());
+            if (index < first.size() && !first[index]) first[index] = taker;
+        }
+    for (Kind kind : kinds)
+        if (DamageTaker* taker = first[static_cast<size_t>(kind)]) taker->TakeStrike(damage);
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include <initializer_list>
 
 namespace engine {
 class Object;
@@ -12,12 +13,13 @@ public:
     // health, then its body part, then its shield (each when the object has it); the monsters' carrier
     // reaches a plant's health.
     enum class Kind { MonsterHealth, MonsterBody, MonsterShield, PlantHealth };
+    static constexpr int kKindCount = 4;
 
     virtual ~DamageTaker() = default;
     virtual Kind DamageKind() const = 0;
     // The taker's own TakenDamage with a carrier's damage.
     virtual void TakeStrike(int damage) = 0;
 
-    // The first component of `object` that takes damage of `kind`; null when there is none.
-    static DamageTaker* Find(const engine::Object& object, Kind kind);
+    // Strikes the first taker of each of `kinds` on `object` (those it has), in the order given.
+    static void Strike(const engine::Object& object, std::initializer_list<Kind> kinds, int damage);
 };

@@ -1,7 +1,7 @@
 #include "projectiles/MonterAttack.h"
 
+#include "battle/lane/GameLayers.h"
 #include "engine/ComponentRegistry.h"
-#include "engine/Layers.h"
 #include "engine/Object.h"
 #include "engine/physics2d/Collider2D.h"
 #include "projectiles/DamageTaker.h"
@@ -10,8 +10,7 @@ LANEHOLD_REGISTER_COMPONENT(MonterAttack)
 
 void MonterAttack::OnTriggerEnter2D(engine::Collider2D& other) {
     engine::Object& plant = other.gameObject();
-    static const int kPlants = engine::Layers::NameToLayer("Plants");
-    if (!hasTakenDame || plant.layer != kPlants || !RowRuleAllows(plant)) return;
+    if (!hasTakenDame || plant.layer != GameLayers::Of(engine()).plants || !RowRuleAllows(plant)) return;
     // The plant's HealPlants.
-    if (DamageTaker* health = DamageTaker::Find(plant, DamageTaker::Kind::PlantHealth)) health->TakeStrike(damage);
+    DamageTaker::Strike(plant, {DamageTaker::Kind::PlantHealth}, damage);
 }

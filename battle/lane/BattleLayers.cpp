@@ -1,5 +1,6 @@
 #include "battle/lane/BattleLayers.h"
 
+#include "battle/lane/GameLayers.h"
 #include "engine/ComponentRegistry.h"
 #include "engine/Engine.h"
 #include "engine/Layers.h"
@@ -15,14 +16,16 @@ void MeetOnly(engine::Physics2D& physics, int layer, std::initializer_list<int> 
 }
 }  // namespace
 
-void BattleLayers::Apply(engine::Physics2D& physics) {
-    using engine::Layers::NameToLayer;
-    const int plants = NameToLayer("Plants"), zombies = NameToLayer("Zombies");
-    const int bullet = NameToLayer("Bullet"), effect = NameToLayer("Effect");
+void BattleLayers::Apply(engine::Engine& engine) {
+    const GameLayers& layers = GameLayers::Of(engine);
+    const int plants = layers.plants, zombies = layers.zombies, bullet = layers.bullet, effect = layers.effect;
+    // A content without these layers has had its line logged; its matrix stays as it is.
+    if (plants < 0 || zombies < 0 || bullet < 0 || effect < 0) return;
+    engine::Physics2D& physics = engine.physics();
     MeetOnly(physics, bullet, {zombies});
     MeetOnly(physics, effect, {plants});
     physics.SetLayerCollision(zombies, zombies, false);
     physics.SetLayerCollision(plants, plants, false);
 }
 
-void BattleLayers::Awake() { Apply(engine().physics()); }
+void BattleLayers::Awake() { Apply(engine()); }

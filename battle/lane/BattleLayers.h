@@ -2,7 +2,7 @@
 #include "engine/Component.h"
 
 namespace engine {
-class Physics2D;
+class Engine;
 }
 
 // Who can hit whom, as one layer collision matrix that the battle scene applies when it loads:
@@ -13,6 +13,6 @@ class Physics2D;
 class BattleLayers : public engine::Component {
 public:
     LANEHOLD_COMPONENT_TYPE(BattleLayers)
-    static void Apply(engine::Physics2D& physics);
+    static void Apply(engine::Engine& engine);
     void Awake() override;
 };

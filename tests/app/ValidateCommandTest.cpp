@@ -40,6 +40,20 @@ TEST(ValidateCommand, BrokenCopyGivesOneLinePerProblemAndExitCodeOne) {
               "scenes/Bad.json: x Cell: field \"row\": expected an integer, found string\n");
 }
 
+TEST(ValidateCommand, ALayerTableWithoutTheGamesLayersNamesTheProblems) {
+    TempContent content;
+    content.Edit("layers.json", [](nlohmann::json& j) {
+        j["layers"].erase("15");
+        j["layers"]["40"] = "Far";
+    });
+    Outcome r = Validate("'" + content.dir().string() + "'");
+    EXPECT_EQ(r.code, 1);
+    EXPECT_NE(r.out.find("layers.json: layers.40: layers 8 to 31 can be named, not 40\n"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("layers.json: the game needs a layer \"Effect\"\n"), std::string::npos) << r.out;
+    // Every template on that layer says so too.
+    EXPECT_NE(r.out.find("unknown layer \"Effect\""), std::string::npos) << r.out;
+}
+
 TEST(ValidateCommand, MissingDirectoryIsAProblemNotACrash) {
     Outcome r = Validate("/nonexistent/lanehold-content");
     EXPECT_EQ(r.code, 1);

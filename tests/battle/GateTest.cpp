@@ -28,7 +28,7 @@ struct Gates : testing::Test {
     }
     engine::Object* Walker(int row, engine::Vec3 at) {
         engine::Object* m = b.engine->CreateObject("Walker");
-        m->layer = engine::Layers::NameToLayer("Zombies");
+        m->layer = b.engine->layers().NameToLayer("Zombies");
         m->AddComponent<BaseOder>()->row = row;
         m->AddComponent<engine::BoxCollider2D>()->size = {0.2f, 0.2f};
         m->transform.SetPosition(at);

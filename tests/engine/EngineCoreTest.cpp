@@ -232,7 +232,8 @@ protected:
 };
 
 TEST_F(TemplateTest, BuildsLinksAndWakesTheWholeTree) {
-    Write("Prefabs/Thing.json", R"({"name": "Thing", "layer": "Plants", "tag": "Plants",
+    Write("layers.json", R"({"layers": {"9": "Friends"}})");
+    Write("Prefabs/Thing.json", R"({"name": "Thing", "layer": "Friends", "tag": "Friends",
       "components": [{"type": "Recorder", "label": "root", "value": 3, "target": "Arm/Hand"}],
       "children": [{"name": "Arm", "position": [1, 0],
                     "children": [{"name": "Hand", "active": false, "components": [{"type": "Recorder", "label": "hand"}]}]}]})");
@@ -243,7 +244,8 @@ TEST_F(TemplateTest, BuildsLinksAndWakesTheWholeTree) {
     EXPECT_EQ(r->value, 3);
     ASSERT_TRUE(r->target);
     EXPECT_EQ(r->target->name, "Hand");
-    EXPECT_EQ(o->tag, "Plants");
+    EXPECT_EQ(o->tag, "Friends");
+    EXPECT_EQ(o->layer, 9);
     EXPECT_FLOAT_EQ(o->transform.Find("Arm")->position().x, 3);
     // The inactive hand did not wake; the root did, after its reference was linked.
     EXPECT_EQ(Trace(), (std::vector<std::string>{"root.Awake", "root.OnEnable"}));

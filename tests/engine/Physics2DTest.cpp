@@ -11,7 +11,6 @@
 #include <vector>
 
 #include "engine/Engine.h"
-#include "engine/Layers.h"
 #include "engine/Random.h"
 #include "engine/physics2d/BoxCollider2D.h"
 #include "engine/physics2d/CircleCollider2D.h"
@@ -23,8 +22,9 @@ namespace {
 
 constexpr float kDt = 1.0f / 60;
 constexpr uint32_t kAll = 0xffffffffu;
-const int kZombies = Layers::NameToLayer("Zombies");
-const int kPlants = Layers::NameToLayer("Plants");
+// Layer numbers of these tests' own: physics knows layers by number only.
+constexpr int kZombies = 10;
+constexpr int kPlants = 9;
 
 std::vector<std::string>& Heard() {
     static std::vector<std::string> log;
@@ -519,7 +519,7 @@ TEST_F(Physics, LinecastsFindNearestFirstByLayerMask) {
     Circle("plant", {2.5f, 0}, 0.2f, kPlants);
     Box("twin", {3, 0}, {0.5f, 0.5f}, kZombies);  // same shape as z3, made later
     Step();
-    uint32_t zombies = Layers::Mask({"Zombies"});
+    uint32_t zombies = 1u << kZombies;
     auto all = physics.LinecastAll({0, 0}, {5, 0}, zombies);
     EXPECT_EQ(Names(all), (std::vector<std::string>{"z1", "z2", "z3", "twin"}));
     EXPECT_FLOAT_EQ(all[0].fraction, 0.75f / 5);
@@ -527,7 +527,7 @@ TEST_F(Physics, LinecastsFindNearestFirstByLayerMask) {
     EXPECT_EQ(Names(physics.LinecastAll({5, 0}, {0, 0}, zombies)), (std::vector<std::string>{"z3", "twin", "z2", "z1"}));
     EXPECT_EQ(Names(physics.LinecastAll({0, 0}, {5, 0}, kAll)), (std::vector<std::string>{"z1", "z2", "plant", "z3", "twin"}));
     EXPECT_EQ(physics.Linecast({0, 0}, {5, 0}, zombies)->collider->gameObject().name, "z1");
-    EXPECT_EQ(physics.Linecast({0, 0}, {5, 0}, Layers::Mask({"Plants"}))->collider->gameObject().name, "plant");
+    EXPECT_EQ(physics.Linecast({0, 0}, {5, 0}, 1u << kPlants)->collider->gameObject().name, "plant");
     EXPECT_EQ(physics.Linecast({2.6f, 0}, {5, 0}, zombies)->collider->gameObject().name, "z3");
     // A start inside a collider hits it at once.
     auto inside = physics.Linecast({1.1f, 0}, {5, 0}, zombies);
@@ -674,7 +674,7 @@ TEST_F(Physics, PointPicksTheLatestRegisteredFirst) {
     std::vector<Collider2D*> under;
     physics.OverlapPoint({0.3f, 0}, kAll, under);
     EXPECT_EQ(Names(under), (std::vector<std::string>{"c", "b", "a"}));
-    physics.OverlapPoint({0.3f, 0}, Layers::Mask({"Default"}), under);
+    physics.OverlapPoint({0.3f, 0}, 1u << 0, under);
     EXPECT_EQ(Names(under), (std::vector<std::string>{"b", "a"}));
     // Enabled again, a collider is registered again and comes out on top.
     a->GetComponent<Collider2D>()->SetEnabled(false);

@@ -82,9 +82,10 @@ class TemplateClone : public ::testing::Test {
 protected:
     void SetUp() override {
         Trace().clear();
+        Write("layers.json", R"({"layers": {"9": "Friends", "10": "Enemies"}})");
         Write("Prefabs/Part.json", R"({"name": "Part", "components": [{"type": "Recorder", "label": "part", "target": "Tip"}],
-          "children": [{"name": "Tip", "layer": "Zombies"}]})");
-        Write("Prefabs/Thing.json", R"({"name": "Thing", "layer": "Plants", "tag": "Plants",
+          "children": [{"name": "Tip", "layer": "Enemies"}]})");
+        Write("Prefabs/Thing.json", R"({"name": "Thing", "layer": "Friends", "tag": "Friends",
           "components": [
             {"type": "Recorder", "label": "root", "value": 3, "target": "Arm/Hand"},
             {"type": "Wiring", "enabled": false, "recorder": "Arm/Hand", "objects": ["Arm", null, "Left/Tip"],

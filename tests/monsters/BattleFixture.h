@@ -67,11 +67,14 @@ inline const char* kHit = R"({
 class BattleFixture : public ::testing::Test {
 protected:
     BattleFixture() {
+        // The game's layer names and numbers, as the shipped content has them.
+        std::filesystem::copy_file(std::filesystem::path(LANEHOLD_SOURCE_DIR) / "content" / "layers.json",
+                                   dir_ / "layers.json");
         Write("skeletons/test.json", kSkeleton);
         Write("Prefabs/TestMonster.json", kMonster);
         Write("Prefabs/TestHit.json", kHit);
         engine = std::make_unique<engine::Engine>(engine::Engine::Config{dir_});
-        BattleLayers::Apply(engine->physics());
+        BattleLayers::Apply(*engine);
     }
     ~BattleFixture() override { engine.reset(); }
 
@@ -105,7 +108,7 @@ protected:
     HealPlants* Plant(int row, float x, int health = 100, const char* tag = "Plants") {
         engine::Object* o = engine->CreateObject("Plant");
         o->SetActive(false);
-        o->layer = engine::Layers::NameToLayer("Plants");
+        o->layer = engine->layers().NameToLayer("Plants");
         o->tag = tag;
         o->transform.localPosition = {x, RowY(row), 0};
         o->AddComponent<BaseOder>()->row = row;

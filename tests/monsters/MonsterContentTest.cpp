@@ -41,7 +41,7 @@ TEST_F(MonsterContent, EveryOrdinaryKindIsComplete) {
         SCOPED_TRACE(prefab);
         engine::Object* o = engine.Instantiate(engine::TemplateRef(prefab));
         ASSERT_NE(o, nullptr);
-        EXPECT_EQ(o->layer, engine::Layers::NameToLayer("Zombies"));
+        EXPECT_EQ(o->layer, engine.layers().NameToLayer("Zombies"));
         EXPECT_EQ(o->tag, "Zombies");
         auto* m = o->GetComponent<MonterBase>();
         ASSERT_NE(m, nullptr);

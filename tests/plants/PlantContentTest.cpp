@@ -57,7 +57,7 @@ TEST_F(PlantContent, EveryRecordMakesACompletePlant) {
         ASSERT_NE(plant, nullptr);
         kinds.insert(plant->TypeName());
         plant->PlantData(record);
-        EXPECT_EQ(o->layer, engine::Layers::NameToLayer("Plants"));
+        EXPECT_EQ(o->layer, world.layers().NameToLayer("Plants"));
         EXPECT_EQ(o->tag, "Plants");
         EXPECT_NE(o->GetComponent<BaseOder>(), nullptr);
         EXPECT_NE(o->GetComponent<engine::BoxCollider2D>(), nullptr);

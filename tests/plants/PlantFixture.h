@@ -76,6 +76,9 @@ protected:
         std::random_device rd;
         dir = std::filesystem::temp_directory_path() /
               ("lanehold-plants-" + std::to_string(rd()) + std::to_string(rd()));
+        std::filesystem::create_directories(dir);
+        std::filesystem::copy_file(std::filesystem::path(LANEHOLD_SOURCE_DIR) / "content" / "layers.json",
+                                   dir / "layers.json");
         Write("skeletons/plant.json", R"({"bones": [{"name": "root"}], "slots": [],
             "animations": {"idle": {"duration": 1.0}, "attack": {"duration": 0.5}}})");
         Write("Prefabs/Probe.json", R"({"name": "Probe", "components": [{"type": "RowProbe"}]})");
@@ -110,7 +113,7 @@ protected:
     Kind* BuildPlant(int row = 2, float range = 5) {
         engine::Object* root = world->CreateObject("Plant");
         root->SetActive(false);
-        root->layer = engine::Layers::NameToLayer("Plants");
+        root->layer = world->layers().NameToLayer("Plants");
         root->tag = "Plants";
         root->AddComponent<BaseOder>()->row = row;
         auto* health = root->AddComponent<HealPlants>();
@@ -163,7 +166,7 @@ protected:
     // A collider on the layer "Zombies" in `row`, centred at (x, y).
     engine::Object* Monster(float x, int row, std::string tag = "Zombies", float y = 0.2f) {
         engine::Object* o = world->CreateObject("Monster");
-        o->layer = engine::Layers::NameToLayer("Zombies");
+        o->layer = world->layers().NameToLayer("Zombies");
         o->tag = std::move(tag);
         o->AddComponent<BaseOder>()->row = row;
         o->AddComponent<engine::BoxCollider2D>()->size = {0.5f, 0.5f};

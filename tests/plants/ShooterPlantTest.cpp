@@ -319,7 +319,7 @@ protected:
         root->AddComponent<Movement>()->speed = speed;
         engine::Object* skeleton = Child(root, "skeleton");
         *part = Child(skeleton, "body", {0, 0.3f});
-        (*part)->layer = engine::Layers::NameToLayer("Zombies");
+        (*part)->layer = world->layers().NameToLayer("Zombies");
         (*part)->tag = "Zombies";
         (*part)->AddComponent<BaseOder>()->row = 2;
         (*part)->AddComponent<Body>();

@@ -18,7 +18,7 @@ protected:
     BulletAutoDestroy* Carrier(ExploType type, float life, int damage = 10, float radius = 3) {
         engine::Object* o = engine->CreateObject("Carrier");
         o->SetActive(false);
-        o->layer = engine::Layers::NameToLayer("Bullet");
+        o->layer = engine->layers().NameToLayer("Bullet");
         auto* c = o->AddComponent<BulletAutoDestroy>();
         c->type = type;
         c->time = life;
@@ -120,7 +120,7 @@ TEST_F(BulletAutoDestroyTest, BodyPartFeedsItsRootsHealth) {
     engine::Object* bone = engine->CreateObject("Bone", &root->gameObject());
     engine::Object* part = engine->CreateObject("Leg", bone);
     part->SetActive(false);
-    part->layer = engine::Layers::NameToLayer("Zombies");
+    part->layer = engine->layers().NameToLayer("Zombies");
     part->transform.SetPosition({0.5f, RowY(2), 0});
     part->AddComponent<BaseOder>()->row = 2;
     part->AddComponent<engine::BoxCollider2D>();

@@ -68,7 +68,7 @@ TEST_F(BulletBaseTest, LinkExplodesAtTheHeightOfTheRootOfAHitPart) {
     engine::Object* bone = engine->CreateObject("Skeleton", root);
     engine::Object* part = engine->CreateObject("Arm", bone);
     part->SetActive(false);
-    part->layer = engine::Layers::NameToLayer("Zombies");
+    part->layer = engine->layers().NameToLayer("Zombies");
     part->tag = "Zombies";
     part->transform.localPosition = {0, 0.6f, 0};
     part->AddComponent<BaseOder>()->row = 2;

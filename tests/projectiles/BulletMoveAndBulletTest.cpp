@@ -34,7 +34,7 @@ TEST_F(OtherProjectiles, BulletMoveEndsAtTheFirstMonsterOfAnyRowAndDealsNoDamage
     MonterHealth* own = Target(2, 2.0f);
     engine::Object* o = engine->CreateObject("Move");
     o->SetActive(false);
-    o->layer = engine::Layers::NameToLayer("Bullet");
+    o->layer = engine->layers().NameToLayer("Bullet");
     o->transform.localPosition = {0, RowY(2), 0};
     auto* m = o->AddComponent<BulletMove>();
     m->speed = 6;
@@ -75,7 +75,7 @@ TEST_F(OtherProjectiles, EnemyBulletExplodesAtAPlantOfItsRowWithItsDamage) {
     HealPlants* own = Plant(2, -2.0f, 100);
     engine::Object* o = engine->CreateObject("FireBall");
     o->SetActive(false);
-    o->layer = engine::Layers::NameToLayer("Effect");
+    o->layer = engine->layers().NameToLayer("Effect");
     o->transform.localPosition = {0, RowY(2), 0};
     auto* attack = o->AddComponent<MonterAttack>();
     attack->hasTakenDame = false;
@@ -103,7 +103,7 @@ TEST_F(OtherProjectiles, EnemyBulletExplodesAtAPlantOfItsRowWithItsDamage) {
 
 TEST_F(OtherProjectiles, LayerMatrixKeepsEachKindToItsTargets) {
     auto& p = engine->physics();
-    auto L = [](const char* n) { return engine::Layers::NameToLayer(n); };
+    auto L = [this](const char* n) { return engine->layers().NameToLayer(n); };
     struct Case {
         const char *a, *b;
         bool meet;

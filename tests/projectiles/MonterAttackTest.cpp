@@ -14,7 +14,7 @@ protected:
     MonterAttack* Hit(ExploType type, int row, int damage = 25) {
         engine::Object* o = engine->CreateObject("Hit");
         o->SetActive(false);
-        o->layer = engine::Layers::NameToLayer("Effect");
+        o->layer = engine->layers().NameToLayer("Effect");
         o->transform.localPosition = {0, RowY(row), 0};
         auto* a = o->AddComponent<MonterAttack>();
         a->type = type;

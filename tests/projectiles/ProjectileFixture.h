@@ -23,7 +23,7 @@ protected:
     MonterHealth* Target(int row, float x, int health = 1000) {
         engine::Object* o = engine->CreateObject("Target");
         o->SetActive(false);
-        o->layer = engine::Layers::NameToLayer("Zombies");
+        o->layer = engine->layers().NameToLayer("Zombies");
         o->tag = "Zombies";
         o->transform.localPosition = {x, RowY(row), 0};
         o->AddComponent<BaseOder>()->row = row;
@@ -38,7 +38,7 @@ protected:
     BulletBase* Shot(BulletBase::Style style, int row, float x, float speed = 6, int damage = 25) {
         engine::Object* o = engine->CreateObject("Shot");
         o->SetActive(false);
-        o->layer = engine::Layers::NameToLayer("Bullet");
+        o->layer = engine->layers().NameToLayer("Bullet");
         o->transform.localPosition = {x, RowY(row), 0};
         auto* b = o->AddComponent<BulletBase>();
         b->style = style;

@@ -26,7 +26,7 @@ protected:
     static constexpr int kRow = 2;
 
     ShippedProjectiles() {
-        BattleLayers::Apply(engine.physics());
+        BattleLayers::Apply(engine);
         previous_ = engine::SetLogSink([this](std::string_view l) { logs.emplace_back(l); });
     }
     ~ShippedProjectiles() override { engine::SetLogSink(previous_); }
