@@ -4,9 +4,6 @@ namespace engine {
 
 namespace {
 constexpr const char* kFileName = "profile.sqlite";
-// SDL_GetPrefPath(org, app) with both names "lanehold".
-constexpr const char* kOrg = "lanehold";
-constexpr const char* kApp = "lanehold";
 
 std::optional<std::filesystem::path> Var(const EnvLookup& env, const char* name) {
     const char* v = env(name);
@@ -15,18 +12,28 @@ std::optional<std::filesystem::path> Var(const EnvLookup& env, const char* name)
 }
 }  // namespace
 
-std::optional<std::filesystem::path> ProfileFile(const EnvLookup& env, std::string* error) {
-    if (auto dir = Var(env, "LANEHOLD_DATA_DIR")) return *dir / kFileName;
+std::optional<std::filesystem::path> DataFolder(const DataFolderName& name, const EnvLookup& env,
+                                                std::string* error) {
+    if (!name.overrideVariable.empty())
+        if (auto dir = Var(env, name.overrideVariable.c_str())) return *dir;
     std::filesystem::path base;
     if (auto xdg = Var(env, "XDG_DATA_HOME"))
         base = *xdg;
     else if (auto home = Var(env, "HOME"))
         base = *home / ".local" / "share";
     else {
-        if (error) *error = "neither LANEHOLD_DATA_DIR, XDG_DATA_HOME nor HOME is set";
+        if (error) *error = "neither " + name.overrideVariable + ", XDG_DATA_HOME nor HOME is set";
         return std::nullopt;
     }
-    return base / kOrg / kApp / kFileName;
+    // SDL_GetPrefPath(org, app) with both names the program's.
+    return base / name.app / name.app;
+}
+
+std::optional<std::filesystem::path> ProfileFile(const DataFolderName& name, const EnvLookup& env,
+                                                 std::string* error) {
+    auto folder = DataFolder(name, env, error);
+    if (!folder) return std::nullopt;
+    return *folder / kFileName;
 }
 
 }  // namespace engine

@@ -90,9 +90,9 @@ SqlitePrefs::~SqlitePrefs() {
     Close();
 }
 
-std::unique_ptr<Prefs> SqlitePrefs::OpenProfile() {
+std::unique_ptr<Prefs> SqlitePrefs::OpenProfile(const DataFolderName& folder) {
     std::string error;
-    auto file = ProfileFile(std::getenv, &error);
+    auto file = ProfileFile(folder, std::getenv, &error);
     if (!file) {
         Log("prefs: no place for the profile (" + error + "); settings are kept in memory for this run");
         return std::make_unique<MemoryPrefs>();

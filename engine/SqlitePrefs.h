@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/MemoryPrefs.h"
+#include "engine/PrefsLocation.h"
 
 struct sqlite3;
 struct sqlite3_stmt;
@@ -23,8 +24,9 @@ class SqlitePrefs : public MemoryPrefs {
     SqlitePrefs(const SqlitePrefs&) = delete;
     SqlitePrefs& operator=(const SqlitePrefs&) = delete;
 
-    // The profile at its usual place (PrefsLocation); settings in memory when there is no such place.
-    static std::unique_ptr<Prefs> OpenProfile();
+    // The profile at its usual place in the program's data folder (PrefsLocation); settings in memory
+    // when there is no such place.
+    static std::unique_ptr<Prefs> OpenProfile(const DataFolderName& folder);
 
     const std::filesystem::path& file() const { return file_; }
     // False when nothing could be opened and the settings are kept in memory only.

@@ -6,8 +6,8 @@
 #include "platform/DeviceLocale.h"
 #include "platform/MixerAudioBackend.h"
 
-DeviceServices::DeviceServices()
-    : prefs_(engine::SqlitePrefs::OpenProfile()), locale_(DeviceLocale::Detect()) {}
+DeviceServices::DeviceServices(const engine::DataFolderName& dataFolder)
+    : prefs_(engine::SqlitePrefs::OpenProfile(dataFolder)), locale_(DeviceLocale::Detect()) {}
 
 void DeviceServices::Attach(engine::Engine& engine) {
     engine.prefs = prefs_.get();

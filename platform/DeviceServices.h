@@ -3,17 +3,19 @@
 
 #include "engine/Locale.h"
 #include "engine/Prefs.h"
+#include "engine/PrefsLocation.h"
 #include "engine/SystemClock.h"
 
 namespace engine {
 class Engine;
 }
 
-// What the game takes from the device: the stored profile, the local clock, the device language and
-// the sound device. Holds them for as long as the engine runs; attach once at start-up.
+// What the game takes from the device: the stored profile (in the program's data folder), the local
+// clock, the device language and the sound device. Holds them for as long as the engine runs; attach
+// once at start-up.
 class DeviceServices {
   public:
-    DeviceServices();
+    explicit DeviceServices(const engine::DataFolderName& dataFolder);
     // Sets the engine's prefs, clock and locale to these and swaps the sound device in as its audio
     // back end (silence, with one log line, when none opens).
     void Attach(engine::Engine& engine);

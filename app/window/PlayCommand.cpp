@@ -5,6 +5,7 @@
 
 #include "app/Command.h"
 #include "app/ContentDir.h"
+#include "app/DataFolder.h"
 #include "app/WindowCommands.h"
 #include "app/window/QuickPlanting.h"
 #include "app/window/WindowFlags.h"
@@ -38,7 +39,7 @@ int RunPlay(PlayArgs& args) {
         args.content.empty() ? DefaultContentDir() : std::filesystem::path(args.content);
     engine::Engine engine({content, static_cast<uint64_t>(SDL_GetTicks64()) | 1});
     // The stored profile, the local clock, the device language and the sound device.
-    DeviceServices device;
+    DeviceServices device(kDataFolder);
     device.Attach(engine);
     GameWindow window(args.window);
     if (!window.Open(engine)) return 1;

@@ -185,16 +185,18 @@ TEST(SqlitePrefs, EveryWriteReachesTheFileBeforeSave) {
     EXPECT_TRUE(log.lines.empty());
 }
 
-TEST(PrefsLocation, FollowsTheDataFolderConvention) {
+TEST(PrefsLocation, FollowsTheDataFolderConventionWithTheProgramsName) {
+    const DataFolderName name{"testgame", "TESTGAME_DATA_DIR"};
     struct Case {
         std::map<std::string, std::string> env;
         const char* expected;  // null: no place
     };
     const Case cases[] = {
-        {{{"LANEHOLD_DATA_DIR", "/d"}, {"XDG_DATA_HOME", "/x"}, {"HOME", "/h"}}, "/d/profile.sqlite"},
-        {{{"LANEHOLD_DATA_DIR", ""}, {"XDG_DATA_HOME", "/x/"}, {"HOME", "/h"}},
-         "/x/lanehold/lanehold/profile.sqlite"},
-        {{{"XDG_DATA_HOME", ""}, {"HOME", "/h"}}, "/h/.local/share/lanehold/lanehold/profile.sqlite"},
+        {{{"TESTGAME_DATA_DIR", "/d"}, {"XDG_DATA_HOME", "/x"}, {"HOME", "/h"}}, "/d/profile.sqlite"},
+        {{{"TESTGAME_DATA_DIR", ""}, {"XDG_DATA_HOME", "/x/"}, {"HOME", "/h"}},
+         "/x/testgame/testgame/profile.sqlite"},
+        {{{"XDG_DATA_HOME", ""}, {"HOME", "/h"}}, "/h/.local/share/testgame/testgame/profile.sqlite"},
+        {{{"OTHER_DATA_DIR", "/o"}, {"HOME", "/h"}}, "/h/.local/share/testgame/testgame/profile.sqlite"},
         {{{"HOME", ""}}, nullptr},
     };
     for (const Case& c : cases) {
@@ -203,13 +205,14 @@ TEST(PrefsLocation, FollowsTheDataFolderConvention) {
             return it == c.env.end() ? nullptr : it->second.c_str();
         };
         std::string error;
-        auto file = ProfileFile(env, &error);
+        auto file = ProfileFile(name, env, &error);
         if (c.expected) {
             ASSERT_TRUE(file.has_value());
             EXPECT_EQ(file->lexically_normal(), std::filesystem::path(c.expected));
         } else {
             EXPECT_FALSE(file.has_value());
             EXPECT_NE(error.find("HOME"), std::string::npos);
+            EXPECT_NE(error.find("TESTGAME_DATA_DIR"), std::string::npos);
         }
     }
 }

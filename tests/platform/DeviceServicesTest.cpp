@@ -11,13 +11,13 @@ namespace {
 
 TEST(DeviceServices, GiveTheEngineTheStoredProfileClockLanguageAndSound) {
     TempDir dir;
-    setenv("LANEHOLD_DATA_DIR", (dir / "data").c_str(), 1);
+    setenv("TESTGAME_DATA_DIR", (dir / "data").c_str(), 1);
     setenv("LANG", "zh_CN.UTF-8", 1);
     unsetenv("LANGUAGE");
     unsetenv("LC_ALL");
     unsetenv("LC_MESSAGES");
     {
-        DeviceServices device;
+        DeviceServices device({"testgame", "TESTGAME_DATA_DIR"});
         engine::Engine engine({dir.path()});
         device.Attach(engine);
         ASSERT_NE(engine.prefs, nullptr);

@@ -1,0 +1,5 @@
+#pragma once
+#include "engine/PrefsLocation.h"
+
+// Where the program keeps the player's files: ~/.local/share/lanehold/lanehold/, or $LANEHOLD_DATA_DIR.
+inline const engine::DataFolderName kDataFolder{"lanehold", "LANEHOLD_DATA_DIR"};
