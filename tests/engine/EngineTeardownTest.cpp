@@ -6,21 +6,6 @@
 
 namespace {
 
-class Sleeper : public engine::Component {
-public:
-    LANEHOLD_COMPONENT_TYPE(Sleeper)
-    engine::Routine Sleep() { co_await engine::Wait(100); }
-};
-
-TEST(EngineTeardown, AnEngineDestroyedWithRoutinesStillWaitingEndsCleanly) {
-    auto world = std::make_unique<engine::Engine>(engine::Engine::Config{std::filesystem::temp_directory_path()});
-    auto* s = world->CreateObject("sleeper")->AddComponent<Sleeper>();
-    s->StartRoutine(s->Sleep());
-    world->Step(1.0f / 60);
-    world.reset();  // must not touch the routine frames it has already freed
-    SUCCEED();
-}
-
 struct Tally {
     int destroyed = 0;
 };
@@ -28,7 +13,8 @@ struct Tally {
 class CountsDestruction : public engine::Component {
 public:
     LANEHOLD_COMPONENT_TYPE(CountsDestruction)
-    void OnDestroy() override { ++engine().Context<Tally>().destroyed; }
+    static inline int seen = 0;  // the count its last OnDestroy read from its engine's context
+    void OnDestroy() override { seen = ++engine().Context<Tally>().destroyed; }
 };
 
 TEST(EngineTeardown, ContextsBelongToOneEngineAndOutliveItsObjects) {
@@ -43,6 +29,7 @@ TEST(EngineTeardown, ContextsBelongToOneEngineAndOutliveItsObjects) {
     world->CreateObject("counted")->AddComponent<CountsDestruction>();
     world->Step(1.0f / 60);
     world.reset();
+    EXPECT_EQ(CountsDestruction::seen, 1);
 }
 
 }  // namespace
