@@ -5,6 +5,7 @@
 #include "BattleScene.h"
 #include "battle/lane/Cell.h"
 #include "engine/physics2d/Collider2D.h"
+#include "monsters/MonterHealth.h"
 
 namespace {
 
@@ -57,6 +58,25 @@ TEST(GameScene, ASecondControllerDestroysItsOwnObject) {
     b.engine->Step(1.0f / 60);
     EXPECT_EQ(GameScene::Instance(*b.engine), &first);
     EXPECT_EQ(b.engine->Find("Second"), nullptr);
+}
+
+TEST(GameScene, EachEngineHasItsOwnControllerWhichHearsOnlyItsOwnDeadMonsters) {
+    BattleScene one, two;
+    GameScene& first = one.Load();
+    GameScene& second = two.Load();
+    ASSERT_NE(&first, &second);
+    EXPECT_EQ(GameScene::Instance(*one.engine), &first);
+    EXPECT_EQ(GameScene::Instance(*two.engine), &second);
+    first.monterCount = second.monterCount = 5;
+    engine::Object* monster = second.SpawnMonter(0, 2);
+    ASSERT_NE(monster, nullptr);
+    monster->GetComponent<MonterHealth>()->TakenDamage(1e6f);
+    for (int i = 0; i < 150; ++i) {  // past the two seconds after which the dead monster reports
+        one.engine->Step(1.0f / 60);
+        two.engine->Step(1.0f / 60);
+    }
+    EXPECT_EQ(second.monterCount, 4);
+    EXPECT_EQ(first.monterCount, 5);
 }
 
 TEST(GameScene, SunCounterPaysOnlyWhatItCoversAndCountsEachSunOnce) {
