@@ -9,7 +9,7 @@
 #include "ui/framework/PanelNames.h"
 #include "ui/framework/UIManager.h"
 
-LANEHOLD_REGISTER_COMPONENT(EndGame)
+ENGINE_REGISTER_COMPONENT(EndGame)
 
 void EndGame::OnTriggerEnter2D(engine::Collider2D& other) {
     engine::Object& o = other.gameObject();

@@ -5,6 +5,6 @@
 // and the battle is lost (again at each entry); nothing else of the battle stops.
 class EndGame : public engine::Component {
 public:
-    LANEHOLD_COMPONENT_TYPE(EndGame)
+    ENGINE_COMPONENT_TYPE(EndGame)
     void OnTriggerEnter2D(engine::Collider2D& other) override;
 };

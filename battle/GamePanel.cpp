@@ -11,7 +11,7 @@
 #include "engine/Log.h"
 #include "profile/BrawnManager.h"
 
-LANEHOLD_REGISTER_COMPONENT(GamePanel)
+ENGINE_REGISTER_COMPONENT(GamePanel)
 
 namespace {
 std::string Fixed(float v) {

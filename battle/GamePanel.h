@@ -10,7 +10,7 @@
 // the values it would show (texts, bar) and logs its calls; drawing comes with the interface toolkit.
 class GamePanel : public BasePanel {
 public:
-    LANEHOLD_COMPONENT_TYPE(GamePanel)
+    ENGINE_COMPONENT_TYPE(GamePanel)
     static constexpr const char* kPanelName = "GamePanel";
     static constexpr int kPlantSlots = 5;
     static constexpr int kSkillSlots = 3;

@@ -2,7 +2,7 @@
 
 #include "engine/ComponentRegistry.h"
 
-LANEHOLD_REGISTER_COMPONENT(GamePlantItem)
+ENGINE_REGISTER_COMPONENT(GamePlantItem)
 
 void GamePlantItem::PlantData(const DataPlants::Plant& record) {
     plantData = record;

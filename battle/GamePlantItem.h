@@ -8,7 +8,7 @@
 // record only; the drag onto the board (through PlantOnCell) comes with the card's interface.
 class GamePlantItem : public engine::Component {
 public:
-    LANEHOLD_COMPONENT_TYPE(GamePlantItem)
+    ENGINE_COMPONENT_TYPE(GamePlantItem)
 
     int id = -1;
     bool has = false;

@@ -29,7 +29,7 @@
 #include "ui/framework/PanelNames.h"
 #include "ui/framework/UIManager.h"
 
-LANEHOLD_REGISTER_COMPONENT(GameScene)
+ENGINE_REGISTER_COMPONENT(GameScene)
 
 namespace {
 

@@ -20,7 +20,7 @@ class GamePanel;
 // it through the battle's events.
 class GameScene : public engine::Component, BattleEvents::Observer {
 public:
-    LANEHOLD_COMPONENT_TYPE(GameScene)
+    ENGINE_COMPONENT_TYPE(GameScene)
 
     // The live controller of the battle `engine` runs; null when there is none.
     static GameScene* Instance(engine::Engine& engine);

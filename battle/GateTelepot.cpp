@@ -7,7 +7,7 @@
 #include "engine/physics2d/Collider2D.h"
 #include "projectiles/BulletAutoDestroy.h"
 
-LANEHOLD_REGISTER_COMPONENT(GateTelepot)
+ENGINE_REGISTER_COMPONENT(GateTelepot)
 
 void GateTelepot::OnTriggerEnter2D(engine::Collider2D& other) {
     engine::Object& o = other.gameObject();

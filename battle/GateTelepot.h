@@ -9,7 +9,7 @@
 // moved to the exit, 3 units nearer the players' end. The gate's row and lifetime are its BulletAutoDestroy's.
 class GateTelepot : public engine::Component {
 public:
-    LANEHOLD_COMPONENT_TYPE(GateTelepot)
+    ENGINE_COMPONENT_TYPE(GateTelepot)
 
     enum class GateType : int32_t { In = 0, Out = 1 };
 
@@ -20,4 +20,4 @@ public:
     void Fields(engine::FieldVisitor& v) override;
 };
 
-LANEHOLD_ENUM_NAMES(GateTelepot::GateType, "In", "Out");
+ENGINE_ENUM_NAMES(GateTelepot::GateType, "In", "Out");

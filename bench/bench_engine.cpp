@@ -50,7 +50,7 @@ constexpr float kDt = 1.0f / 60;
 // Walks left along its lane and wraps at the left edge; counts the trigger events it hears.
 class LaneWalker : public Component {
 public:
-    LANEHOLD_COMPONENT_TYPE(LaneWalker)
+    ENGINE_COMPONENT_TYPE(LaneWalker)
     static inline long enters = 0, leaves = 0;
     void Update() override {
         Vec3& p = transform().localPosition;

@@ -31,4 +31,4 @@ public:
     void Fields(engine::FieldVisitor& v) { v("monters", monters); }
 };
 
-LANEHOLD_ENUM_NAMES(DataMonter::Type, "Monter", "Boss");
+ENGINE_ENUM_NAMES(DataMonter::Type, "Monter", "Boss");

@@ -10,7 +10,7 @@
 
 namespace engine {
 
-LANEHOLD_REGISTER_COMPONENT(Animator)
+ENGINE_REGISTER_COMPONENT(Animator)
 
 void Animator::Motion::Fields(FieldVisitor& v) {
     v("trigger", trigger)("flag", flag)("value", value)("move", move)("position", position)("scaleTo", scaleTo)(

@@ -22,7 +22,7 @@ class Renderer;
 // replaces the one playing, from wherever the object stands.
 class Animator : public Component {
 public:
-    LANEHOLD_COMPONENT_TYPE(Animator)
+    ENGINE_COMPONENT_TYPE(Animator)
 
     // One key of a clip: rotations and alphas use x.
     struct ClipKey {

@@ -14,7 +14,7 @@ class Collider2D;
 struct RoutineEntry;
 
 // Declares the class name that templates, dumps and the registry use.
-#define LANEHOLD_COMPONENT_TYPE(Name) \
+#define ENGINE_COMPONENT_TYPE(Name) \
     const char* TypeName() const override { return #Name; }
 
 // Behaviour attached to an object. Steps: Awake (first activation), OnEnable, Start (before the first

@@ -23,7 +23,7 @@ public:
 };
 
 // Put in the class's .cpp file.
-#define LANEHOLD_REGISTER_COMPONENT(Class)                                                  \
+#define ENGINE_REGISTER_COMPONENT(Class)                                                    \
     namespace {                                                                             \
     [[maybe_unused]] const bool kRegistered_##Class =                                       \
         ::engine::ComponentRegistry::Add(#Class, [] { return std::make_unique<Class>(); }); \

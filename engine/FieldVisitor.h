@@ -18,11 +18,11 @@ namespace engine {
 
 using json = nlohmann::json;
 
-// Names of an enumeration's values, index = value: declare next to the enum with LANEHOLD_ENUM_NAMES.
+// Names of an enumeration's values, index = value: declare next to the enum with ENGINE_ENUM_NAMES.
 template <class E>
 struct EnumNames;
 
-#define LANEHOLD_ENUM_NAMES(E, ...)                                     \
+#define ENGINE_ENUM_NAMES(E, ...)                                       \
     template <>                                                         \
     struct engine::EnumNames<E> {                                       \
         static constexpr const char* kNames[] = {__VA_ARGS__};          \

@@ -5,7 +5,7 @@
 #include "engine/Object.h"
 #include "monsters/MonterHealth.h"
 
-LANEHOLD_REGISTER_COMPONENT(Body)
+ENGINE_REGISTER_COMPONENT(Body)
 
 void Body::Fields(engine::FieldVisitor& v) { v("row", row); }
 

@@ -9,7 +9,7 @@
 // forwards damage to the root's health, so several areas feed one health.
 class Body final : public engine::Component, public MonterPart, public DamageTaker {
 public:
-    LANEHOLD_COMPONENT_TYPE(Body)
+    ENGINE_COMPONENT_TYPE(Body)
 
     int row = 0;
 

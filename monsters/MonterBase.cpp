@@ -14,7 +14,7 @@
 #include "projectiles/MonterAttack.h"
 #include "services/BKMusic.h"
 
-LANEHOLD_REGISTER_COMPONENT(MonterBase)
+ENGINE_REGISTER_COMPONENT(MonterBase)
 
 void MonterBase::Fields(engine::FieldVisitor& v) {
     v("anim", anim)("RayStart", RayStart)("RayEnd", RayEnd)("HitPostion", HitPostion)("animState", animState)(

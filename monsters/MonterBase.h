@@ -21,7 +21,7 @@ class BaseOder;
 // tells the battle controller two seconds later.
 class MonterBase : public engine::Component, public MonterDeathReceiver {
 public:
-    LANEHOLD_COMPONENT_TYPE(MonterBase)
+    ENGINE_COMPONENT_TYPE(MonterBase)
 
     // Indices into animState.
     static constexpr size_t kIdle = 0, kAttack = 1, kWalk = 2, kDeath = 3;

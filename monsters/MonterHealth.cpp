@@ -11,7 +11,7 @@
 #include "engine/Object.h"
 #include "monsters/MonterDeathReceiver.h"
 
-LANEHOLD_REGISTER_COMPONENT(MonterHealth)
+ENGINE_REGISTER_COMPONENT(MonterHealth)
 
 void MonterHealth::Fields(engine::FieldVisitor& v) {
     v("maxHealth", maxHealth)("currentHealth", currentHealth)("isDead", isDead);

@@ -7,7 +7,7 @@
 // every further blow is ignored, so a death happens only once.
 class MonterHealth final : public engine::Component, public DamageTaker {
 public:
-    LANEHOLD_COMPONENT_TYPE(MonterHealth)
+    ENGINE_COMPONENT_TYPE(MonterHealth)
 
     int maxHealth = 200;
     int currentHealth = 200;

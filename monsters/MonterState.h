@@ -7,4 +7,4 @@
 // `Eating` exists for stored values and is never entered.
 enum class MonterState : int32_t { None = 0, Idle = 1, Eating = 2, Walk = 3, Dead = 4 };
 
-LANEHOLD_ENUM_NAMES(MonterState, "None", "Idle", "Eating", "Walk", "Dead");
+ENGINE_ENUM_NAMES(MonterState, "None", "Idle", "Eating", "Walk", "Dead");

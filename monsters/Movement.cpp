@@ -4,7 +4,7 @@
 #include "engine/Engine.h"
 #include "engine/Translate.h"
 
-LANEHOLD_REGISTER_COMPONENT(Movement)
+ENGINE_REGISTER_COMPONENT(Movement)
 
 void Movement::Fields(engine::FieldVisitor& v) {
     v("velocity", velocity)("gravity", gravity)("basicSpeed", basicSpeed)("speed", speed)("style", style)(

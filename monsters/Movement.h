@@ -9,7 +9,7 @@
 // and removes its object once it drops below minY.
 class Movement final : public engine::Component {
 public:
-    LANEHOLD_COMPONENT_TYPE(Movement)
+    ENGINE_COMPONENT_TYPE(Movement)
     enum class Style : int32_t { Enemy = 0, Bullet = 1 };
 
     engine::Vec2 velocity;  // direction and distance per second at speed 1
@@ -36,4 +36,4 @@ public:
     void Fields(engine::FieldVisitor& v) override;
 };
 
-LANEHOLD_ENUM_NAMES(Movement::Style, "Enemy", "Bullet");
+ENGINE_ENUM_NAMES(Movement::Style, "Enemy", "Bullet");

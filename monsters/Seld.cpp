@@ -4,7 +4,7 @@
 #include "engine/Log.h"
 #include "engine/Object.h"
 
-LANEHOLD_REGISTER_COMPONENT(Seld)
+ENGINE_REGISTER_COMPONENT(Seld)
 
 void Seld::Fields(engine::FieldVisitor& v) {
     v("pecentSeld", pecentSeld)("seldSlot", seldSlot)("seldCraftAttackment", seldCraftAttackment)(

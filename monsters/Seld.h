@@ -12,7 +12,7 @@
 // skeleton slot, shows nothing once used up, and the next blow after that switches its object off.
 class Seld final : public engine::Component, public MonterPart, public DamageTaker {
 public:
-    LANEHOLD_COMPONENT_TYPE(Seld)
+    ENGINE_COMPONENT_TYPE(Seld)
 
     // Shown while the shield is whole.
     static constexpr const char* kWholeAttachment = "zombie_0014_Layer-5";

@@ -6,7 +6,7 @@
 #include "engine/physics2d/Collider2D.h"
 #include "engine/physics2d/Physics2D.h"
 
-LANEHOLD_REGISTER_COMPONENT(ArcherFlower)
+ENGINE_REGISTER_COMPONENT(ArcherFlower)
 
 bool ArcherFlower::FindZombie() {
     if (!start || !end) return false;

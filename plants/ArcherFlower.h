@@ -7,7 +7,7 @@
 // Shooter that looks past everything on its line for a monster of its own row.
 class ArcherFlower : public ShooterPlant {
 public:
-    LANEHOLD_COMPONENT_TYPE(ArcherFlower)
+    ENGINE_COMPONENT_TYPE(ArcherFlower)
     ArcherFlower() : ShooterPlant({0.7f, 0.0}) {}
 
     // Every collider on the line, in the order the physics engine returns them: true at the first

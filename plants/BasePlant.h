@@ -88,4 +88,4 @@ private:
     engine::SiblingComponent<BaseOder> order_;
 };
 
-LANEHOLD_ENUM_NAMES(BasePlant::State, "None", "Active", "Shooting", "Death");
+ENGINE_ENUM_NAMES(BasePlant::State, "None", "Active", "Shooting", "Death");

@@ -2,4 +2,4 @@
 
 #include "engine/ComponentRegistry.h"
 
-LANEHOLD_REGISTER_COMPONENT(BazokaSprout)
+ENGINE_REGISTER_COMPONENT(BazokaSprout)

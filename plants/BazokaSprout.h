@@ -4,6 +4,6 @@
 // Shooter: a slow heavy launcher that needs two seconds to set up.
 class BazokaSprout : public ShooterPlant {
 public:
-    LANEHOLD_COMPONENT_TYPE(BazokaSprout)
+    ENGINE_COMPONENT_TYPE(BazokaSprout)
     BazokaSprout() : ShooterPlant({0.4f, 2.0}) {}
 };

@@ -3,7 +3,7 @@
 #include "engine/ComponentRegistry.h"
 #include "engine/Engine.h"
 
-LANEHOLD_REGISTER_COMPONENT(BellDualGunner)
+ENGINE_REGISTER_COMPONENT(BellDualGunner)
 
 void BellDualGunner::Fields(engine::FieldVisitor& v) {
     ShooterPlant::Fields(v);

@@ -4,7 +4,7 @@
 // Shooter with two barrels: each volley is two full-damage shots, 0.05 s apart.
 class BellDualGunner : public ShooterPlant {
 public:
-    LANEHOLD_COMPONENT_TYPE(BellDualGunner)
+    ENGINE_COMPONENT_TYPE(BellDualGunner)
     BellDualGunner() : ShooterPlant({0.4f, 0.0}) {}
 
     engine::ObjRef shoot1;

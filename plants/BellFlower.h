@@ -4,6 +4,6 @@
 // Shooter: a plain single-shot shooter.
 class BellFlower : public ShooterPlant {
 public:
-    LANEHOLD_COMPONENT_TYPE(BellFlower)
+    ENGINE_COMPONENT_TYPE(BellFlower)
     BellFlower() : ShooterPlant({0.4f, 0.0}) {}
 };

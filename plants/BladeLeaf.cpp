@@ -4,7 +4,7 @@
 #include "engine/Engine.h"
 #include "engine/Random.h"
 
-LANEHOLD_REGISTER_COMPONENT(BladeLeaf)
+ENGINE_REGISTER_COMPONENT(BladeLeaf)
 
 void BladeLeaf::Fields(engine::FieldVisitor& v) {
     ShooterPlant::Fields(v);

@@ -4,7 +4,7 @@
 // Melee plant: two short-lived blades, the second 0.5 s after the first; no muzzle effect.
 class BladeLeaf : public ShooterPlant {
 public:
-    LANEHOLD_COMPONENT_TYPE(BladeLeaf)
+    ENGINE_COMPONENT_TYPE(BladeLeaf)
     BladeLeaf() : ShooterPlant({0.2f, 0.0, false}) {}
 
     engine::TemplateRef BulletPrefabUp;

@@ -4,7 +4,7 @@
 #include "engine/Engine.h"
 #include "engine/Random.h"
 
-LANEHOLD_REGISTER_COMPONENT(BlueRoseGunner)
+ENGINE_REGISTER_COMPONENT(BlueRoseGunner)
 
 engine::Routine BlueRoseGunner::MakeBullet() {
     co_await engine::Wait(timeBullet);

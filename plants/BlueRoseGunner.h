@@ -4,7 +4,7 @@
 // Rapid-fire shooter: a scattered burst of four shots, 0.04 s apart.
 class BlueRoseGunner : public ShooterPlant {
 public:
-    LANEHOLD_COMPONENT_TYPE(BlueRoseGunner)
+    ENGINE_COMPONENT_TYPE(BlueRoseGunner)
     BlueRoseGunner() : ShooterPlant({0.2f, 0.0}) {}
 
     engine::Routine MakeBullet() override;

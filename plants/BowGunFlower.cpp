@@ -2,4 +2,4 @@
 
 #include "engine/ComponentRegistry.h"
 
-LANEHOLD_REGISTER_COMPONENT(BowGunFlower)
+ENGINE_REGISTER_COMPONENT(BowGunFlower)

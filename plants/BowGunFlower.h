@@ -4,6 +4,6 @@
 // Shooter: a crossbow shooter releasing late in its draw.
 class BowGunFlower : public ShooterPlant {
 public:
-    LANEHOLD_COMPONENT_TYPE(BowGunFlower)
+    ENGINE_COMPONENT_TYPE(BowGunFlower)
     BowGunFlower() : ShooterPlant({0.7f, 0.0}) {}
 };

@@ -5,7 +5,7 @@
 #include "engine/Log.h"
 #include "projectiles/BulletAutoDestroy.h"
 
-LANEHOLD_REGISTER_COMPONENT(DefFlower)
+ENGINE_REGISTER_COMPONENT(DefFlower)
 
 engine::Routine DefFlower::MakeBullet() {
     co_await engine::Wait(timeBullet);

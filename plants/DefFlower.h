@@ -4,7 +4,7 @@
 // Close-range striker: its muzzle effect is itself the damage carrier; it fires no projectile.
 class DefFlower : public ShooterPlant {
 public:
-    LANEHOLD_COMPONENT_TYPE(DefFlower)
+    ENGINE_COMPONENT_TYPE(DefFlower)
     DefFlower() : ShooterPlant({0.7f, 0.0}) {}
 
     engine::Routine MakeBullet() override;

@@ -12,7 +12,7 @@
 #include "plants/BasePlant.h"
 #include "services/BKMusic.h"
 
-LANEHOLD_REGISTER_COMPONENT(HealPlants)
+ENGINE_REGISTER_COMPONENT(HealPlants)
 
 void HealPlants::Fields(engine::FieldVisitor& v) {
     v("shell", shell)("ring", ring)("deadEffect", deadEffect)("rebonEffect", rebonEffect)("powerEffect", powerEffect)(

@@ -12,7 +12,7 @@ class BasePlant;
 // death routine that ends in rebirth or in the plant's removal from its cell.
 class HealPlants final : public engine::Component, public DamageTaker {
 public:
-    LANEHOLD_COMPONENT_TYPE(HealPlants)
+    ENGINE_COMPONENT_TYPE(HealPlants)
 
     engine::ObjRef shell;
     engine::ObjRef ring;

@@ -7,7 +7,7 @@
 #include "projectiles/BulletBase.h"
 #include "projectiles/MonterPart.h"
 
-LANEHOLD_REGISTER_COMPONENT(PosionDefFlower)
+ENGINE_REGISTER_COMPONENT(PosionDefFlower)
 
 void PosionDefFlower::Fields(engine::FieldVisitor& v) {
     ShooterPlant::Fields(v);

@@ -4,7 +4,7 @@
 // Lobs a poison shot and, 1.4 s later, re-aims it at where its target will be and sends it down.
 class PosionDefFlower : public ShooterPlant {
 public:
-    LANEHOLD_COMPONENT_TYPE(PosionDefFlower)
+    ENGINE_COMPONENT_TYPE(PosionDefFlower)
     PosionDefFlower() : ShooterPlant({0.5f, 0.0}) {}
 
     engine::ObjRef Expo;

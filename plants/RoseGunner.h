@@ -4,6 +4,6 @@
 // Shooter: a quick single-shot shooter that fires early in its animation.
 class RoseGunner : public ShooterPlant {
 public:
-    LANEHOLD_COMPONENT_TYPE(RoseGunner)
+    ENGINE_COMPONENT_TYPE(RoseGunner)
     RoseGunner() : ShooterPlant({0.1f, 0.0}) {}
 };

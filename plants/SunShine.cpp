@@ -9,7 +9,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/skeleton/SkeletonAnimation.h"
 
-LANEHOLD_REGISTER_COMPONENT(SunShine)
+ENGINE_REGISTER_COMPONENT(SunShine)
 
 void SunShine::Fields(engine::FieldVisitor& v) {
     BasePlant::Fields(v);

@@ -8,7 +8,7 @@
 // one sun on itself each time, two while it is under the power buff.
 class SunShine : public BasePlant {
 public:
-    LANEHOLD_COMPONENT_TYPE(SunShine)
+    ENGINE_COMPONENT_TYPE(SunShine)
 
     engine::TemplateRef sunPrefab;
     State state = State::None;

@@ -7,7 +7,7 @@
 #include "engine/physics2d/Collider2D.h"
 #include "projectiles/MonterAttack.h"
 
-LANEHOLD_REGISTER_COMPONENT(Bullet)
+ENGINE_REGISTER_COMPONENT(Bullet)
 
 void Bullet::Fields(engine::FieldVisitor& v) { v("ExploEffect", ExploEffect)("damage", damage); }
 

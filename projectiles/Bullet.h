@@ -8,7 +8,7 @@
 // of that row it leaves its carrier (`ExploEffect`, a MonterAttack) with this projectile's damage.
 class Bullet : public engine::Component {
 public:
-    LANEHOLD_COMPONENT_TYPE(Bullet)
+    ENGINE_COMPONENT_TYPE(Bullet)
 
     engine::TemplateRef ExploEffect;
     int damage = 0;

@@ -5,7 +5,7 @@
 #include "engine/physics2d/Collider2D.h"
 #include "projectiles/DamageTaker.h"
 
-LANEHOLD_REGISTER_COMPONENT(BulletAutoDestroy)
+ENGINE_REGISTER_COMPONENT(BulletAutoDestroy)
 
 void BulletAutoDestroy::OnTriggerEnter2D(engine::Collider2D& other) {
     engine::Object& target = other.gameObject();

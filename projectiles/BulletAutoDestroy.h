@@ -8,7 +8,7 @@
 // flashes and other harmless effects use it only for their row order and timed removal.
 class BulletAutoDestroy final : public DamageCarrier {
 public:
-    LANEHOLD_COMPONENT_TYPE(BulletAutoDestroy)
+    ENGINE_COMPONENT_TYPE(BulletAutoDestroy)
 
     // First poison tick after contact, then one per this many seconds.
     static constexpr float kPoisonFirstDelay = 0.2f;

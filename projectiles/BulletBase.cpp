@@ -11,7 +11,7 @@
 #include "projectiles/BulletAutoDestroy.h"
 #include "projectiles/MonterPart.h"
 
-LANEHOLD_REGISTER_COMPONENT(BulletBase)
+ENGINE_REGISTER_COMPONENT(BulletBase)
 
 void BulletBase::Fields(engine::FieldVisitor& v) {
     v("softExplosion", softExplosion)("missleSoft", missleSoft)("image", image)("style", style)("state", state)(

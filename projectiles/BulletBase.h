@@ -13,7 +13,7 @@
 // template).
 class BulletBase final : public engine::Component {
 public:
-    LANEHOLD_COMPONENT_TYPE(BulletBase)
+    ENGINE_COMPONENT_TYPE(BulletBase)
     enum class Style : int32_t { Basic = 0, Link = 1, Canon = 2, Laze = 3 };
     // Only an Active projectile moves; it becomes Active when first enabled.
     enum class StateBullet : int32_t { None = 0, Active = 1, Advanture = 2 };
@@ -56,5 +56,5 @@ private:
     bool enabledOnce_ = false;
 };
 
-LANEHOLD_ENUM_NAMES(BulletBase::Style, "Basic", "Link", "Canon", "Laze");
-LANEHOLD_ENUM_NAMES(BulletBase::StateBullet, "None", "Active", "Advanture");
+ENGINE_ENUM_NAMES(BulletBase::Style, "Basic", "Link", "Canon", "Laze");
+ENGINE_ENUM_NAMES(BulletBase::StateBullet, "None", "Active", "Advanture");

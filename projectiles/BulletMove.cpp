@@ -9,7 +9,7 @@
 #include "engine/physics2d/Collider2D.h"
 #include "engine/render/SpriteRenderer.h"
 
-LANEHOLD_REGISTER_COMPONENT(BulletMove)
+ENGINE_REGISTER_COMPONENT(BulletMove)
 
 void BulletMove::Fields(engine::FieldVisitor& v) {
     v("softExplosion", softExplosion)("missleSoft", missleSoft)("image", image)("style", style)("state", state)(

@@ -5,7 +5,7 @@
 // It deals no damage of its own; its row reaches its trailing object and its picture's order.
 class BulletMove : public engine::Component {
 public:
-    LANEHOLD_COMPONENT_TYPE(BulletMove)
+    ENGINE_COMPONENT_TYPE(BulletMove)
     using Style = BulletBase::Style;
     using StateBullet = BulletBase::StateBullet;
 

@@ -8,4 +8,4 @@
 // poisons every row over time.
 enum class ExploType : int32_t { Normal = 0, Single = 1, MutilRow = 2, MutilAll = 3, Posion = 4 };
 
-LANEHOLD_ENUM_NAMES(ExploType, "Normal", "Single", "MutilRow", "MutilAll", "Posion");
+ENGINE_ENUM_NAMES(ExploType, "Normal", "Single", "MutilRow", "MutilAll", "Posion");

@@ -6,7 +6,7 @@
 #include "engine/physics2d/Collider2D.h"
 #include "projectiles/DamageTaker.h"
 
-LANEHOLD_REGISTER_COMPONENT(MonterAttack)
+ENGINE_REGISTER_COMPONENT(MonterAttack)
 
 void MonterAttack::OnTriggerEnter2D(engine::Collider2D& other) {
     engine::Object& plant = other.gameObject();

@@ -6,6 +6,6 @@
 // rule allows.
 class MonterAttack final : public DamageCarrier {
 public:
-    LANEHOLD_COMPONENT_TYPE(MonterAttack)
+    ENGINE_COMPONENT_TYPE(MonterAttack)
     void OnTriggerEnter2D(engine::Collider2D& other) override;
 };

@@ -4,7 +4,7 @@
 #include "engine/Engine.h"
 #include "engine/Log.h"
 
-LANEHOLD_REGISTER_COMPONENT(BKMusic)
+ENGINE_REGISTER_COMPONENT(BKMusic)
 
 BKMusic* BKMusic::instance = nullptr;
 

@@ -7,7 +7,7 @@
 // version plays nothing and logs each sound it is asked for; sources and volumes come with the mixer.
 class BKMusic : public engine::Component {
 public:
-    LANEHOLD_COMPONENT_TYPE(BKMusic)
+    ENGINE_COMPONENT_TYPE(BKMusic)
     static BKMusic* instance;
 
     void PlaySound(const std::string& res);

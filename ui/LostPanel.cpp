@@ -3,7 +3,7 @@
 #include "engine/ComponentRegistry.h"
 #include "engine/Log.h"
 
-LANEHOLD_REGISTER_COMPONENT(LostPanel)
+ENGINE_REGISTER_COMPONENT(LostPanel)
 
 void LostPanel::ShowPanel() {
     BasePanel::ShowPanel();

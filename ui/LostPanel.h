@@ -5,7 +5,7 @@
 // The defeat panel. This first version says that it is shown; replay and skip come with it later.
 class LostPanel : public BasePanel {
 public:
-    LANEHOLD_COMPONENT_TYPE(LostPanel)
+    ENGINE_COMPONENT_TYPE(LostPanel)
     static constexpr const char* kPanelName = PanelNames::kLostPanel;
     void ShowPanel() override;
 };

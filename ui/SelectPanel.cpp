@@ -3,7 +3,7 @@
 #include "engine/ComponentRegistry.h"
 #include "engine/Log.h"
 
-LANEHOLD_REGISTER_COMPONENT(SelectPanel)
+ENGINE_REGISTER_COMPONENT(SelectPanel)
 
 void SelectPanel::ShowPanel() {
     BasePanel::ShowPanel();

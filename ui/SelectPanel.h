@@ -6,7 +6,7 @@
 // is started through GameScene::StartGame (by the simulator, or the window's start key).
 class SelectPanel : public BasePanel {
 public:
-    LANEHOLD_COMPONENT_TYPE(SelectPanel)
+    ENGINE_COMPONENT_TYPE(SelectPanel)
     static constexpr const char* kPanelName = PanelNames::kSelectPanel;
     void ShowPanel() override;
 };

@@ -3,7 +3,7 @@
 #include "engine/ComponentRegistry.h"
 #include "engine/Log.h"
 
-LANEHOLD_REGISTER_COMPONENT(WinPanel)
+ENGINE_REGISTER_COMPONENT(WinPanel)
 
 void WinPanel::ShowPanel() {
     BasePanel::ShowPanel();

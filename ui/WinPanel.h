@@ -5,7 +5,7 @@
 // The victory panel. This first version says that it is shown; the next-level choices come with it later.
 class WinPanel : public BasePanel {
 public:
-    LANEHOLD_COMPONENT_TYPE(WinPanel)
+    ENGINE_COMPONENT_TYPE(WinPanel)
     static constexpr const char* kPanelName = PanelNames::kWinPanel;
     void ShowPanel() override;
 };

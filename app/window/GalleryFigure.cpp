@@ -7,7 +7,7 @@
 #include "engine/Object.h"
 #include "engine/skeleton/SkeletonAnimation.h"
 
-LANEHOLD_REGISTER_COMPONENT(GalleryFigure)
+ENGINE_REGISTER_COMPONENT(GalleryFigure)
 
 namespace {
 // Shortest time an animation stays on show, so quick ones can be seen.

@@ -11,7 +11,7 @@ class SkeletonAnimation;
 // Plays each animation of a gallery skeleton in turn: a looping one for two rounds, then the next.
 class GalleryFigure : public engine::Component {
 public:
-    LANEHOLD_COMPONENT_TYPE(GalleryFigure)
+    ENGINE_COMPONENT_TYPE(GalleryFigure)
     void Start() override;
     void Update() override;
     const std::string& current() const { return current_; }

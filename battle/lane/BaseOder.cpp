@@ -5,7 +5,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/SpriteRenderer.h"
 
-LANEHOLD_REGISTER_COMPONENT(BaseOder)
+ENGINE_REGISTER_COMPONENT(BaseOder)
 
 void BaseOder::Row(int value) {
     row = value;

@@ -10,7 +10,7 @@
 // the sorting orders that row gives its renderers. Every operation ignores rows outside 0..4.
 class BaseOder final : public engine::Component {
 public:
-    LANEHOLD_COMPONENT_TYPE(BaseOder)
+    ENGINE_COMPONENT_TYPE(BaseOder)
 
     int minOderRow1 = kDefaultRowBases[0];
     int minOderRow2 = kDefaultRowBases[1];

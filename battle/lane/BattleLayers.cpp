@@ -6,7 +6,7 @@
 #include "engine/Layers.h"
 #include "engine/physics2d/Physics2D.h"
 
-LANEHOLD_REGISTER_COMPONENT(BattleLayers)
+ENGINE_REGISTER_COMPONENT(BattleLayers)
 
 namespace {
 // Lets `layer` meet exactly the layers in `partners`.

@@ -12,7 +12,7 @@ class Engine;
 //   weapon parts strike the plants they touch.
 class BattleLayers : public engine::Component {
 public:
-    LANEHOLD_COMPONENT_TYPE(BattleLayers)
+    ENGINE_COMPONENT_TYPE(BattleLayers)
     static void Apply(engine::Engine& engine);
     void Awake() override;
 };

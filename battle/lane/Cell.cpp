@@ -4,7 +4,7 @@
 #include "engine/Object.h"
 #include "engine/physics2d/Collider2D.h"
 
-LANEHOLD_REGISTER_COMPONENT(Cell)
+ENGINE_REGISTER_COMPONENT(Cell)
 
 bool Cell::AcceptsPlant() const {
     auto* collider = gameObject().GetComponent<engine::Collider2D>();

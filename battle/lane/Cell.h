@@ -8,7 +8,7 @@
 // Its object also carries a trigger box collider; a disabled collider keeps the cell from being planted.
 class Cell : public engine::Component {
 public:
-    LANEHOLD_COMPONENT_TYPE(Cell)
+    ENGINE_COMPONENT_TYPE(Cell)
 
     enum class ObjectType : int32_t { NONE = 0, Cell = 1, Plant = 2 };
 
@@ -35,4 +35,4 @@ public:
     void Fields(engine::FieldVisitor& v) override;
 };
 
-LANEHOLD_ENUM_NAMES(Cell::ObjectType, "NONE", "Cell", "Plant");
+ENGINE_ENUM_NAMES(Cell::ObjectType, "NONE", "Cell", "Plant");

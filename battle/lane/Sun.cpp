@@ -7,7 +7,7 @@
 #include "engine/Engine.h"
 #include "engine/FieldVisitor.h"
 
-LANEHOLD_REGISTER_COMPONENT(Sun)
+ENGINE_REGISTER_COMPONENT(Sun)
 
 namespace {
 constexpr float kArrived = 0.001f;

@@ -6,7 +6,7 @@
 // it up (worth 50 through GameScene::UpSunNum) comes with the pointer handling of the board.
 class Sun : public engine::Component {
 public:
-    LANEHOLD_COMPONENT_TYPE(Sun)
+    ENGINE_COMPONENT_TYPE(Sun)
 
     int type = 0;
     int state = 0;  // 0 not started, 1 gliding, 2 resting, 3 flying to the counter, 4 finished

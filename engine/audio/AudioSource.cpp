@@ -11,7 +11,7 @@
 
 namespace engine {
 
-LANEHOLD_REGISTER_COMPONENT(AudioSource)
+ENGINE_REGISTER_COMPONENT(AudioSource)
 
 void AudioSource::Fields(FieldVisitor& v) {
     // A dump names the clip that is set, however it was set.

@@ -14,7 +14,7 @@ namespace engine {
 // or destroying the source stops it.
 class AudioSource : public Component {
   public:
-    LANEHOLD_COMPONENT_TYPE(AudioSource)
+    ENGINE_COMPONENT_TYPE(AudioSource)
 
     // Authored: "clip" is a resource path such as "Sounds/Bell", loaded when the source wakes.
     void Fields(FieldVisitor& v) override;

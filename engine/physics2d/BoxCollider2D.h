@@ -6,7 +6,7 @@ namespace engine {
 // An axis-aligned box (rotation is ignored), scaled by the object's scale.
 class BoxCollider2D : public Collider2D {
 public:
-    LANEHOLD_COMPONENT_TYPE(BoxCollider2D)
+    ENGINE_COMPONENT_TYPE(BoxCollider2D)
     Vec2 size{1, 1};
 
     void Fields(FieldVisitor& v) override;

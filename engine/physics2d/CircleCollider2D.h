@@ -6,7 +6,7 @@ namespace engine {
 // A circle, its radius scaled by the larger of the object's scale factors.
 class CircleCollider2D : public Collider2D {
 public:
-    LANEHOLD_COMPONENT_TYPE(CircleCollider2D)
+    ENGINE_COMPONENT_TYPE(CircleCollider2D)
     float radius = 0.5f;
 
     void Fields(FieldVisitor& v) override;

@@ -12,8 +12,8 @@
 
 namespace engine {
 
-LANEHOLD_REGISTER_COMPONENT(BoxCollider2D)
-LANEHOLD_REGISTER_COMPONENT(CircleCollider2D)
+ENGINE_REGISTER_COMPONENT(BoxCollider2D)
+ENGINE_REGISTER_COMPONENT(CircleCollider2D)
 
 // The world lets go of a collider when it is disabled and delivers its last leave events before its
 // object is freed; this only covers a collider freed some other way. physicsId is set once registered,

@@ -9,7 +9,7 @@
 
 namespace engine {
 
-LANEHOLD_REGISTER_COMPONENT(Camera)
+ENGINE_REGISTER_COMPONENT(Camera)
 
 namespace {
 // Enabled cameras in the order they were enabled.

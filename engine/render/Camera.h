@@ -10,7 +10,7 @@ namespace engine {
 // world units. Drags and clicks turn pointer positions into world positions through the main camera.
 class Camera : public Component {
 public:
-    LANEHOLD_COMPONENT_TYPE(Camera)
+    ENGINE_COMPONENT_TYPE(Camera)
 
     float orthographicSize = 2.55f;
     Color backgroundColor{0.12f, 0.16f, 0.1f, 1};

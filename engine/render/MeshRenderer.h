@@ -6,7 +6,7 @@ namespace engine {
 // The renderer of a skeleton animation on the same object; holds its sorting order.
 class MeshRenderer final : public Renderer {
 public:
-    LANEHOLD_COMPONENT_TYPE(MeshRenderer)
+    ENGINE_COMPONENT_TYPE(MeshRenderer)
 };
 
 }  // namespace engine

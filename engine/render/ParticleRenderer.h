@@ -6,7 +6,7 @@ namespace engine {
 // The renderer of the particle system on the same object; holds its sorting order.
 class ParticleRenderer : public Renderer {
 public:
-    LANEHOLD_COMPONENT_TYPE(ParticleRenderer)
+    ENGINE_COMPONENT_TYPE(ParticleRenderer)
 };
 
 }  // namespace engine

@@ -14,7 +14,7 @@ namespace engine {
 // Draws from its own random sequence, so effects never change the game's random numbers.
 class ParticleSystem final : public Component {
 public:
-    LANEHOLD_COMPONENT_TYPE(ParticleSystem)
+    ENGINE_COMPONENT_TYPE(ParticleSystem)
 
     struct Particle {
         Vec2 position;  // world space, or the emitter's local space when !worldSpace

@@ -7,10 +7,10 @@
 
 namespace engine {
 
-LANEHOLD_REGISTER_COMPONENT(SpriteRenderer)
-LANEHOLD_REGISTER_COMPONENT(MeshRenderer)
-LANEHOLD_REGISTER_COMPONENT(ParticleRenderer)
-LANEHOLD_REGISTER_COMPONENT(ParticleSystem)
+ENGINE_REGISTER_COMPONENT(SpriteRenderer)
+ENGINE_REGISTER_COMPONENT(MeshRenderer)
+ENGINE_REGISTER_COMPONENT(ParticleRenderer)
+ENGINE_REGISTER_COMPONENT(ParticleSystem)
 
 void Renderer::Fields(FieldVisitor& v) { v("sortingOrder", sortingOrder)("color", color); }
 

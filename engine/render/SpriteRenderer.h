@@ -7,7 +7,7 @@ namespace engine {
 // Draws one picture centred on its object (scaled and rotated with it).
 class SpriteRenderer final : public Renderer {
 public:
-    LANEHOLD_COMPONENT_TYPE(SpriteRenderer)
+    ENGINE_COMPONENT_TYPE(SpriteRenderer)
     SpriteRef sprite;
     bool flipX = false;
     bool flipY = false;

@@ -39,4 +39,4 @@ bool ReadKeyTime(const nlohmann::json& key, float duration, float previous, floa
 
 }  // namespace engine
 
-LANEHOLD_ENUM_NAMES(engine::Curve, "linear", "stepped", "easeIn", "easeOut", "easeInOut");
+ENGINE_ENUM_NAMES(engine::Curve, "linear", "stepped", "easeIn", "easeOut", "easeInOut");

@@ -9,7 +9,7 @@
 
 namespace engine {
 
-LANEHOLD_REGISTER_COMPONENT(SkeletonAnimation)
+ENGINE_REGISTER_COMPONENT(SkeletonAnimation)
 
 void SkeletonAnimation::Fields(FieldVisitor& v) {
     v("skeleton", skeleton)("animation", animation)("loop", loop)("timeScale", timeScale);

@@ -16,7 +16,7 @@ class MeshRenderer;
 // template has none). The skeleton loads on first use, so durations can be read before it wakes.
 class SkeletonAnimation final : public Component {
 public:
-    LANEHOLD_COMPONENT_TYPE(SkeletonAnimation)
+    ENGINE_COMPONENT_TYPE(SkeletonAnimation)
 
     std::string skeleton;   // resource path, e.g. "skeletons/archer"
     std::string animation;  // played on track 0 when the skeleton loads; may be empty

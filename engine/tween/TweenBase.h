@@ -90,4 +90,4 @@ private:
 
 }  // namespace engine
 
-LANEHOLD_ENUM_NAMES(engine::LoopType, "Restart", "Yoyo");
+ENGINE_ENUM_NAMES(engine::LoopType, "Restart", "Yoyo");

@@ -4,7 +4,7 @@
 
 namespace engine {
 
-LANEHOLD_REGISTER_COMPONENT(Button)
+ENGINE_REGISTER_COMPONENT(Button)
 
 void Button::OnPointerClick(PointerEventData&) { Click(); }
 

@@ -7,7 +7,7 @@ namespace engine {
 // Runs its click listeners when pressed and released over it while interactable.
 class Button : public Selectable, public IPointerClickHandler {
 public:
-    LANEHOLD_COMPONENT_TYPE(Button)
+    ENGINE_COMPONENT_TYPE(Button)
 
     UiEvent<> onClick;
 

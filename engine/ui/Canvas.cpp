@@ -11,7 +11,7 @@
 
 namespace engine {
 
-LANEHOLD_REGISTER_COMPONENT(Canvas)
+ENGINE_REGISTER_COMPONENT(Canvas)
 
 void Canvas::Fields(FieldVisitor& v) {
     v("referenceResolution", referenceResolution)("matchWidthOrHeight", matchWidthOrHeight)("sortingOrder",

@@ -12,7 +12,7 @@ class RectTransform;
 // y up. Canvases draw in sortingOrder, then in the order they were enabled.
 class Canvas : public Component {
 public:
-    LANEHOLD_COMPONENT_TYPE(Canvas)
+    ENGINE_COMPONENT_TYPE(Canvas)
 
     Vec2 referenceResolution{1280, 720};
     float matchWidthOrHeight = 0.5f;

@@ -8,7 +8,7 @@
 
 namespace engine {
 
-LANEHOLD_REGISTER_COMPONENT(CanvasGroup)
+ENGINE_REGISTER_COMPONENT(CanvasGroup)
 
 void CanvasGroup::Fields(FieldVisitor& v) {
     v("alpha", alpha)("interactable", interactable)("blocksRaycasts", blocksRaycasts)("ignoreParentGroups",

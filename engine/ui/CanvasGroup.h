@@ -9,7 +9,7 @@ class Object;
 // multiply alpha and combine the flags unless a group ignores its parents' groups.
 class CanvasGroup : public Component {
 public:
-    LANEHOLD_COMPONENT_TYPE(CanvasGroup)
+    ENGINE_COMPONENT_TYPE(CanvasGroup)
 
     float alpha = 1;
     bool interactable = true;

@@ -8,7 +8,7 @@
 
 namespace engine {
 
-LANEHOLD_REGISTER_COMPONENT(Image)
+ENGINE_REGISTER_COMPONENT(Image)
 
 void Image::Fields(FieldVisitor& v) {
     Graphic::Fields(v);

@@ -12,7 +12,7 @@ namespace engine {
 // image shows only fillAmount of it: a bar growing from one side, or a clock sweep (Radial360).
 class Image : public Graphic {
 public:
-    LANEHOLD_COMPONENT_TYPE(Image)
+    ENGINE_COMPONENT_TYPE(Image)
     enum class Type { Simple, Filled };
     using FillMethod = uigeom::FillMethod;
 
@@ -31,5 +31,5 @@ public:
 
 }  // namespace engine
 
-LANEHOLD_ENUM_NAMES(engine::Image::Type, "Simple", "Filled");
-LANEHOLD_ENUM_NAMES(engine::uigeom::FillMethod, "Horizontal", "Vertical", "Radial360");
+ENGINE_ENUM_NAMES(engine::Image::Type, "Simple", "Filled");
+ENGINE_ENUM_NAMES(engine::uigeom::FillMethod, "Horizontal", "Vertical", "Radial360");

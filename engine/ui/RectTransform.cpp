@@ -8,7 +8,7 @@
 
 namespace engine {
 
-LANEHOLD_REGISTER_COMPONENT(RectTransform)
+ENGINE_REGISTER_COMPONENT(RectTransform)
 
 void RectTransform::Fields(FieldVisitor& v) {
     v("anchorMin", anchorMin)("anchorMax", anchorMax)("pivot", pivot)("anchoredPosition", anchoredPosition_)(

@@ -26,7 +26,7 @@ struct Rect {
 // position at the next layout.
 class RectTransform : public Component {
 public:
-    LANEHOLD_COMPONENT_TYPE(RectTransform)
+    ENGINE_COMPONENT_TYPE(RectTransform)
 
     Vec2 anchorMin{0.5f, 0.5f};
     Vec2 anchorMax{0.5f, 0.5f};

@@ -9,7 +9,7 @@
 
 namespace engine {
 
-LANEHOLD_REGISTER_COMPONENT(Slider)
+ENGINE_REGISTER_COMPONENT(Slider)
 
 void Slider::Fields(FieldVisitor& v) {
     Selectable::Fields(v);

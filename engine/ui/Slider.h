@@ -11,7 +11,7 @@ namespace engine {
 // or dragging on the bar sets the value while interactable.
 class Slider : public Selectable, public IDragHandler {
 public:
-    LANEHOLD_COMPONENT_TYPE(Slider)
+    ENGINE_COMPONENT_TYPE(Slider)
     enum class Direction { LeftToRight, RightToLeft, BottomToTop, TopToBottom };
 
     CompRef<RectTransform> fillRect;
@@ -46,4 +46,4 @@ private:
 
 }  // namespace engine
 
-LANEHOLD_ENUM_NAMES(engine::Slider::Direction, "LeftToRight", "RightToLeft", "BottomToTop", "TopToBottom");
+ENGINE_ENUM_NAMES(engine::Slider::Direction, "LeftToRight", "RightToLeft", "BottomToTop", "TopToBottom");

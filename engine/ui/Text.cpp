@@ -7,7 +7,7 @@
 
 namespace engine {
 
-LANEHOLD_REGISTER_COMPONENT(Text)
+ENGINE_REGISTER_COMPONENT(Text)
 
 void Text::Fields(FieldVisitor& v) {
     Graphic::Fields(v);

@@ -15,7 +15,7 @@ enum class TextAnchor { UpperLeft, UpperCenter, UpperRight, MiddleLeft, MiddleCe
 // draw (overflow) so nothing is silently lost.
 class Text : public Graphic {
 public:
-    LANEHOLD_COMPONENT_TYPE(Text)
+    ENGINE_COMPONENT_TYPE(Text)
 
     std::string text;
     float fontSize = 24;
@@ -53,5 +53,5 @@ private:
 
 }  // namespace engine
 
-LANEHOLD_ENUM_NAMES(engine::TextAnchor, "UpperLeft", "UpperCenter", "UpperRight", "MiddleLeft", "MiddleCenter",
+ENGINE_ENUM_NAMES(engine::TextAnchor, "UpperLeft", "UpperCenter", "UpperRight", "MiddleLeft", "MiddleCenter",
                     "MiddleRight", "LowerLeft", "LowerCenter", "LowerRight");

@@ -14,7 +14,7 @@ using namespace engine;
 using enginetest::Recorder;
 using enginetest::Trace;
 
-LANEHOLD_REGISTER_COMPONENT(Recorder)
+ENGINE_REGISTER_COMPONENT(Recorder)
 
 namespace {
 
@@ -58,7 +58,7 @@ TEST_F(EngineCore, InactiveParentKeepsChildAsleepUntilActivated) {
 // Records its Updates into the shared trace, to show their order.
 class Ticker : public Component {
 public:
-    LANEHOLD_COMPONENT_TYPE(Ticker)
+    ENGINE_COMPONENT_TYPE(Ticker)
     std::string label;
     void Start() override { Trace().push_back(label + ".Start"); }
     void Update() override { Trace().push_back(label); }
@@ -95,7 +95,7 @@ TEST_F(EngineCore, StartWaitsForActivationOrEnablingAndUpdatesKeepCreationOrder)
 // Activates another object from its Start, as a spawner turning on what it prepared.
 class Opener : public Component {
 public:
-    LANEHOLD_COMPONENT_TYPE(Opener)
+    ENGINE_COMPONENT_TYPE(Opener)
     Object* target = nullptr;
     void Start() override {
         Trace().push_back("open.Start");
@@ -128,7 +128,7 @@ TEST_F(EngineCore, StartWokenByAnotherStartRunsThisFrameIfLaterElseNext) {
 
 class Waiter : public Component {
 public:
-    LANEHOLD_COMPONENT_TYPE(Waiter)
+    ENGINE_COMPONENT_TYPE(Waiter)
     std::vector<std::pair<std::string, uint64_t>> log;
     Routine Run(double seconds, std::string tag) {
         log.push_back({tag + ">", engine().frameCount()});
@@ -288,7 +288,7 @@ TEST_F(TemplateTest, ScenesReplaceAllButKeptObjects) {
 // Spawns a leftover when it goes, as an effect left behind by a dying object would.
 class LeavesSomethingBehind : public Component {
 public:
-    LANEHOLD_COMPONENT_TYPE(LeavesSomethingBehind)
+    ENGINE_COMPONENT_TYPE(LeavesSomethingBehind)
     void OnDestroy() override { engine().CreateObject("Leftover"); }
 };
 
@@ -311,4 +311,4 @@ TEST_F(TemplateTest, RefusesPathsOutsideContent) {
 
 }  // namespace
 
-LANEHOLD_REGISTER_COMPONENT(Waiter)
+ENGINE_REGISTER_COMPONENT(Waiter)

@@ -12,7 +12,7 @@ struct Tally {
 
 class CountsDestruction : public engine::Component {
 public:
-    LANEHOLD_COMPONENT_TYPE(CountsDestruction)
+    ENGINE_COMPONENT_TYPE(CountsDestruction)
     static inline int seen = 0;  // the count its last OnDestroy read from its engine's context
     void OnDestroy() override { seen = ++engine().Context<Tally>().destroyed; }
 };

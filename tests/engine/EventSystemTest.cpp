@@ -28,7 +28,7 @@ class Clickable : public Component,
                   public IPointerUpHandler,
                   public IPointerClickHandler {
 public:
-    LANEHOLD_COMPONENT_TYPE(EventTestClickable)
+    ENGINE_COMPONENT_TYPE(EventTestClickable)
     void Note(const char* what) { gLog.push_back(gameObject().name + "." + what); }
     void OnPointerEnter(PointerEventData&) override { Note("enter"); }
     void OnPointerExit(PointerEventData&) override { Note("exit"); }
@@ -40,7 +40,7 @@ public:
 // A card: logs its drag and keeps the world positions it was dragged through.
 class Card : public Component, public IBeginDragHandler, public IDragHandler, public IEndDragHandler {
 public:
-    LANEHOLD_COMPONENT_TYPE(EventTestCard)
+    ENGINE_COMPONENT_TYPE(EventTestCard)
     std::vector<Vec2> path;
     bool destroyOnDrag = false;
     void OnBeginDrag(PointerEventData& e) override {
@@ -60,7 +60,7 @@ public:
 
 class DropZone : public Component, public IDropHandler {
 public:
-    LANEHOLD_COMPONENT_TYPE(EventTestDropZone)
+    ENGINE_COMPONENT_TYPE(EventTestDropZone)
     void OnDrop(PointerEventData& e) override {
         gLog.push_back(gameObject().name + ".drop:" + (e.pointerDrag ? e.pointerDrag->name : "?"));
     }
@@ -69,7 +69,7 @@ public:
 // A board object with a collider (a sun, a shield).
 class WorldTouch : public Component {
 public:
-    LANEHOLD_COMPONENT_TYPE(EventTestWorldTouch)
+    ENGINE_COMPONENT_TYPE(EventTestWorldTouch)
     void Note(const char* what) { gLog.push_back(gameObject().name + "." + what); }
     void OnMouseEnter() override { Note("mouseEnter"); }
     void OnMouseExit() override { Note("mouseExit"); }

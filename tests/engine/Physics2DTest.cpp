@@ -35,7 +35,7 @@ std::vector<std::string>& Heard() {
 // partner whose object is being destroyed.
 class Probe : public Component {
 public:
-    LANEHOLD_COMPONENT_TYPE(Probe)
+    ENGINE_COMPONENT_TYPE(Probe)
     std::string label = "p";
     std::function<void(Probe&, Collider2D&)> onEnter;
     void OnTriggerEnter2D(Collider2D& other) override {

@@ -27,7 +27,7 @@ struct Link {
 // One field of every kind a template can set.
 class Wiring : public engine::Component {
 public:
-    LANEHOLD_COMPONENT_TYPE(Wiring)
+    ENGINE_COMPONENT_TYPE(Wiring)
     engine::CompRef<enginetest::Recorder> recorder;
     std::vector<engine::ObjRef> objects{engine::ObjRef()};  // a default the template replaces
     std::vector<Link> links;
@@ -50,7 +50,7 @@ public:
 // cannot follow: templates holding it are built from the file every time.
 class Lookahead : public engine::Component {
 public:
-    LANEHOLD_COMPONENT_TYPE(Lookahead)
+    ENGINE_COMPONENT_TYPE(Lookahead)
     int extra = 0;
     int size = 0;
     void Fields(engine::FieldVisitor& v) override {
@@ -61,11 +61,11 @@ public:
 
 }  // namespace clonetest
 
-LANEHOLD_ENUM_NAMES(clonetest::Loudness, "Quiet", "Loud");
+ENGINE_ENUM_NAMES(clonetest::Loudness, "Quiet", "Loud");
 
 namespace clonetest {
-LANEHOLD_REGISTER_COMPONENT(Wiring)
-LANEHOLD_REGISTER_COMPONENT(Lookahead)
+ENGINE_REGISTER_COMPONENT(Wiring)
+ENGINE_REGISTER_COMPONENT(Lookahead)
 }  // namespace clonetest
 
 namespace {

@@ -16,7 +16,7 @@ inline std::vector<std::string>& Trace() {
 
 class Recorder : public engine::Component {
 public:
-    LANEHOLD_COMPONENT_TYPE(Recorder)
+    ENGINE_COMPONENT_TYPE(Recorder)
     std::string label = "r";
     int value = 0;
     engine::ObjRef target;

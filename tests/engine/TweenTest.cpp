@@ -112,7 +112,7 @@ TEST_F(Tweens, FadeFollowsFramesAndCompletesOnce) {
 
 class Spawner : public Component {
 public:
-    LANEHOLD_COMPONENT_TYPE(TweenTestSpawner)
+    ENGINE_COMPONENT_TYPE(TweenTestSpawner)
     CanvasGroup* group = nullptr;
     bool done = false;
     void Update() override {

@@ -3,4 +3,4 @@
 #include "engine/ComponentRegistry.h"
 
 using planttest::RowProbe;
-LANEHOLD_REGISTER_COMPONENT(RowProbe)
+ENGINE_REGISTER_COMPONENT(RowProbe)

@@ -27,7 +27,7 @@ constexpr float kDt = 1.0f / 60;
 // Records every row handed to its object, and when the object was made.
 class RowProbe : public engine::Component {
 public:
-    LANEHOLD_COMPONENT_TYPE(RowProbe)
+    ENGINE_COMPONENT_TYPE(RowProbe)
     std::vector<int> rows;
     double createdAt = -1;
     void Awake() override { createdAt = engine().time(); }
@@ -39,7 +39,7 @@ public:
 // The least plant kind: remembers which life-cycle messages reached it, and when.
 class StillPlant : public BasePlant {
 public:
-    LANEHOLD_COMPONENT_TYPE(StillPlant)
+    ENGINE_COMPONENT_TYPE(StillPlant)
     std::vector<std::string> heard;
     std::vector<double> heardAt;
     void DeadthState() override { Heard("DeadthState"); }

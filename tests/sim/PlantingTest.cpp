@@ -8,9 +8,9 @@
 // A plant kind that stands still: enough to plant, damage and kill.
 class SimSprout : public BasePlant {
 public:
-    LANEHOLD_COMPONENT_TYPE(SimSprout)
+    ENGINE_COMPONENT_TYPE(SimSprout)
 };
-LANEHOLD_REGISTER_COMPONENT(SimSprout)
+ENGINE_REGISTER_COMPONENT(SimSprout)
 
 namespace {
 

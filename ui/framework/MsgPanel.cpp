@@ -4,7 +4,7 @@
 #include "engine/FieldVisitor.h"
 #include "engine/Log.h"
 
-LANEHOLD_REGISTER_COMPONENT(MsgPanel)
+ENGINE_REGISTER_COMPONENT(MsgPanel)
 
 void MsgPanel::SetMessage(std::string text) {
     message = std::move(text);

@@ -6,7 +6,7 @@
 // A short message to the player with an OK button. This first version logs the message it shows.
 class MsgPanel : public BasePanel {
 public:
-    LANEHOLD_COMPONENT_TYPE(MsgPanel)
+    ENGINE_COMPONENT_TYPE(MsgPanel)
     static constexpr const char* kPanelName = "MsgPanel";
 
     std::string message;
