@@ -52,9 +52,9 @@ int Validate(const fs::path& content) {
         engine.Step(0);  // lets the checked tree go
     }
     for (auto& s : JsonResources(content, "sprites", true))
-        for (auto& e : engine::VectorSprites().Check(engine.resources(), s)) problems.push_back(e);
+        for (auto& e : engine::VectorSprites(engine).Check(engine.resources(), s)) problems.push_back(e);
     for (auto& s : JsonResources(content, "skeletons", true))
-        for (auto& e : engine::Skeletons().Check(engine.resources(), s)) problems.push_back(e);
+        for (auto& e : engine::Skeletons(engine).Check(engine.resources(), s)) problems.push_back(e);
     for (auto& s : JsonResources(content, "scenes", false)) {
         for (auto& e : engine::ObjectLoader::CheckScene(engine, s.substr(s.find('/') + 1))) problems.push_back(e);
         engine.Step(0);

@@ -37,7 +37,7 @@ void GamePanel::Awake() {
 void GamePanel::Init() {
     curTime = maxTime;
     bool zh = engine().locale && engine().locale->IsChinese();
-    levelText = (zh ? "关卡 " : "LEVEL ") + std::to_string(BrawnManager::Instance().tempLevelId);
+    levelText = (zh ? "关卡 " : "LEVEL ") + std::to_string(BrawnManager::Instance(engine()).tempLevelId);
     RefSunNum();
     UpdateBar(1);
 }

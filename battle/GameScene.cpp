@@ -61,7 +61,7 @@ void GameScene::Awake() {
     current = this;
     BattleEvents::Of(engine()).Subscribe(*this);
 
-    Catalogues* catalogues = Catalogues::Shared(engine().resources());
+    Catalogues* catalogues = Catalogues::Shared(engine());
     if (!catalogues) {
         engine::Log("GameScene: the content's catalogues did not load; no battle");
         return;
@@ -72,7 +72,7 @@ void GameScene::Awake() {
     dataItems = &catalogues->shop;
 
     sunNumber = 300;
-    level = BrawnManager::Instance().tempLevelId - 1;
+    level = BrawnManager::Instance(engine()).tempLevelId - 1;
     if (level < 0 || level >= static_cast<int>(dataLevel->levels.size())) {
         engine::Log("GameScene: there is no level " + std::to_string(level + 1) + "; playing level 1");
         level = 0;
@@ -207,7 +207,7 @@ engine::Routine GameScene::StartGameIE() {
     for (const auto& entry : lv.listSwamp) maxTime += entry.lastTime;
     if (GamePanel* hud = Hud()) hud->SetMaxTime(maxTime);
     StartRoutine(SwampMonter());
-    BKMusic::Play("Sounds/Bell");
+    BKMusic::Play(engine(), "Sounds/Bell");
     StartRoutine(MakeSun(5));
 }
 
@@ -362,7 +362,7 @@ void GameScene::UpSunNum(engine::Object* sunObj) {
     if (!sunObj || sunObj->IsDestroyed()) return;
     sunNumber += kSunValue;
     if (GamePanel* hud = Hud()) hud->RefSunNum();
-    BKMusic::Play("Sounds/MonkSpawn");
+    BKMusic::Play(engine(), "Sounds/MonkSpawn");
     BattleEvents::Of(engine()).SunChanged(sunNumber);
 }
 

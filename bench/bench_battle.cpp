@@ -34,13 +34,13 @@ struct Battle {
     float stripFar = kStripNear;
 
     explicit Battle(int monsters) : stripFar(kStripNear + kStripPer300 * static_cast<float>(monsters) / 300) {
-        engine::Skeletons().watchFiles = false;
-        engine::VectorSprites().watchFiles = false;
         engine = std::make_unique<engine::Engine>(
             engine::Engine::Config{std::filesystem::path(LANEHOLD_SOURCE_DIR) / "content", 11});
+        engine::Skeletons(*engine).watchFiles = false;
+        engine::VectorSprites(*engine).watchFiles = false;
         engine->prefs = &prefs;
         engine->locale = &locale;
-        BrawnManager::Instance().tempLevelId = 10;
+        BrawnManager::Instance(*engine).tempLevelId = 10;
         engine->LoadSceneNow("GameScene");
         GameScene& scene = *GameScene::Instance(*engine);
         auto& plants = scene.dataPlants->plants;

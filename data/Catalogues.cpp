@@ -2,9 +2,9 @@
 
 #include <functional>
 #include <initializer_list>
-#include <map>
 
 #include "data/CatalogueRules.h"
+#include "engine/Engine.h"
 #include "engine/JsonReader.h"
 #include "engine/Log.h"
 #include "engine/Resources.h"
@@ -107,27 +107,22 @@ std::unique_ptr<Catalogues> Catalogues::Load(engine::Resources& res, std::vector
 }
 
 namespace {
-std::map<std::filesystem::path, std::unique_ptr<Catalogues>>& SharedTable() {
-    static std::map<std::filesystem::path, std::unique_ptr<Catalogues>> table;
-    return table;
-}
+// What an engine loaded; `loaded` tells a broken content (null, already logged) from one not read yet.
+struct EngineCatalogues {
+    bool loaded = false;
+    std::unique_ptr<Catalogues> catalogues;
+};
 }  // namespace
 
-Catalogues* Catalogues::Shared(const std::filesystem::path& contentDir) {
-    engine::Resources files(contentDir);
-    return Shared(files);
-}
-
-Catalogues* Catalogues::Shared(engine::Resources& files) {
-    // The resources name their directory with its links followed: one entry however it is spelt.
-    const std::filesystem::path& key = files.root();
-    auto& table = SharedTable();
-    if (auto it = table.find(key); it != table.end()) return it->second.get();
+Catalogues* Catalogues::Shared(engine::Engine& engine) {
+    auto& mine = engine.Context<EngineCatalogues>();
+    if (mine.loaded) return mine.catalogues.get();
+    mine.loaded = true;
     std::vector<std::string> errors;
-    auto loaded = Load(files, errors);
+    mine.catalogues = Load(engine.resources(), errors);
     for (auto& e : errors) engine::Log(e);
-    if (!loaded) engine::Log("content rejected: " + std::to_string(errors.size()) + " problem(s) in " + key.string());
-    return (table[key] = std::move(loaded)).get();
+    if (!mine.catalogues)
+        engine::Log("content rejected: " + std::to_string(errors.size()) + " problem(s) in " +
+                    engine.resources().root().string());
+    return mine.catalogues.get();
 }
-
-void Catalogues::ForgetShared() { SharedTable().clear(); }

@@ -10,8 +10,9 @@
 #include "data/DataShop.h"
 
 namespace engine {
+class Engine;
 class Resources;
-}
+}  // namespace engine
 
 // The four catalogues of one content directory, loaded together and checked before use.
 class Catalogues {
@@ -33,12 +34,9 @@ public:
     // The same, reading through `files`: the templates it checks stay parsed in its cache.
     static std::unique_ptr<Catalogues> Load(engine::Resources& files, std::vector<std::string>& errors);
 
-    // The one shared instance for a content directory, loaded at first use and kept for the process,
-    // so an ordering by id made by one reader is seen by all. Null (problems logged once) when broken.
-    static Catalogues* Shared(const std::filesystem::path& contentDir);
-    // The same for the content directory of `files`, read through them at first use (an engine's
-    // resources: the templates checked then need not be read again when the engine builds them).
-    static Catalogues* Shared(engine::Resources& files);
-    // Drops the shared instances (tests).
-    static void ForgetShared();
+    // The catalogues of `engine`'s content, read through its resources at first use (the templates checked
+    // then need not be read again when the engine builds them) and kept as long as the engine: an ordering
+    // by id made by one reader is seen by every reader in that world, and by no other world. Null
+    // (problems logged once) when broken.
+    static Catalogues* Shared(engine::Engine& engine);
 };

@@ -129,6 +129,9 @@ public:
     bool instantiating = false;
     // Prototypes of the templates instantiated so far.
     TemplateCache& templates() { return *templates_; }
+    // One counter for every transform of this world, so that a revision never repeats, even along a new
+    // chain of parents (see Transform::PlaneRevision).
+    uint64_t NextTransformRevision() { return ++transformRevisions_; }
 
 private:
     // A list for one walk over a subtree, taken from spares and given back: a callback during the walk
@@ -159,6 +162,7 @@ private:
     uint64_t frame_ = 0;
     uint64_t nextSerial_ = 1;
     uint64_t nextRoutineId_ = 1;
+    uint64_t transformRevisions_ = 0;
 
     std::vector<std::shared_ptr<Object>> objects_;
     std::vector<Component*> starting_;  // added since the last look for Start, in creation order

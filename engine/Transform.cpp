@@ -6,14 +6,12 @@
 #include <cstring>
 #include <string>
 
+#include "engine/Engine.h"
 #include "engine/Object.h"
 
 namespace engine {
 
 namespace {
-// One counter for every transform, so that a revision never repeats, even along a new chain of parents.
-uint64_t gRevisions = 0;
-
 Vec2 Rotate(Vec2 v, float degrees) {
     if (degrees == 0) return v;
     float r = degrees * kDegToRad, c = std::cos(r), s = std::sin(r);
@@ -23,7 +21,7 @@ Vec2 Rotate(Vec2 v, float degrees) {
 
 Transform::Transform(Object& owner) : owner_(&owner) {
     seen_ = PlaneNow();
-    revision_ = ++gRevisions;
+    revision_ = owner_->engine().NextTransformRevision();
 }
 
 Transform::Plane Transform::PlaneNow() const {
@@ -39,7 +37,7 @@ uint64_t Transform::OwnRevision() const {
     Plane now = PlaneNow();
     if (!(now == seen_)) {
         seen_ = now;
-        revision_ = ++gRevisions;
+        revision_ = owner_->engine().NextTransformRevision();
     }
     return revision_;
 }
@@ -95,7 +93,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
         sib.erase(std::remove(sib.begin(), sib.end(), this), sib.end());
     }
     parent_ = parent;
-    revision_ = ++gRevisions;
+    revision_ = owner_->engine().NextTransformRevision();
     if (parent_) parent_->children_.push_back(this);
     if (worldPositionStays) {
         SetPosition(world);

@@ -137,7 +137,7 @@ engine::Routine MonterBase::HitEffectDame() {
 }
 
 void MonterBase::MonterDead() {
-    BKMusic::Play(kDeathSound);
+    BKMusic::Play(engine(), kDeathSound);
     StartRoutine(MonterDeadIE());
 }
 

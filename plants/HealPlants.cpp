@@ -86,7 +86,7 @@ void HealPlants::CreateRingRebon() {
 }
 
 void HealPlants::Death() {
-    BKMusic::Play("Sounds/PlantDie");
+    BKMusic::Play(engine(), "Sounds/PlantDie");
     isDead = true;
     hasSeld = false;
     ShowPicture(ring, false);

@@ -77,7 +77,7 @@ bool GameWindow::Open(engine::Engine& engine) {
     }
     SDL_RenderSetLogicalSize(renderer_, static_cast<int>(engine::Camera::kScreenWidth), static_cast<int>(engine::Camera::kScreenHeight));
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
-    graphics_ = std::make_unique<Graphics>(renderer_, engine.resources());
+    graphics_ = std::make_unique<Graphics>(renderer_, engine);
     return true;
 }
 

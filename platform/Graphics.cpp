@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/render/ArtLibrary.h"
 #include "engine/render/Camera.h"
@@ -32,8 +33,12 @@ bool DrawsOnTheCpu(SDL_Renderer* renderer) {
 
 }  // namespace
 
-Graphics::Graphics(SDL_Renderer* renderer, engine::Resources& resources)
-    : renderer_(renderer), resources_(resources), text_(renderer, fonts_), cache_(renderer) {
+Graphics::Graphics(SDL_Renderer* renderer, engine::Engine& engine)
+    : renderer_(renderer),
+      resources_(engine.resources()),
+      vectorSprites_(engine::VectorSprites(engine)),
+      text_(renderer, fonts_),
+      cache_(renderer) {
     fonts_.Load();
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     if (DrawsOnTheCpu(renderer_)) {
@@ -68,7 +73,7 @@ bool Graphics::IsPng(std::string_view path) {
 }
 
 std::shared_ptr<const engine::VectorSprite> Graphics::Vector(std::string_view path) {
-    return engine::VectorSprites().Get(resources_, path);
+    return vectorSprites_.Get(resources_, path);
 }
 
 SDL_Surface* Graphics::Picture(std::string_view path) {

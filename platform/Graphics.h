@@ -10,17 +10,23 @@
 #include "engine/Math.h"
 #include "engine/Resources.h"
 #include "engine/render/Affine2.h"
+#include "engine/render/AssetCache.h"
 #include "engine/vector/VectorSprite.h"
 #include "platform/Fonts.h"
 #include "platform/TextRenderer.h"
 #include "platform/Compositor.h"
 #include "platform/PictureCache.h"
 
+namespace engine {
+class Engine;
+}
+
 // Drawing on the SDL renderer for the world and the interface: vector and PNG pictures through any
-// local-to-screen map, tinted; text. Coordinates are logical screen pixels (y down).
+// local-to-screen map, tinted; text. Coordinates are logical screen pixels (y down). Pictures come from
+// the content of `engine`, vector ones through its cache.
 class Graphics {
 public:
-    Graphics(SDL_Renderer* renderer, engine::Resources& resources);
+    Graphics(SDL_Renderer* renderer, engine::Engine& engine);
     ~Graphics();
     Graphics(const Graphics&) = delete;
     Graphics& operator=(const Graphics&) = delete;
@@ -61,6 +67,7 @@ private:
 
     SDL_Renderer* renderer_;
     engine::Resources& resources_;
+    engine::AssetCache<engine::VectorSprite>& vectorSprites_;
     Fonts fonts_;
     TextRenderer text_;
     PictureCache cache_;

@@ -1,6 +1,5 @@
 #include "profile/BrawnManager.h"
 
-BrawnManager& BrawnManager::Instance() {
-    static BrawnManager instance;
-    return instance;
-}
+#include "engine/Engine.h"
+
+BrawnManager& BrawnManager::Instance(engine::Engine& engine) { return engine.Context<BrawnManager>(); }

@@ -6,23 +6,31 @@
 
 ENGINE_REGISTER_COMPONENT(BKMusic)
 
-BKMusic* BKMusic::instance = nullptr;
+namespace {
+struct LivePlayer {
+    BKMusic* player = nullptr;
+};
+}  // namespace
+
+BKMusic* BKMusic::instance(engine::Engine& engine) { return engine.Context<LivePlayer>().player; }
 
 void BKMusic::Awake() {
-    if (instance && instance != this) {
+    BKMusic*& live = engine().Context<LivePlayer>().player;
+    if (live && live != this) {
         engine().Destroy(&gameObject());
         return;
     }
-    instance = this;
+    live = this;
     engine().DontDestroyOnLoad(&gameObject());
 }
 
 void BKMusic::OnDestroy() {
-    if (instance == this) instance = nullptr;
+    BKMusic*& live = engine().Context<LivePlayer>().player;
+    if (live == this) live = nullptr;
 }
 
 void BKMusic::PlaySound(const std::string& res) { engine::Log("PlaySound " + res); }
 
-void BKMusic::Play(const std::string& res) {
-    if (instance) instance->PlaySound(res);
+void BKMusic::Play(engine::Engine& engine, const std::string& res) {
+    if (BKMusic* live = instance(engine)) live->PlaySound(res);
 }

@@ -8,11 +8,12 @@
 class BKMusic : public engine::Component {
 public:
     ENGINE_COMPONENT_TYPE(BKMusic)
-    static BKMusic* instance;
+    // The live player of the game `engine` runs; null when there is none.
+    static BKMusic* instance(engine::Engine& engine);
 
     void PlaySound(const std::string& res);
-    // Plays through the live instance; nothing when there is none (a scene started on its own).
-    static void Play(const std::string& res);
+    // Plays through the engine's live player; nothing when there is none (a scene started on its own).
+    static void Play(engine::Engine& engine, const std::string& res);
 
     void Awake() override;
     void OnDestroy() override;

@@ -78,7 +78,7 @@ void SimRunner::Flush() {
 
 void SimRunner::CheckAgainstContent(engine::Engine& engine) {
     GameScene* scene = GameScene::Instance(engine);
-    auto* cat = Catalogues::Shared(engine.resources());
+    auto* cat = Catalogues::Shared(engine);
     int plants = static_cast<int>(cat->plants.plants.size());
     int monsters = static_cast<int>(cat->monters.monters.size());
     int columns = 0;
@@ -116,18 +116,18 @@ void SimRunner::CheckAgainstContent(engine::Engine& engine) {
 
 void SimRunner::Run() {
     std::filesystem::path content = scenario_.content.empty() ? defaultContent_ : scenario_.content;
-    // Content does not change during a run: art is read once.
-    engine::Skeletons().watchFiles = false;
-    engine::VectorSprites().watchFiles = false;
     engine::Engine engine({content, scenario_.seed});
     BattleEvents::Of(engine).Subscribe(*this);
+    // Content does not change during a run: art is read once.
+    engine::Skeletons(engine).watchFiles = false;
+    engine::VectorSprites(engine).watchFiles = false;
     std::vector<std::string> problems;
     Catalogues* cat = nullptr;
     {
         // The loader logs each problem; the first one makes the error line. It reads through the
         // engine's resources, which keep the templates it checks for the battle.
         SinkScope capture([&](std::string_view line) { problems.emplace_back(line); });
-        cat = Catalogues::Shared(engine.resources());
+        cat = Catalogues::Shared(engine);
     }
     if (!cat)
         throw ScenarioError("field \"content\": " + (problems.empty() ? std::string("the catalogues did not load") : problems.front()));
@@ -156,7 +156,7 @@ void SimRunner::Run() {
 
     // What the start scene leaves behind for every battle: the audio player.
     engine.CreateObject("BKMusic")->AddComponent<BKMusic>();
-    BrawnManager::Instance().tempLevelId = scenario_.level;
+    BrawnManager::Instance(engine).tempLevelId = scenario_.level;
     engine.LoadSceneNow(scenario_.scene);
     std::string scene = engine.sceneName();
     CheckAgainstContent(engine);

@@ -93,11 +93,11 @@ void Gallery::Place(const Item& item, float cx, float top, float boxW, float box
         // Fit the figure's authored frame into the cell.
         engine::Vec2 lo{-0.5f, -0.5f}, hi{0.5f, 0.5f};
         if (item.skeleton) {
-            if (auto d = engine::Skeletons().Get(engine_.resources(), item.path)) {
+            if (auto d = engine::Skeletons(engine_).Get(engine_.resources(), item.path)) {
                 lo = d->boundsMin;
                 hi = d->boundsMax;
             }
-        } else if (auto v = engine::VectorSprites().Get(engine_.resources(), item.path)) {
+        } else if (auto v = engine::VectorSprites(engine_).Get(engine_.resources(), item.path)) {
             lo = v->boundsMin;
             hi = v->boundsMax;
         }

@@ -44,7 +44,7 @@ int RunPlay(PlayArgs& args) {
     GameWindow window(args.window);
     if (!window.Open(engine)) return 1;
     InterfaceLayer ui(window, engine);
-    BrawnManager::Instance().tempLevelId = args.level;
+    BrawnManager::Instance(engine).tempLevelId = args.level;
     if (!engine.LoadSceneNow("GameScene")) engine::Log("could not load the battle scene");
     bool started = false;
     if (args.start || args.demo) {

@@ -1,17 +1,17 @@
 #include "engine/render/ArtLibrary.h"
 
+#include "engine/Engine.h"
+
 namespace engine {
 
-AssetCache<SkeletonData>& Skeletons() {
-    static AssetCache<SkeletonData> cache(&SkeletonData::Parse);
-    return cache;
-}
+ArtLibrary::ArtLibrary()
+    : skeletons(&SkeletonData::Parse),
+      vectorSprites([](nlohmann::json root, const std::string& file, std::vector<std::string>& errors) {
+          return VectorSprite::Parse(root, file, errors);
+      }) {}
 
-AssetCache<VectorSprite>& VectorSprites() {
-    static AssetCache<VectorSprite> cache([](nlohmann::json root, const std::string& file, std::vector<std::string>& errors) {
-        return VectorSprite::Parse(root, file, errors);
-    });
-    return cache;
-}
+AssetCache<SkeletonData>& Skeletons(Engine& engine) { return engine.Context<ArtLibrary>().skeletons; }
+
+AssetCache<VectorSprite>& VectorSprites(Engine& engine) { return engine.Context<ArtLibrary>().vectorSprites; }
 
 }  // namespace engine

@@ -12,23 +12,23 @@ namespace engine {
 ENGINE_REGISTER_COMPONENT(Camera)
 
 namespace {
-// Enabled cameras in the order they were enabled.
-std::vector<Camera*>& Enabled() {
-    static std::vector<Camera*> list;
-    return list;
-}
+// The world's enabled cameras in the order they were enabled.
+struct EnabledCameras {
+    std::vector<Camera*> list;
+};
+std::vector<Camera*>& Enabled(Engine& engine) { return engine.Context<EnabledCameras>().list; }
 }  // namespace
 
 void Camera::Fields(FieldVisitor& v) { v("orthographicSize", orthographicSize)("backgroundColor", backgroundColor); }
 
-void Camera::OnEnable() { Enabled().push_back(this); }
-void Camera::OnDisable() { std::erase(Enabled(), this); }
-void Camera::OnDestroy() { std::erase(Enabled(), this); }
+void Camera::OnEnable() { Enabled(engine()).push_back(this); }
+void Camera::OnDisable() { std::erase(Enabled(engine()), this); }
+void Camera::OnDestroy() { std::erase(Enabled(engine()), this); }
 
-Camera* Camera::Main(const Engine& engine) {
+Camera* Camera::Main(Engine& engine) {
     Camera* first = nullptr;
-    for (Camera* c : Enabled()) {
-        if (&c->engine() != &engine || !c->isActiveAndEnabled()) continue;
+    for (Camera* c : Enabled(engine)) {
+        if (!c->isActiveAndEnabled()) continue;
         if (c->gameObject().tag == "MainCamera") return c;
         if (!first) first = c;
     }

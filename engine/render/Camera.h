@@ -24,7 +24,7 @@ public:
     void OnDestroy() override;
 
     // The active camera on an object tagged "MainCamera", else the first active camera; null if none.
-    static Camera* Main(const Engine& engine);
+    static Camera* Main(Engine& engine);
 
     Vec2 WorldToScreen(Vec3 world) const;
     Vec3 ScreenToWorld(Vec2 screen) const;

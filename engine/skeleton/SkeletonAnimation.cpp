@@ -26,7 +26,7 @@ bool SkeletonAnimation::EnsureLoaded() const {
         Log("skeleton animation on \"" + gameObject().name + "\" has no skeleton file");
         return false;
     }
-    data_ = Skeletons().Get(gameObject().engine().resources(), skeleton);
+    data_ = Skeletons(engine()).Get(engine().resources(), skeleton);
     if (!data_) return false;
     pose_ = std::make_unique<Skeleton>(data_);
     if (!animation.empty()) {

@@ -31,7 +31,7 @@ struct BattleScene {
         engine = std::make_unique<engine::Engine>(engine::Engine::Config{content.dir(), 7});
         engine->prefs = &prefs;
         engine->locale = &locale;
-        BrawnManager::Instance().tempLevelId = level;
+        BrawnManager::Instance(*engine).tempLevelId = level;
         engine->LoadSceneNow("GameScene");
         return *GameScene::Instance(*engine);
     }

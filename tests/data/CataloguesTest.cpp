@@ -3,6 +3,7 @@
 #include "../TempContent.h"
 #include "data/Catalogues.h"
 #include "data/OrderById.h"
+#include "engine/Engine.h"
 #include "engine/Resources.h"
 
 using nlohmann::json;
@@ -43,34 +44,36 @@ TEST(Catalogues, OrderByIdIsStableAndLeavesAnOrderedArrayAlone) {
     EXPECT_EQ(names, (std::vector<std::string>{"1", "3", "2", "0", "4"}));
 }
 
-TEST(Catalogues, SharedInstanceKeepsTheOrderForLaterReaders) {
+// An ordering by id made by one reader of a world is seen by its later readers, and by no other world on
+// the same content.
+TEST(Catalogues, SharedInstanceKeepsTheOrderForLaterReadersOfItsEngineOnly) {
     TempContent content;
     content.Edit("data/plants.json", [](json& j) {
         auto& p = j["plants"];
         std::reverse(p.begin(), p.end());
     });
-    Catalogues::ForgetShared();
-    Catalogues* first = Catalogues::Shared(content.dir());
+    engine::Engine world({content.dir()});
+    Catalogues* first = Catalogues::Shared(world);
     ASSERT_TRUE(first);
     ASSERT_GT(first->plants.plants.size(), 1u);
-    EXPECT_NE(first->plants.plants[0].id, 0);
+    int fileFirst = first->plants.plants[0].id;
+    EXPECT_NE(fileFirst, 0);
     first->plants.OrderById();
-    Catalogues* later = Catalogues::Shared(content.dir());
-    EXPECT_EQ(later, first);
-    EXPECT_EQ(later->plants.plants[0].id, 0);
-    engine::Resources sameDir(content.dir() / "data" / "..");
-    EXPECT_EQ(Catalogues::Shared(sameDir), first);
-    Catalogues::ForgetShared();
+    EXPECT_EQ(Catalogues::Shared(world), first);
+    EXPECT_EQ(first->plants.plants[0].id, 0);
+    engine::Engine other({content.dir()});
+    Catalogues* theirs = Catalogues::Shared(other);
+    ASSERT_TRUE(theirs);
+    EXPECT_NE(theirs, first);
+    EXPECT_EQ(theirs->plants.plants[0].id, fileFirst);
 }
 
-TEST(Catalogues, SharedThroughResourcesLeavesTheCheckedTemplatesParsed) {
+TEST(Catalogues, SharedThroughTheEngineLeavesTheCheckedTemplatesParsed) {
     TempContent content;
-    Catalogues::ForgetShared();
-    engine::Resources files(content.dir());
-    ASSERT_TRUE(Catalogues::Shared(files));
+    engine::Engine world({content.dir()});
+    ASSERT_TRUE(Catalogues::Shared(world));
     std::filesystem::remove(content.dir() / "Prefabs/Plants/SunShine.json");
-    EXPECT_NE(files.LoadJson("Prefabs/Plants/SunShine"), nullptr);
-    Catalogues::ForgetShared();
+    EXPECT_NE(world.resources().LoadJson("Prefabs/Plants/SunShine"), nullptr);
 }
 
 struct Breakage {

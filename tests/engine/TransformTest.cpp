@@ -13,6 +13,25 @@ namespace {
 // The plane revision tells a cache whether position(), rotation() and lossyScale() may have changed: it
 // must move for every change of the transform or of any ancestor (the local values are plain fields, so
 // it compares them), and only then.
+// Revisions are numbered by the world: a fresh world numbers its transforms the same whatever other
+// worlds of the process did before.
+TEST(TransformRevision, AFreshWorldNumbersAsAnyOtherFreshWorld) {
+    auto firstRevision = [] {
+        Engine engine{{std::filesystem::temp_directory_path()}};
+        Object* o = engine.CreateObject("o");
+        o->transform.localPosition.x = 1;
+        return o->transform.PlaneRevision();
+    };
+    uint64_t alone = firstRevision();
+    Engine busy{{std::filesystem::temp_directory_path()}};
+    for (int i = 0; i < 50; ++i) {
+        Object* o = busy.CreateObject("busy");
+        o->transform.localPosition.x = static_cast<float>(i);
+        o->transform.PlaneRevision();
+    }
+    EXPECT_EQ(firstRevision(), alone);
+}
+
 TEST(TransformRevision, MovesWithEveryChangeAlongTheChainAndOnlyThen) {
     Engine engine{{std::filesystem::temp_directory_path()}};
     Object* root = engine.CreateObject("root");

@@ -27,7 +27,7 @@ protected:
         surface = SDL_CreateRGBSurfaceWithFormat(0, 1280, 720, 32, SDL_PIXELFORMAT_RGBA32);
         sdl = SDL_CreateSoftwareRenderer(surface);
         ASSERT_NE(sdl, nullptr) << SDL_GetError();
-        graphics = std::make_unique<Graphics>(sdl, engine.resources());
+        graphics = std::make_unique<Graphics>(sdl, engine);
         root->AddComponent<Canvas>();
     }
     void TearDown() override {

@@ -6,7 +6,7 @@
 #include <fstream>
 
 #include "../TempDir.h"
-#include "engine/Resources.h"
+#include "engine/Engine.h"
 #include "platform/Graphics.h"
 
 namespace fs = std::filesystem;
@@ -20,7 +20,7 @@ struct GraphicsDraw : testing::Test {
     const fs::path& dir = temp.path();
     SDL_Window* window = nullptr;
     SDL_Renderer* renderer = nullptr;
-    std::unique_ptr<engine::Resources> resources;
+    std::unique_ptr<engine::Engine> world;  // the content the pictures come from
 
     void SetUp() override {
         fs::create_directories(dir / "sprites");
@@ -38,7 +38,7 @@ struct GraphicsDraw : testing::Test {
         renderer = SDL_CreateRenderer(window, -1, 0);
         ASSERT_NE(renderer, nullptr) << SDL_GetError();
         SDL_RenderSetLogicalSize(renderer, 1280, 720);
-        resources = std::make_unique<engine::Resources>(dir);
+        world = std::make_unique<engine::Engine>(engine::Engine::Config{dir});
     }
     void TearDown() override {
         if (renderer) SDL_DestroyRenderer(renderer);
@@ -56,7 +56,7 @@ struct GraphicsDraw : testing::Test {
 };
 
 TEST_F(GraphicsDraw, WorldPicturesLandWhereTheirMapPutsThemTinted) {
-    Graphics g(renderer, *resources);
+    Graphics g(renderer, *world);
     EXPECT_TRUE(g.compositing());
     g.BeginWorld({0, 0, 0, 1});
     // A unit square 100 px wide centred at (300, 200); a half-tinted one at (700, 200); the PNG
