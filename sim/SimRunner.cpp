@@ -6,7 +6,7 @@
 #include <ostream>
 
 #include "battle/GameScene.h"
-#include "battle/PlantOnCell.h"
+#include "battle/PlayerActions.h"
 #include "battle/lane/BaseOder.h"
 #include "battle/lane/Cell.h"
 #include "data/Catalogues.h"
@@ -32,6 +32,18 @@ constexpr double kTimeEpsilon = 1e-9;
 
 // Positions and times are written rounded to 4 decimals: stable text, no float noise.
 double Round4(double v) { return std::round(v * 10000.0) / 10000.0; }
+
+// The "reason" of a refused placement.
+const char* RefusalText(PlayerActions::Refusal why) {
+    switch (why) {
+        case PlayerActions::Refusal::NoCell: return "no cell there";
+        case PlayerActions::Refusal::CellTaken: return "the cell is taken";
+        case PlayerActions::Refusal::LaneClosed: return "the lane is closed";
+        case PlayerActions::Refusal::NotPlaced:
+        case PlayerActions::Refusal::None: break;
+    }
+    return "the plant could not be placed";
+}
 
 // Restores the previous log sink when the run ends, also by an exception.
 struct SinkScope {
@@ -222,14 +234,9 @@ void SimRunner::Perform(engine::Engine& engine, const SimAction& a) {
             scene->StartGame(a.plants, a.skills);
             break;
         case SimAction::Kind::Place: {
-            engine::Object* cellObj = scene->CellAt(a.row, a.col);
-            auto* cell = cellObj ? cellObj->GetComponent<Cell>() : nullptr;
-            if (!cell) return Refuse(a, "no cell there");
-            if (cell->hasPlant) return Refuse(a, "the cell is taken");
-            if (!cell->AcceptsPlant()) return Refuse(a, "the lane is closed");
-            auto& plants = scene->dataPlants->plants;
-            if (!PlantOnCell(engine, plants[static_cast<size_t>(a.plant)], static_cast<int>(plants.size()), *cellObj))
-                return Refuse(a, "the plant could not be placed");
+            PlayerActions::Refusal why;
+            const DataPlants::Plant& record = scene->dataPlants->plants[static_cast<size_t>(a.plant)];
+            if (!PlayerActions(*scene).Place(record, scene->CellAt(a.row, a.col), why)) return Refuse(a, RefusalText(why));
             break;
         }
         case SimAction::Kind::Spawn:

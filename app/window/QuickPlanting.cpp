@@ -5,7 +5,7 @@
 #include <string>
 
 #include "battle/GameScene.h"
-#include "battle/PlantOnCell.h"
+#include "battle/PlayerActions.h"
 #include "battle/lane/Cell.h"
 #include "battle/lane/Sun.h"
 #include "engine/Log.h"
@@ -16,20 +16,9 @@ namespace {
 
 constexpr int kSlots = 5;
 constexpr float kBarHeight = 56, kSlotWidth = 170, kSunWidth = 130;
-// Sun states: gliding and resting suns can be picked up.
-constexpr int kSunGliding = 1, kSunResting = 2;
 constexpr float kClickReach = 0.4f;
 // The demo plays one move per this many seconds of game time, roughly a person's pace.
 constexpr double kDemoMoveInterval = 1.5;
-
-const DataPlants::Plant* ChosenRecord(engine::Engine& engine, int slot) {
-    GameScene* scene = GameScene::Instance(engine);
-    if (!scene || !scene->dataPlants || slot < 0 || slot >= static_cast<int>(scene->listPlantSelected.size()))
-        return nullptr;
-    int index = scene->listPlantSelected[static_cast<size_t>(slot)];
-    auto& plants = scene->dataPlants->plants;
-    return index >= 0 && index < static_cast<int>(plants.size()) ? &plants[static_cast<size_t>(index)] : nullptr;
-}
 
 }  // namespace
 
@@ -46,29 +35,29 @@ bool QuickPlanting::HandleEvent(const SDL_Event& e) {
 bool QuickPlanting::CollectSunNear(engine::Vec2 world, float reach) {
     GameScene* scene = GameScene::Instance(engine_);
     if (!scene) return false;
+    PlayerActions actions(*scene);
     for (auto& object : engine_.objects()) {
         auto* sun = object->GetComponent<Sun>();
-        if (!sun || object->IsDestroyed() || !object->activeInHierarchy()) continue;
-        if (sun->state != kSunGliding && sun->state != kSunResting) continue;
+        if (!sun || !object->activeInHierarchy()) continue;
         if ((object->transform.position().xy() - world).Length() > reach) continue;
-        scene->UpSunNum(object.get());
-        engine_.Destroy(object.get());
-        return true;
+        if (actions.CollectSun(*sun)) return true;
     }
     return false;
 }
 
 bool QuickPlanting::Plant(int slot, engine::Object& cellObject) {
     GameScene* scene = GameScene::Instance(engine_);
-    const DataPlants::Plant* record = ChosenRecord(engine_, slot);
-    auto* cell = cellObject.GetComponent<Cell>();
-    if (!scene || !record || !cell || !cell->AcceptsPlant()) return false;
-    if (scene->sunNumber < record->price) {
+    if (!scene) return false;
+    PlayerActions actions(*scene);
+    const DataPlants::Plant* record = actions.ChosenPlant(slot);
+    if (!record || PlayerActions::CheckCell(&cellObject) != PlayerActions::Refusal::None) return false;
+    // A click takes the card up and lets it go at once.
+    if (!actions.CheckSun(record->price)) {
         engine::Log("not enough sun for " + record->name);
         return false;
     }
-    scene->SubSun(record->price);
-    return PlantOnCell(engine_, *record, static_cast<int>(scene->dataPlants->plants.size()), cellObject) != nullptr;
+    PlayerActions::Refusal why;
+    return actions.PlantFromCard(*record, record->price, &cellObject, why) != nullptr;
 }
 
 bool QuickPlanting::ClickAt(float screenX, float screenY) {
@@ -95,17 +84,18 @@ void QuickPlanting::PlayByItself() {
     while (CollectSunNear({0, 0}, std::numeric_limits<float>::max())) {
     }
     if (engine_.time() < nextMove_) return;
+    PlayerActions actions(*scene);
     // Lanes that accept plants, with their free cells from the house side on.
     Cell* firstFree[5] = {};
     int planted[5] = {};
     bool open[5] = {};
     for (const engine::ObjRef& ref : scene->GridCell) {
-        engine::Object* o = ref.get();
-        auto* cell = o ? o->GetComponent<Cell>() : nullptr;
-        auto* box = o ? o->GetComponent<engine::Collider2D>() : nullptr;
-        if (!cell || !box || !box->isActiveAndEnabled() || cell->row < 0 || cell->row > 4) continue;
+        auto* cell = ref ? ref->GetComponent<Cell>() : nullptr;
+        if (!cell || cell->row < 0 || cell->row > 4) continue;
+        PlayerActions::Refusal why = PlayerActions::CheckCell(ref.get());
+        if (why == PlayerActions::Refusal::LaneClosed) continue;
         open[cell->row] = true;
-        if (cell->hasPlant) ++planted[cell->row];
+        if (why == PlayerActions::Refusal::CellTaken) ++planted[cell->row];
         else if (!firstFree[cell->row] || cell->colum < firstFree[cell->row]->colum) firstFree[cell->row] = cell;
     }
     int lane = -1;
@@ -119,7 +109,8 @@ void QuickPlanting::PlayByItself() {
     } else {
         int best = -1;
         for (int i = 1; i < kSlots; ++i)
-            if (const DataPlants::Plant* r = ChosenRecord(engine_, i); r && r->price <= scene->sunNumber && (best < 0 || r->price > ChosenRecord(engine_, best)->price))
+            if (const DataPlants::Plant* r = actions.ChosenPlant(i);
+                r && actions.CheckSun(r->price) && (best < 0 || r->price > actions.ChosenPlant(best)->price))
                 best = i;
         slot = best;
     }
@@ -130,6 +121,7 @@ void QuickPlanting::PlayByItself() {
 void QuickPlanting::Draw(Graphics& g) const {
     GameScene* scene = GameScene::Instance(engine_);
     if (!scene || scene->listPlantSelected.empty()) return;
+    PlayerActions actions(*scene);
     g.FillRect({0, 0, kSunWidth + kSlots * kSlotWidth + 12, kBarHeight}, {0.18f, 0.12f, 0.06f, 0.82f});
     TextStyle sun;
     sun.size = 28;
@@ -139,10 +131,10 @@ void QuickPlanting::Draw(Graphics& g) const {
     g.DrawSpriteInRect("sprites/Sun", {6, 4, 48, 48}, {1, 1, 1, 1});
     g.DrawText(std::to_string(scene->sunNumber), {58, 0, kSunWidth - 58, kBarHeight}, sun);
     for (int i = 0; i < kSlots; ++i) {
-        const DataPlants::Plant* record = ChosenRecord(engine_, i);
+        const DataPlants::Plant* record = actions.ChosenPlant(i);
         if (!record) continue;
         SDL_FRect slot{kSunWidth + i * kSlotWidth, 4, kSlotWidth - 6, kBarHeight - 8};
-        bool affordable = scene->sunNumber >= record->price;
+        bool affordable = actions.CheckSun(record->price);
         engine::Color back = i == selected_ ? engine::Color{0.95f, 0.8f, 0.35f, 0.95f} : engine::Color{0.35f, 0.26f, 0.14f, 0.9f};
         g.FillRect(slot, back);
         if (!record->icon.empty()) g.DrawSpriteInRect(record->icon.path, {slot.x + 2, slot.y + 2, 44, 44}, {1, 1, 1, affordable ? 1.0f : 0.45f});

@@ -8,7 +8,8 @@
 // chosen plants, a click on a sun collects it, a click on a free cell plants the picked plant there and
 // pays its price. A bar along the top shows the sun counter and the chosen plants. In demo mode the
 // window plays by itself: it collects resting suns and plants sun makers, then the dearest shooter it
-// can pay for in the emptiest open lane.
+// can pay for in the emptiest open lane. Planting and collecting go through the game's PlayerActions;
+// this class only finds what the pointer is over and, in demo mode, decides.
 class QuickPlanting {
 public:
     QuickPlanting(engine::Engine& engine, bool demo) : engine_(engine), demo_(demo) {}

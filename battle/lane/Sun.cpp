@@ -6,12 +6,17 @@
 #include "engine/ComponentRegistry.h"
 #include "engine/Engine.h"
 #include "engine/FieldVisitor.h"
+#include "engine/physics2d/CircleCollider2D.h"
+#include "engine/render/SpriteRenderer.h"
 
 ENGINE_REGISTER_COMPONENT(Sun)
 
 namespace {
 constexpr float kArrived = 0.001f;
 constexpr float kZ = -8;
+constexpr float kCollectedSpeed = 3;
+// A collected sun passes over everything on the board.
+constexpr int kCollectedOrder = 80;
 }  // namespace
 
 void Sun::Init(int _type, int _row, float toX, float toY) {
@@ -29,6 +34,16 @@ void Sun::Init(int _type, int _row, float toX, float toY) {
     moveToY = toY;
     transform().SetPosition({moveFromX, moveFromY, kZ});
     state = 1;
+}
+
+bool Sun::Collect() {
+    if (state != 1 && state != 2) return false;
+    speed = kCollectedSpeed;
+    if (auto* collider = gameObject().GetComponent<engine::CircleCollider2D>()) collider->SetEnabled(false);
+    if (auto* order = gameObject().GetComponent<BaseOder>()) order->SetEnabled(false);
+    if (auto* sprite = gameObject().GetComponentInChildren<engine::SpriteRenderer>()) sprite->sortingOrder = kCollectedOrder;
+    state = 3;
+    return true;
 }
 
 bool Sun::MoveTowards(engine::Vec3 to) {

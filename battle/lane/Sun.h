@@ -2,8 +2,9 @@
 #include "engine/Component.h"
 #include "engine/Math.h"
 
-// A sun on the board: glides to its landing point, rests there for `timeDelay` and vanishes. Picking
-// it up (worth 50 through GameScene::UpSunNum) comes with the pointer handling of the board.
+// A sun on the board: glides to its landing point, rests there for `timeDelay` and vanishes unless it
+// is collected, when it flies to `sunBar`. Noticing the pointer over it comes with the board's pointer
+// handling; what a collection does is PlayerActions::CollectSun.
 class Sun : public engine::Component {
 public:
     ENGINE_COMPONENT_TYPE(Sun)
@@ -20,6 +21,10 @@ public:
 
     // type 0: a sky sun falling 5 units; type 1: a plant's sun rising 1.7 units.
     void Init(int _type, int _row, float toX, float toY);
+    // The sun's own part of being collected, only while gliding or resting: it speeds up to 3, takes no
+    // more pointers (its collider) or row orders (its BaseOder), draws above the whole board and flies to
+    // `sunBar`. False, changing nothing, in any other state. Its value is the collector's to count.
+    bool Collect();
     void Update() override;
 
     void Fields(engine::FieldVisitor& v) override;

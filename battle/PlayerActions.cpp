@@ -1,0 +1,48 @@
+#include "battle/PlayerActions.h"
+
+#include "battle/GameScene.h"
+#include "battle/PlantOnCell.h"
+#include "battle/lane/Cell.h"
+#include "battle/lane/Sun.h"
+#include "engine/Object.h"
+
+const DataPlants::Plant* PlayerActions::ChosenPlant(int slot) const {
+    if (!scene_.dataPlants || slot < 0 || slot >= static_cast<int>(scene_.listPlantSelected.size())) return nullptr;
+    int index = scene_.listPlantSelected[static_cast<size_t>(slot)];
+    auto& plants = scene_.dataPlants->plants;
+    return index >= 0 && index < static_cast<int>(plants.size()) ? &plants[static_cast<size_t>(index)] : nullptr;
+}
+
+bool PlayerActions::CheckSun(int price) const { return scene_.sunNumber >= price; }
+
+PlayerActions::Refusal PlayerActions::CheckCell(const engine::Object* cellObject) {
+    const Cell* cell = cellObject ? cellObject->GetComponent<Cell>() : nullptr;
+    if (!cell) return Refusal::NoCell;
+    if (cell->hasPlant) return Refusal::CellTaken;
+    // A closed lane's cells have their colliders disabled.
+    if (!cell->AcceptsPlant()) return Refusal::LaneClosed;
+    return Refusal::None;
+}
+
+engine::Object* PlayerActions::Place(const DataPlants::Plant& record, engine::Object* cell, Refusal& why) {
+    why = CheckCell(cell);
+    if (why != Refusal::None) return nullptr;
+    int plantCount = scene_.dataPlants ? static_cast<int>(scene_.dataPlants->plants.size()) : 0;
+    engine::Object* plant = PlantOnCell(scene_.engine(), record, plantCount, *cell);
+    if (!plant) why = Refusal::NotPlaced;
+    return plant;
+}
+
+engine::Object* PlayerActions::PlantFromCard(const DataPlants::Plant& record, int price, engine::Object* cell,
+                                             Refusal& why) {
+    engine::Object* plant = Place(record, cell, why);
+    if (plant) scene_.SubSun(price);
+    return plant;
+}
+
+bool PlayerActions::CollectSun(Sun& sun) {
+    engine::Object& object = sun.gameObject();
+    if (object.IsDestroyed() || !sun.Collect()) return false;
+    scene_.UpSunNum(&object);
+    return true;
+}

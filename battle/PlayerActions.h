@@ -1,0 +1,41 @@
+#pragma once
+#include "data/DataPlants.h"
+
+class GameScene;
+class Sun;
+namespace engine {
+class Object;
+}
+
+// What a player does in a battle, as the game's rules: planting from a card and collecting a sun. The
+// window, the simulator and any automatic player all act through these; finding what a pointer is over
+// stays with whoever has the pointer.
+class PlayerActions {
+public:
+    explicit PlayerActions(GameScene& scene) : scene_(scene) {}
+
+    // Why a plant cannot stand on a cell.
+    enum class Refusal { None, NoCell, CellTaken, LaneClosed, NotPlaced };
+
+    // The record of the plant on card `slot` (0 is the first chosen plant); null when there is none.
+    const DataPlants::Plant* ChosenPlant(int slot) const;
+    // Whether the sun counter covers `price`: a card can be taken up. Tested when a card is taken, not
+    // again when it is let go.
+    bool CheckSun(int price) const;
+    // None when `cell` is a cell's object, free, in an open lane.
+    static Refusal CheckCell(const engine::Object* cell);
+
+    // Stands a plant of `record` on `cell` as a released card does (PlantOnCell), without paying. Null,
+    // with the reason in `why`, when the cell cannot take it or the plant cannot be made.
+    engine::Object* Place(const DataPlants::Plant& record, engine::Object* cell, Refusal& why);
+    // A card of `record` let go over `cell`: places the plant, then pays `price` through
+    // GameScene::SubSun, which takes it only while the counter covers it.
+    engine::Object* PlantFromCard(const DataPlants::Plant& record, int price, engine::Object* cell, Refusal& why);
+    // Collects `sun` while it glides or rests: it flies off and its value goes to the counter through
+    // GameScene::UpSunNum, once. False when it cannot be collected (gone, landing not begun, already
+    // collected or finished).
+    bool CollectSun(Sun& sun);
+
+private:
+    GameScene& scene_;
+};

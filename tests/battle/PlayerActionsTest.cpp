@@ -1,0 +1,103 @@
+#include <gtest/gtest.h>
+
+#include "BattleScene.h"
+#include "battle/PlayerActions.h"
+#include "battle/lane/Cell.h"
+#include "battle/lane/Sun.h"
+#include "engine/physics2d/CircleCollider2D.h"
+#include "plants/BasePlant.h"
+
+namespace {
+
+using Refusal = PlayerActions::Refusal;
+
+// Level 3: lanes 1 to 3 open, 0 and 4 closed.
+struct PlayerActionsTest : testing::Test {
+    BattleScene b;
+    GameScene* scene = nullptr;
+    void SetUp() override { scene = &b.Load(3); }
+    const DataPlants::Plant& Record(int i) const { return scene->dataPlants->plants[static_cast<size_t>(i)]; }
+};
+
+TEST_F(PlayerActionsTest, ACardPlantsOnAFreeCellThenPaysAndAPaymentTheCounterCannotCoverIsNotTaken) {
+    PlayerActions actions(*scene);
+    const DataPlants::Plant& bell = Record(1);  // price 100
+    scene->sunNumber = 100;
+    EXPECT_TRUE(actions.CheckSun(100));
+    EXPECT_FALSE(actions.CheckSun(101));
+    Refusal why = Refusal::NotPlaced;
+    engine::Object* first = actions.PlantFromCard(bell, bell.price, scene->CellAt(2, 3), why);
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(why, Refusal::None);
+    EXPECT_TRUE(scene->CellAt(2, 3)->GetComponent<Cell>()->hasPlant);
+    EXPECT_EQ(first->GetComponent<BasePlant>()->PlantData().id, bell.id);
+    EXPECT_EQ(scene->sunNumber, 0);
+    // Two cards taken up while the counter covered one: the second still plants, unpaid.
+    EXPECT_NE(actions.PlantFromCard(bell, bell.price, scene->CellAt(1, 3), why), nullptr);
+    EXPECT_EQ(scene->sunNumber, 0);
+}
+
+TEST_F(PlayerActionsTest, ARefusedCellOrAnUnknownRecordPlacesNothingAndPaysNothing) {
+    PlayerActions actions(*scene);
+    Refusal why = Refusal::None;
+    ASSERT_NE(actions.Place(Record(1), scene->CellAt(2, 0), why), nullptr);
+    DataPlants::Plant unknown = Record(1);
+    unknown.id = static_cast<int>(scene->dataPlants->plants.size());
+    struct Case {
+        const char* what;
+        engine::Object* cell;
+        const DataPlants::Plant& record;
+        Refusal why;
+    };
+    const Case cases[] = {
+        {"no cell", nullptr, Record(1), Refusal::NoCell},
+        {"an object that is no cell", scene->GameCamera.get(), Record(1), Refusal::NoCell},
+        {"a taken cell", scene->CellAt(2, 0), Record(1), Refusal::CellTaken},
+        {"a cell of a closed lane", scene->CellAt(0, 2), Record(1), Refusal::LaneClosed},
+        {"a record beyond the catalogue", scene->CellAt(3, 2), unknown, Refusal::NotPlaced},
+    };
+    for (const Case& c : cases) {
+        size_t objects = b.engine->objects().size();
+        EXPECT_EQ(actions.PlantFromCard(c.record, 100, c.cell, why), nullptr) << c.what;
+        EXPECT_EQ(why, c.why) << c.what;
+        EXPECT_EQ(scene->sunNumber, 300) << c.what;
+        b.engine->Step(1.0f / 60);
+        EXPECT_EQ(b.engine->objects().size(), objects) << c.what;
+    }
+    EXPECT_FALSE(scene->CellAt(3, 2)->GetComponent<Cell>()->hasPlant);
+}
+
+TEST_F(PlayerActionsTest, ASunIsCollectedOnceWhileGlidingOrResting) {
+    PlayerActions actions(*scene);
+    auto makeSun = [&](float x) {
+        engine::Object* o = b.engine->Instantiate(scene->sunPrefab, {x, 5, -8});
+        return o ? o->GetComponent<Sun>() : nullptr;
+    };
+    Sun* unstarted = makeSun(-1);
+    Sun* gliding = makeSun(0);
+    Sun* resting = makeSun(1);
+    Sun* gone = makeSun(2);
+    ASSERT_TRUE(unstarted && gliding && resting && gone);
+    gliding->Init(0, 1, 0, 0.3f);
+    resting->Init(0, 1, 1, 0.3f);
+    gone->Init(0, 1, 2, 0.3f);
+    b.engine->Destroy(&gone->gameObject());
+    EXPECT_FALSE(actions.CollectSun(*unstarted));
+    EXPECT_FALSE(actions.CollectSun(*gone));
+    EXPECT_EQ(scene->sunNumber, 300);
+
+    ASSERT_TRUE(actions.CollectSun(*gliding));
+    EXPECT_EQ(scene->sunNumber, 350);
+    EXPECT_EQ(gliding->state, 3);
+    EXPECT_FALSE(gliding->gameObject().GetComponent<engine::CircleCollider2D>()->enabled());
+    EXPECT_FALSE(actions.CollectSun(*gliding));
+    EXPECT_EQ(scene->sunNumber, 350);
+
+    b.RunUntil(b.engine->unscaledTime() + 2.6);  // a sky sun lands 2.5 s after it appears
+    ASSERT_EQ(resting->state, 2);
+    EXPECT_TRUE(actions.CollectSun(*resting));
+    EXPECT_FALSE(actions.CollectSun(*resting));
+    EXPECT_EQ(scene->sunNumber, 400);
+}
+
+}  // namespace
