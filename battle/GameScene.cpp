@@ -63,7 +63,7 @@ void GameScene::Awake() {
 
     Catalogues* catalogues = Catalogues::Shared(engine());
     if (!catalogues) {
-        engine::Log("GameScene: the content's catalogues did not load; no battle");
+        engine::LogError("GameScene: the content's catalogues did not load; no battle");
         return;
     }
     dataPlants = &catalogues->plants;
@@ -74,7 +74,7 @@ void GameScene::Awake() {
     sunNumber = 300;
     level = BrawnManager::Instance(engine()).tempLevelId - 1;
     if (level < 0 || level >= static_cast<int>(dataLevel->levels.size())) {
-        engine::Log("GameScene: there is no level " + std::to_string(level + 1) + "; playing level 1");
+        engine::LogWarning("GameScene: there is no level " + std::to_string(level + 1) + "; playing level 1");
         level = 0;
     }
     ready_ = !dataLevel->levels.empty();
@@ -141,12 +141,12 @@ GamePanel* GameScene::Hud() { return UIManager::GetPanel<GamePanel>(engine()); }
 
 void GameScene::StartGame(std::vector<int> plant, std::vector<int> magic) {
     if (!ready_) {
-        engine::Log("StartGame: no level to play");
+        engine::LogWarning("StartGame: no level to play");
         return;
     }
     // A second play would run a second opening and a second spawner over the same list.
     if (started_) {
-        engine::Log("StartGame: the battle has already started");
+        engine::LogWarning("StartGame: the battle has already started");
         return;
     }
     started_ = true;
@@ -165,7 +165,7 @@ void GameScene::StartGame(std::vector<int> plant, std::vector<int> magic) {
             int p = listPlantSelected[i];
             auto* item = slot->GetComponent<GamePlantItem>();
             if (p < 0 || p >= static_cast<int>(dataPlants->plants.size()) || !item) {
-                engine::Log("StartGame: no plant at position " + std::to_string(p));
+                engine::LogWarning("StartGame: no plant at position " + std::to_string(p));
                 chosen = false;
             } else {
                 item->PlantData(dataPlants->plants[static_cast<size_t>(p)]);
@@ -237,7 +237,7 @@ engine::Routine GameScene::ShowCanon() {
 
 engine::Object* GameScene::SpawnMonter(int monterId, int lane) {
     if (!dataMonter || monterId < 0 || monterId >= static_cast<int>(dataMonter->monters.size())) {
-        engine::Log("spawn: no monster at position " + std::to_string(monterId));
+        engine::LogWarning("spawn: no monster at position " + std::to_string(monterId));
         return nullptr;
     }
     const DataMonter::Monter& record = dataMonter->monters[static_cast<size_t>(monterId)];
@@ -253,10 +253,10 @@ engine::Object* GameScene::SpawnMonter(int monterId, int lane) {
             mb->Data(record);
             mb->SetWalk();
         } else {
-            engine::Log("spawn: \"" + record.prefab.path() + "\" carries no MonterBase");
+            engine::LogWarning("spawn: \"" + record.prefab.path() + "\" carries no MonterBase");
         }
     } else {
-        engine::Log("spawn: \"" + record.prefab.path() + "\" is a boss, and bosses cannot walk yet");
+        engine::LogWarning("spawn: \"" + record.prefab.path() + "\" is a boss, and bosses cannot walk yet");
     }
     BattleEvents::Of(engine()).MonsterSpawned(*m, monterId, lane);
     return m;
@@ -301,7 +301,7 @@ engine::Routine GameScene::MakeSun(float delay) {
     float y = engine().random().Range(kSunBands[lane][0], kSunBands[lane][1]);
     if (engine::Object* o = engine().Instantiate(sunPrefab, {static_cast<float>(x), y + 5, -8})) {
         if (auto* sun = o->GetComponent<Sun>()) sun->Init(0, lane, static_cast<float>(x), y);
-        else engine::Log("MakeSun: \"" + sunPrefab.path() + "\" carries no Sun");
+        else engine::LogWarning("MakeSun: \"" + sunPrefab.path() + "\" carries no Sun");
     }
     StartRoutine(MakeSun(timeDelaySun));
 }
@@ -350,7 +350,7 @@ void GameScene::CreateEffectAll(engine::TemplateRef fireMagicPr, int damage) {
     if (!fire) return;
     auto* attack = fire->GetComponent<MonterAttack>();
     if (!attack) {
-        engine::Log("CreateEffectAll: \"" + fireMagicPr.path() + "\" carries no MonterAttack");
+        engine::LogWarning("CreateEffectAll: \"" + fireMagicPr.path() + "\" carries no MonterAttack");
         return;
     }
     attack->row = row;

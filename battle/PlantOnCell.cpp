@@ -25,7 +25,7 @@ engine::Object* PlantOnCell(engine::Engine& engine, const DataPlants::Plant& rec
         base->PlantData(record);
         base->Cell(cell);
     } else {
-        engine::Log("plant: \"" + record.PlantPrefab.path() + "\" carries no BasePlant");
+        engine::LogWarning("plant: \"" + record.PlantPrefab.path() + "\" carries no BasePlant");
     }
     plant->transform.SetParent(nullptr, true);
     plant->SetActive(true);

@@ -27,7 +27,7 @@ void Component::SetEnabled(bool enabled) {
 
 RoutineHandle Component::StartRoutine(Routine routine) {
     if (!object_->activeInHierarchy() || destroyed_) {
-        Log(std::string("cannot start a routine on inactive object ") + object_->name);
+        LogWarning(std::string("cannot start a routine on inactive object ") + object_->name);
         return {};
     }
     return engine().StartRoutine(this, std::move(routine));

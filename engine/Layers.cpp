@@ -22,7 +22,7 @@ void Layers::Load(Resources& resources) {
     if (!file || !std::filesystem::exists(*file, ec)) return;
     auto problem = [&](const std::string& where, const std::string& what) {
         problems_.push_back(std::string(kFile) + ": " + where + (where.empty() ? "" : ": ") + what);
-        Log(problems_.back());
+        LogWarning(problems_.back());
     };
     std::string error;
     const nlohmann::json* doc = resources.LoadJson(kFile, &error);

@@ -1,7 +1,6 @@
 #include "engine/Log.h"
 
 #include <cstdio>
-#include <utility>
 
 namespace engine {
 namespace {
@@ -14,9 +13,24 @@ LogSink& Sink() {
 }
 }  // namespace
 
-void Log(std::string_view line) {
-    if (Sink()) Sink()(line);
+const char* SeverityName(Severity severity) {
+    switch (severity) {
+    case Severity::Info: return "info";
+    case Severity::Warning: return "warning";
+    case Severity::Error: return "error";
+    }
+    return "info";
 }
+
+void Log(std::string_view line) { Log(Severity::Info, line); }
+
+void Log(Severity severity, std::string_view line) {
+    if (Sink()) Sink()(severity, line);
+}
+
+void LogWarning(std::string_view line) { Log(Severity::Warning, line); }
+
+void LogError(std::string_view line) { Log(Severity::Error, line); }
 
 LogSink SetLogSink(LogSink sink) { return std::exchange(Sink(), std::move(sink)); }
 

@@ -78,7 +78,7 @@ std::optional<std::string> Resources::Follow(std::string_view rel) const {
 
 std::optional<std::string> Resources::Find(std::string_view relative) const {
     auto file = Follow(relative);
-    if (!file) Log("refused resource path outside content: " + std::string(relative));
+    if (!file) LogWarning("refused resource path outside content: " + std::string(relative));
     return file;
 }
 

@@ -63,27 +63,28 @@ SqlitePrefs::SqlitePrefs(std::filesystem::path file) : file_(std::move(file)) {
     Close();
     MemoryPrefs::DeleteAll();
     if (result == OpenResult::Failed) {
-        Log("prefs: cannot open " + file_.string() + " (" + error +
-            "); settings are kept in memory for this run");
+        LogError("prefs: cannot open " + file_.string() + " (" + error +
+                 "); settings are kept in memory for this run");
         return;
     }
     std::string moveError;
     if (!MoveAside(moveError)) {
-        Log("prefs: " + file_.string() + " is unreadable (" + error + ") and could not be moved aside (" +
-            moveError + "); settings are kept in memory for this run");
+        LogError("prefs: " + file_.string() + " is unreadable (" + error +
+                 ") and could not be moved aside (" + moveError +
+                 "); settings are kept in memory for this run");
         return;
     }
     std::string reopenError;
     if (TryOpen(reopenError) != OpenResult::Ok) {
         Close();
         MemoryPrefs::DeleteAll();
-        Log("prefs: " + file_.string() + " is unreadable (" + error + "); moved it to " +
-            movedAside_.filename().string() + " but cannot start a new one (" + reopenError +
-            "); settings are kept in memory for this run");
+        LogError("prefs: " + file_.string() + " is unreadable (" + error + "); moved it to " +
+                 movedAside_.filename().string() + " but cannot start a new one (" + reopenError +
+                 "); settings are kept in memory for this run");
         return;
     }
-    Log("prefs: " + file_.string() + " is unreadable (" + error + "); moved it to " +
-        movedAside_.filename().string() + " and started with defaults");
+    LogError("prefs: " + file_.string() + " is unreadable (" + error + "); moved it to " +
+             movedAside_.filename().string() + " and started with defaults");
 }
 
 SqlitePrefs::~SqlitePrefs() {
@@ -94,7 +95,7 @@ std::unique_ptr<Prefs> SqlitePrefs::OpenProfile(const DataFolderName& folder) {
     std::string error;
     auto file = ProfileFile(folder, std::getenv, &error);
     if (!file) {
-        Log("prefs: no place for the profile (" + error + "); settings are kept in memory for this run");
+        LogError("prefs: no place for the profile (" + error + "); settings are kept in memory for this run");
         return std::make_unique<MemoryPrefs>();
     }
     return std::make_unique<SqlitePrefs>(*file);
@@ -208,7 +209,8 @@ SqlitePrefs::OpenResult SqlitePrefs::LoadAll(std::string& error) {
     sqlite3_finalize(select);
     if (rc != SQLITE_DONE) return IsUnreadable(rc) ? OpenResult::Unreadable : OpenResult::Failed;
     if (skipped)
-        Log("prefs: ignored " + std::to_string(skipped) + " entries of unknown type in " + file_.string());
+        LogWarning("prefs: ignored " + std::to_string(skipped) + " entries of unknown type in " +
+                   file_.string());
     return OpenResult::Ok;
 }
 
@@ -245,8 +247,9 @@ bool SqlitePrefs::MoveAside(std::string& error) {
 void SqlitePrefs::Finish(sqlite3_stmt* statement, std::string_view what, std::string_view key) {
     int rc = sqlite3_step(statement);
     if (rc != SQLITE_DONE)
-        Log("prefs: could not " + std::string(what) + (key.empty() ? "" : " \"" + std::string(key) + "\"") +
-            " in " + file_.string() + " (" + sqlite3_errmsg(db_) + ")");
+        LogError("prefs: could not " + std::string(what) +
+                 (key.empty() ? "" : " \"" + std::string(key) + "\"") + " in " + file_.string() + " (" +
+                 sqlite3_errmsg(db_) + ")");
     sqlite3_reset(statement);
     sqlite3_clear_bindings(statement);
 }
@@ -302,7 +305,8 @@ void SqlitePrefs::DeleteAll() {
 void SqlitePrefs::Save() {
     if (!db_) return;
     int rc = sqlite3_wal_checkpoint_v2(db_, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
-    if (rc != SQLITE_OK) Log("prefs: could not flush " + file_.string() + " (" + sqlite3_errmsg(db_) + ")");
+    if (rc != SQLITE_OK)
+        LogError("prefs: could not flush " + file_.string() + " (" + sqlite3_errmsg(db_) + ")");
 }
 
 }  // namespace engine

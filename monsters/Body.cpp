@@ -12,7 +12,7 @@ void Body::Fields(engine::FieldVisitor& v) { v("row", row); }
 engine::Object* Body::Owner() const {
     engine::Transform* p = transform().parent();
     if (p && p->parent()) return &p->parent()->object();
-    engine::Log("Body " + transform().Path() + " is not two levels below a monster; ignored");
+    engine::LogWarning("Body " + transform().Path() + " is not two levels below a monster; ignored");
     return nullptr;
 }
 

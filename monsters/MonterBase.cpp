@@ -26,11 +26,12 @@ void MonterBase::Fields(engine::FieldVisitor& v) {
 void MonterBase::Awake() {
     plantsMask_ = GameLayers::Of(engine()).plantsMask;
     if (animState.size() <= kDeath)
-        engine::Log(gameObject().name + ": animState needs four names (idle, attack, walk, death)");
+        engine::LogWarning(gameObject().name + ": animState needs four names (idle, attack, walk, death)");
     if (anim && animState.size() > kAttack) timeAttackAnimation = anim->Duration(animState[kAttack]);
-    else engine::Log(gameObject().name + ": no skeleton or attack animation; attacks take one frame");
+    else engine::LogWarning(gameObject().name + ": no skeleton or attack animation; attacks take one frame");
     timeHitEffect = timeAttackAnimation * hitTimePecent;
-    if (!RayStart || !RayEnd) engine::Log(gameObject().name + ": no RayStart/RayEnd; it will never stop at a plant");
+    if (!RayStart || !RayEnd)
+        engine::LogWarning(gameObject().name + ": no RayStart/RayEnd; it will never stop at a plant");
 }
 
 void MonterBase::OnEnable() {
@@ -148,5 +149,5 @@ engine::Routine MonterBase::MonterDeadIE() {
     SetColliderEnabled(false);
     co_await engine::Wait(kDeathPause);
     if (!BattleEvents::Of(engine()).DeadMonsterReported(gameObject()))
-        engine::Log(gameObject().name + ": no battle controller to report the death to");
+        engine::LogWarning(gameObject().name + ": no battle controller to report the death to");
 }

@@ -44,7 +44,7 @@ void Seld::UpdateSeld() {
         // Quarters of wear, from least worn [0] (0.75 up to 1) to most worn [3] (below 0.25).
         size_t index = pecentSeld < 0.25f ? 3 : pecentSeld < 0.5f ? 2 : pecentSeld < 0.75f ? 1 : 0;
         if (index >= seldCraftAttackment.size()) {
-            engine::Log("Seld " + transform().Path() + ": no wear picture " + std::to_string(index));
+            engine::LogWarning("Seld " + transform().Path() + ": no wear picture " + std::to_string(index));
             return;
         }
         picture = seldCraftAttackment[index];

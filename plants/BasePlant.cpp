@@ -21,7 +21,7 @@ void BasePlant::Cell(::Cell* value) { cell = value; }
 void BasePlant::PlantData(const DataPlants::Plant& value) {
     plantData = value;
     if (auto* health = gameObject().GetComponent<HealPlants>()) health->BasicHealth(value.health);
-    else engine::Log("BasePlant: " + gameObject().name + " has no HealPlants; its health is not set");
+    else engine::LogWarning("BasePlant: " + gameObject().name + " has no HealPlants; its health is not set");
     TimeReloadBase(value.delay);
     DamagePerShootBase(value.damage);
 }
@@ -57,7 +57,8 @@ int BasePlant::OwnRow() const {
 float BasePlant::AnimDuration(size_t index) const {
     engine::SkeletonAnimation* skeleton = anim.get();
     if (!skeleton || index >= animState.size()) {
-        engine::Log("BasePlant: " + gameObject().name + " has no skeleton animation " + std::to_string(index));
+        engine::LogWarning("BasePlant: " + gameObject().name + " has no skeleton animation " +
+                           std::to_string(index));
         return 0;
     }
     return skeleton->Duration(animState[index]);

@@ -16,6 +16,6 @@ engine::Routine DefFlower::MakeBullet() {
         carrier->SetRowOder(OwnRow());
         carrier->damage = damagePerShoot;
     } else {
-        engine::Log(gameObject().name + ": strike " + softMuzzle.path() + " has no BulletAutoDestroy");
+        engine::LogWarning(gameObject().name + ": strike " + softMuzzle.path() + " has no BulletAutoDestroy");
     }
 }

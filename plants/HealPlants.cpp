@@ -45,7 +45,8 @@ void HealPlants::TakenDamage(int amount) {
     if (isDead) return;
     if (amount < 0) {
         // A negative blow would heal past full health; nothing in the game deals one.
-        engine::Log("HealPlants: ignored negative damage " + std::to_string(amount) + " on " + gameObject().name);
+        engine::LogWarning("HealPlants: ignored negative damage " + std::to_string(amount) + " on " +
+                           gameObject().name);
         return;
     }
     if (hasSeld) {

@@ -33,7 +33,7 @@ engine::Routine PosionDefFlower::MakeBullet() {
     auto* movement = aim->GetComponent<Movement>();
     auto* bullet = shot->GetComponent<BulletBase>();
     if (!movement || !bullet) {
-        engine::Log(gameObject().name + ": cannot aim the lobbed shot at " + aim->name);
+        engine::LogWarning(gameObject().name + ": cannot aim the lobbed shot at " + aim->name);
         co_return;
     }
     engine::Vec3 at = aim->transform.position();

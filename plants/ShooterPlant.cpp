@@ -18,7 +18,8 @@ void ShooterPlant::Fields(engine::FieldVisitor& v) {
 
 void ShooterPlant::Awake() {
     zombiesMask_ = GameLayers::Of(engine()).zombiesMask;
-    if (!start || !end) engine::Log(gameObject().name + ": no line of sight (start and end are not both set)");
+    if (!start || !end)
+        engine::LogWarning(gameObject().name + ": no line of sight (start and end are not both set)");
     timeAttack = AnimDuration(1);
     timeBullet = timeAttack * traits_.volleyFraction;
     StartRoutine(TestAnim());
@@ -83,7 +84,7 @@ engine::Object* ShooterPlant::MakeProjectile(const engine::TemplateRef& ref, eng
     engine::Object* o = SpawnInRow(ref, position);
     if (!o) return nullptr;
     if (auto* bullet = o->GetComponent<BulletBase>()) bullet->damage = damagePerShoot;
-    else engine::Log(gameObject().name + ": projectile " + ref.path() + " has no BulletBase");
+    else engine::LogWarning(gameObject().name + ": projectile " + ref.path() + " has no BulletBase");
     return o;
 }
 

@@ -63,7 +63,7 @@ void SunShine::DropSun(float x, float y) {
     engine::Object* o = engine().Instantiate(sunPrefab, {x, y, 0}, 0);
     if (!o) return;
     if (auto* sun = o->GetComponent<Sun>()) sun->Init(kPlantSun, OwnRow(), x, y);
-    else engine::Log(gameObject().name + ": sun " + sunPrefab.path() + " has no Sun");
+    else engine::LogWarning(gameObject().name + ": sun " + sunPrefab.path() + " has no Sun");
 }
 
 engine::Routine SunShine::TakeBulletIE() {

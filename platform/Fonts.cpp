@@ -46,16 +46,18 @@ Fonts::~Fonts() {
 
 bool Fonts::Load() {
     if (!TTF_WasInit() && TTF_Init() != 0) {
-        engine::Log(std::string("cannot start the font library: ") + TTF_GetError());
+        engine::LogError(std::string("cannot start the font library: ") + TTF_GetError());
         return false;
     }
     latin_ = Find("DejaVu Sans", false, "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf");
     latinBold_ = Find("DejaVu Sans", true, "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf");
     chinese_ = Find("WenQuanYi Micro Hei", false, "/usr/share/fonts/truetype/wqy/wqy-microhei.ttc");
     if (latin_.empty())
-        engine::Log("font missing: DejaVu Sans (install fonts-dejavu-core); Latin text cannot be drawn");
+        engine::LogWarning(
+            "font missing: DejaVu Sans (install fonts-dejavu-core); Latin text cannot be drawn");
     if (chinese_.empty())
-        engine::Log("font missing: WenQuanYi Micro Hei (install fonts-wqy-microhei); Chinese text cannot be drawn");
+        engine::LogWarning(
+            "font missing: WenQuanYi Micro Hei (install fonts-wqy-microhei); Chinese text cannot be drawn");
     if (latinBold_.empty()) latinBold_ = latin_;
     return !latin_.empty() && !chinese_.empty();
 }
@@ -67,7 +69,7 @@ TTF_Font* Fonts::Get(bool chinese, int pixelSize, bool bold, int outline) {
     TTF_Font* font = nullptr;
     if (!path.empty()) {
         font = TTF_OpenFontIndex(path.c_str(), pixelSize, 0);
-        if (!font) engine::Log("cannot open font " + path + ": " + TTF_GetError());
+        if (!font) engine::LogWarning("cannot open font " + path + ": " + TTF_GetError());
     }
     if (font) {
         // The Chinese face has no bold cut: let the library embolden it.

@@ -15,10 +15,13 @@ namespace {
 constexpr double kScreenshotDt = 1.0 / 60;
 constexpr double kMaxRealDt = 0.1;  // a long stall (debugger, drag of the window) is not game time
 
-bool TryVideo(const char* driver) {
+// A failure is kept in `failures` for the error line when no driver works at all.
+bool TryVideo(const char* driver, std::string& failures) {
     if (driver) SDL_SetHint(SDL_HINT_VIDEODRIVER, driver);
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) == 0) return true;
-    engine::Log(std::string("video driver ") + (driver ? driver : "(default)") + " failed: " + SDL_GetError());
+    std::string failure = std::string(driver ? driver : "default driver") + ": " + SDL_GetError();
+    engine::Log("video " + failure);
+    failures += (failures.empty() ? "" : "; ") + failure;
     return false;
 }
 
@@ -37,13 +40,14 @@ GameWindow::~GameWindow() {
 
 bool GameWindow::Open(engine::Engine& engine) {
     bool ok = false;
+    std::string failures;
     if (options_.offscreen && !SDL_getenv("SDL_VIDEODRIVER")) {
-        ok = TryVideo("offscreen") || TryVideo("dummy");
+        ok = TryVideo("offscreen", failures) || TryVideo("dummy", failures);
     } else {
-        ok = TryVideo(nullptr);
+        ok = TryVideo(nullptr, failures);
     }
     if (!ok) {
-        engine::Log("cannot open a window: no video driver works (try --offscreen)");
+        engine::LogError("cannot open a window: no video driver works (" + failures + "; try --offscreen)");
         return false;
     }
     std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
@@ -51,7 +55,7 @@ bool GameWindow::Open(engine::Engine& engine) {
     // Without a display SDL quietly falls back to a driver nobody can see; a game nobody can see is
     // not what was asked for unless --offscreen or SDL_VIDEODRIVER said so.
     if (headless && !options_.offscreen && !SDL_getenv("SDL_VIDEODRIVER")) {
-        engine::Log("cannot open a window: there is no display (use --offscreen to run without one)");
+        engine::LogError("cannot open a window: there is no display (use --offscreen to run without one)");
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
         return false;
     }
@@ -60,7 +64,7 @@ bool GameWindow::Open(engine::Engine& engine) {
     window_ = SDL_CreateWindow(options_.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                static_cast<int>(engine::Camera::kScreenWidth), static_cast<int>(engine::Camera::kScreenHeight), flags);
     if (!window_) {
-        engine::Log(std::string("cannot open a window: ") + SDL_GetError());
+        engine::LogError(std::string("cannot open a window: ") + SDL_GetError());
         return false;
     }
     bool software = options_.software || driver == "dummy";
@@ -72,7 +76,7 @@ bool GameWindow::Open(engine::Engine& engine) {
     renderer_ = SDL_CreateRenderer(window_, -1, rflags);
     if (!renderer_ && rflags != 0) renderer_ = SDL_CreateRenderer(window_, -1, 0);
     if (!renderer_) {
-        engine::Log(std::string("cannot create a renderer: ") + SDL_GetError());
+        engine::LogError(std::string("cannot create a renderer: ") + SDL_GetError());
         return false;
     }
     SDL_RenderSetLogicalSize(renderer_, static_cast<int>(engine::Camera::kScreenWidth), static_cast<int>(engine::Camera::kScreenHeight));
@@ -102,7 +106,7 @@ bool GameWindow::SaveScreenshot(const std::string& file) {
     SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
     bool ok = s && SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, s->pixels, s->pitch) == 0 &&
               IMG_SavePNG(s, file.c_str()) == 0;
-    if (!ok) engine::Log("cannot save screenshot " + file + ": " + SDL_GetError());
+    if (!ok) engine::LogError("cannot save screenshot " + file + ": " + SDL_GetError());
     if (s) SDL_FreeSurface(s);
     return ok;
 }

@@ -81,7 +81,7 @@ SDL_Surface* Graphics::Picture(std::string_view path) {
     if (it == pngs_.end()) {
         SDL_Surface* s = nullptr;
         if (auto file = resources_.Resolve(path)) s = IMG_Load(file->string().c_str());
-        if (!s) engine::Log("cannot load picture " + std::string(path) + ": " + IMG_GetError());
+        if (!s) engine::LogWarning("cannot load picture " + std::string(path) + ": " + IMG_GetError());
         it = pngs_.emplace(std::string(path), s).first;
     }
     return it->second;

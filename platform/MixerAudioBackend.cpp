@@ -71,14 +71,14 @@ std::unique_ptr<engine::AudioBackend> MixerAudioBackend::Open(const std::vector<
         if (error.empty()) {
             std::string used = SDL_GetCurrentAudioDriver() ? SDL_GetCurrentAudioDriver() : label;
             if (!failures.empty())
-                engine::Log("audio: no sound device (" + failures + "); playing through SDL's \"" + used +
-                            "\" driver");
+                engine::LogWarning("audio: no sound device (" + failures + "); playing through SDL's \"" +
+                                   used + "\" driver");
             return std::unique_ptr<engine::AudioBackend>(new MixerAudioBackend("sdl-mixer " + used));
         }
         failures += (failures.empty() ? "" : "; ") + std::string(label) + ": " + error;
     }
     SDL_ResetHint(SDL_HINT_AUDIODRIVER);
-    engine::Log("audio: no sound device (" + failures + "); the game runs without sound");
+    engine::LogWarning("audio: no sound device (" + failures + "); the game runs without sound");
     return std::make_unique<engine::NullAudioBackend>();
 }
 
@@ -98,7 +98,7 @@ Mix_Chunk* MixerAudioBackend::Chunk(const engine::AudioClip& clip) {
     SDL_RWops* rw = SDL_RWFromConstMem(clip.bytes().data(), static_cast<int>(clip.bytes().size()));
     Mix_Chunk* chunk = rw ? Mix_LoadWAV_RW(rw, 1) : nullptr;
     if (!chunk) {
-        engine::Log("audio: cannot decode " + clip.path() + " (" + Mix_GetError() + ")");
+        engine::LogWarning("audio: cannot decode " + clip.path() + " (" + Mix_GetError() + ")");
         return nullptr;
     }
     chunks_.emplace(clip.path(), chunk);
@@ -123,7 +123,7 @@ void MixerAudioBackend::Play(engine::VoiceId voice, const engine::AudioClip& cli
     // The volume is set before the channel starts so that no first buffer plays too loud.
     Mix_Volume(c, MixVolume(volume));
     if (Mix_PlayChannel(c, chunk, loop ? -1 : 0) < 0) {
-        engine::Log("audio: cannot play " + clip.path() + " (" + Mix_GetError() + ")");
+        engine::LogWarning("audio: cannot play " + clip.path() + " (" + Mix_GetError() + ")");
         owners_[static_cast<size_t>(c)] = 0;
         return;
     }

@@ -25,8 +25,8 @@ void AudioSource::Awake() {
         std::string error;
         clip = engine().audio().LoadClip(clipPath_, &error);
         if (!clip)
-            Log("audio source on " + gameObject().name + ": cannot load \"" + clipPath_ + "\" (" + error +
-                ")");
+            LogWarning("audio source on " + gameObject().name + ": cannot load \"" + clipPath_ + "\" (" +
+                       error + ")");
     }
     if (playOnAwake) Play();
 }

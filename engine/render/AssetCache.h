@@ -58,7 +58,7 @@ public:
             if (parsed.is_discarded()) errors.push_back(key + ": not valid JSON");
             else entry.value = parse_(std::move(parsed), key, errors);
         }
-        for (auto& e : errors) Log(e);
+        for (auto& e : errors) LogWarning(e);
         entries_[id] = entry;
         return known_[known] = entry.value;
     }

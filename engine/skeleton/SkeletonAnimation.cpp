@@ -23,7 +23,7 @@ bool SkeletonAnimation::EnsureLoaded() const {
     pose_ = nullptr;
     state_.ClearAll();
     if (skeleton.empty()) {
-        Log("skeleton animation on \"" + gameObject().name + "\" has no skeleton file");
+        LogWarning("skeleton animation on \"" + gameObject().name + "\" has no skeleton file");
         return false;
     }
     data_ = Skeletons(engine()).Get(engine().resources(), skeleton);
@@ -52,7 +52,8 @@ void SkeletonAnimation::Update() {
 const SkeletonData::Animation* SkeletonAnimation::Find(std::string_view name, const char* what) const {
     if (!EnsureLoaded()) return nullptr;
     if (auto* a = data_->FindAnimation(name)) return a;
-    Log(std::string("cannot ") + what + " unknown animation \"" + std::string(name) + "\" of " + skeleton);
+    LogWarning(std::string("cannot ") + what + " unknown animation \"" + std::string(name) + "\" of " +
+               skeleton);
     return nullptr;
 }
 
@@ -109,14 +110,15 @@ void SkeletonAnimation::SetAttachment(std::string_view slot, std::string_view at
     if (!EnsureLoaded()) return;
     int s = data_->FindSlot(slot);
     if (s < 0) {
-        Log("no slot \"" + std::string(slot) + "\" in " + skeleton);
+        LogWarning("no slot \"" + std::string(slot) + "\" in " + skeleton);
         return;
     }
     int a = -1;
     if (!attachment.empty()) {
         a = data_->slots[static_cast<size_t>(s)].FindAttachment(attachment);
         if (a < 0) {
-            Log("no attachment \"" + std::string(attachment) + "\" in slot \"" + std::string(slot) + "\" of " + skeleton);
+            LogWarning("no attachment \"" + std::string(attachment) + "\" in slot \"" + std::string(slot) +
+                       "\" of " + skeleton);
             return;
         }
     }

@@ -9,11 +9,11 @@ namespace engine {
 bool SequenceCore::Accept(const std::shared_ptr<TweenBase>& t) {
     if (!t) return false;
     if (t.get() == this || t->parent_ || t->killed_) {
-        Log("tween: a tween that is nested, killed or the sequence itself cannot join a sequence");
+        LogWarning("tween: a tween that is nested, killed or the sequence itself cannot join a sequence");
         return false;
     }
     if (t->loops < 0) {
-        Log("tween: endless loops inside a sequence play once");
+        LogWarning("tween: endless loops inside a sequence play once");
         t->loops = 1;
     }
     t->parent_ = this;

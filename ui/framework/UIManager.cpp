@@ -40,7 +40,7 @@ BasePanel* UIManager::GetPanel(engine::Engine& engine, std::string_view panelNam
     } else {
         auto component = engine::ComponentRegistry::Create(name);
         if (!component || !dynamic_cast<BasePanel*>(component.get())) {
-            engine::Log("UI: there is no panel class " + name);
+            engine::LogWarning("UI: there is no panel class " + name);
             return nullptr;
         }
         // Awake as a template's panel would, then hidden.
@@ -50,7 +50,7 @@ BasePanel* UIManager::GetPanel(engine::Engine& engine, std::string_view panelNam
     }
     BasePanel* p = PanelOn(*o, panelName);
     if (!p) {
-        engine::Log("UI: the template \"" + path + "\" carries no " + name);
+        engine::LogWarning("UI: the template \"" + path + "\" carries no " + name);
         engine.Destroy(o);
     }
     return p;
