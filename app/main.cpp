@@ -13,15 +13,31 @@ std::vector<Command>& Commands() {
     return commands;
 }
 
+namespace {
+
+// A command line is wrongly formed (unknown option, missing value): the same code as the commands'
+// own "cannot run this" exit.
+constexpr int kUsageError = 2;
+
+}  // namespace
+
 int main(int argc, char** argv) {
-    // The executable's own commands (sim, validate) and the help run without the window module and
-    // SDL; anything else (play, gallery, no command at all) loads the module first.
+    // The executable's own commands (sim, validate), the help and the version run without the window
+    // module and SDL; anything else (play, gallery, no command at all) loads the module first.
     std::string_view first = argc > 1 ? argv[1] : "";
-    bool own = first == "-h" || first == "--help" ||
+    bool own = first == "-h" || first == "--help" || first == "--version" ||
                std::any_of(Commands().begin(), Commands().end(), [&](auto& c) { return c.name == first; });
     if (!own && !LoadWindowModule()) return 1;
 
+    // Without a command the options are play's: `lanehold --offscreen` is `lanehold play --offscreen`.
+    std::vector<char*> args(argv, argv + argc);
+    bool commandNamed = own || std::any_of(std::begin(kWindowCommands), std::end(kWindowCommands),
+                                           [&](const WindowCommand& w) { return first == w.name; });
+    std::string play = kPlayCommand.name;
+    if (!commandNamed && first.starts_with('-')) args.insert(args.begin() + 1, play.data());
+
     CLI::App app{"lanehold: a lane-defence game. Without a subcommand it starts the game."};
+    app.set_version_flag("--version", "lanehold " LANEHOLD_VERSION);
     app.require_subcommand(0, 1);
     std::vector<Command> commands = Commands();
     // Without the module the window commands are still listed in the help; naming one loads it.
@@ -34,7 +50,12 @@ int main(int argc, char** argv) {
         CLI::App* sub = app.add_subcommand(c.name, c.help);
         if (c.setup) runners[sub] = c.setup(*sub);
     }
-    CLI11_PARSE(app, argc, argv);
+    try {
+        app.parse(static_cast<int>(args.size()), args.data());
+    } catch (const CLI::ParseError& e) {
+        int code = app.exit(e);
+        return code == 0 ? 0 : kUsageError;
+    }
     for (auto& [sub, run] : runners)
         if (sub->parsed()) return run();
     for (auto& [sub, run] : runners)

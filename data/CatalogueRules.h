@@ -8,7 +8,8 @@ namespace engine {
 class Resources;
 }
 
-// Which catalogue files read cleanly; rules only judge those, so one broken file gives no echoes.
+// Which catalogue files were read as written (no field of a wrong type, none missing; an unknown key
+// does not count): rules only judge those, so a field that could not be read gives no echoes.
 struct LoadedFiles {
     bool plants = false;
     bool monters = false;

@@ -48,7 +48,10 @@ bool LoadFile(engine::Resources& res, const char* file, const char* key, std::ve
         ctx.Error("", "", std::string("expected an object {\"") + key + "\": [...]}");
     } else {
         for (auto& [k, v] : doc.items())
-            if (k != key) ctx.Error("", k, "unknown field");
+            if (k != key) {
+                ctx.Error("", k, "unknown field");
+                ++ctx.unknownFields;
+            }
         auto it = doc.find(key);
         if (it == doc.end()) {
             ctx.Error("", key, "missing");
@@ -72,7 +75,8 @@ bool LoadFile(engine::Resources& res, const char* file, const char* key, std::ve
         }
     }
     for (auto& e : ctx.errors) errors.push_back(e);
-    return ctx.errors.empty();
+    // The rules still judge records that only carry an unknown key: their values are as written.
+    return ctx.errors.size() == ctx.unknownFields;
 }
 
 void CheckSwamps(const json& level, const std::string& where, engine::LoadContext& ctx) {
@@ -120,9 +124,9 @@ Catalogues* Catalogues::Shared(engine::Engine& engine) {
     mine.loaded = true;
     std::vector<std::string> errors;
     mine.catalogues = Load(engine.resources(), errors);
-    for (auto& e : errors) engine::Log(e);
+    for (auto& e : errors) engine::LogWarning(e);
     if (!mine.catalogues)
-        engine::Log("content rejected: " + std::to_string(errors.size()) + " problem(s) in " +
-                    engine.resources().root().string());
+        engine::LogError("content rejected: " + std::to_string(errors.size()) + " problem(s) in " +
+                         engine.resources().root().string());
     return mine.catalogues.get();
 }

@@ -91,7 +91,9 @@ void FieldVisitor::CheckUnknown(std::initializer_list<const char*> alsoAllowed) 
         bool allowed = false;
         for (const char* a : alsoAllowed)
             if (key == a) allowed = true;
-        if (!allowed) Fail(key, "unknown field");
+        if (allowed) continue;
+        Fail(key, "unknown field");
+        if (ctx_) ++ctx_->unknownFields;
     }
 }
 

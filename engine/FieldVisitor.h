@@ -43,6 +43,8 @@ struct LoadContext {
     std::vector<Object*> sceneRoots;        // for scenes: first path part names a root
     std::vector<std::function<void()>> deferred;
     std::vector<std::string> errors;
+    // How many of the errors are unknown keys: those leave every field that was read as it was read.
+    size_t unknownFields = 0;
     Object* Resolve(const Object* from, const std::string& path) const;
     void Error(const std::string& where, const std::string& field, const std::string& what);
 };

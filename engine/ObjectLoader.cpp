@@ -144,7 +144,7 @@ struct Builder {
 };
 
 void Report(const LoadContext& ctx) {
-    for (auto& e : ctx.errors) Log(e);
+    for (auto& e : ctx.errors) LogWarning(e);
 }
 
 // Builds and links the template, inactive, reporting its problems; `active` is its own flag.
@@ -152,7 +152,7 @@ Object* BuildFromFile(Engine& engine, const TemplateRef& ref, bool& active) {
     std::string err;
     const json* j = engine.resources().LoadJson(ref.path(), &err);
     if (!j) {
-        Log("instantiate: " + err);
+        LogError("instantiate: " + err);
         return nullptr;
     }
     LoadContext ctx;
@@ -189,7 +189,7 @@ std::unique_ptr<Prototype> BuildPrototype(Engine& engine, const TemplateRef& ref
 
 Object* Instantiate(Engine& engine, const TemplateRef& ref, Vec3 position, float rotation, Object* parent) {
     if (ref.empty()) {
-        Log("instantiate: empty template reference");
+        LogWarning("instantiate: empty template reference");
         return nullptr;
     }
     // Each template is read from its file once; a template with problems is read (and reported) each time.
@@ -202,7 +202,8 @@ Object* Instantiate(Engine& engine, const TemplateRef& ref, Vec3 position, float
         o = prototype->Clone();
         active = prototype->active;
         if (!o) {
-            Log("instantiate: " + ref.path() + ": fields could not be copied from the built template; reading the file again");
+            LogWarning("instantiate: " + ref.path() +
+                       ": fields could not be copied from the built template; reading the file again");
             cache.Store(ref.path(), nullptr);
         }
     }
@@ -229,6 +230,8 @@ bool BuildScene(Engine& engine, const std::string& name, LoadContext& ctx, std::
         ctx.Error("", "objects", "a scene needs a list of objects");
         return false;
     }
+    for (auto& [key, value] : j->items())
+        if (key != "objects") ctx.Error("", key, "unknown field");
     Builder b{engine, ctx};
     for (auto& node : *objs) {
         Object* o = b.Build(node, nullptr, "");

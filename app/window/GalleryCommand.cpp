@@ -1,17 +1,18 @@
 #include <iostream>
 
 #include "app/Command.h"
+#include "app/ContentCheck.h"
 #include "app/ContentDir.h"
 #include "app/WindowCommands.h"
 #include "app/window/Gallery.h"
 #include "app/window/WindowFlags.h"
+#include "app/window/WindowLog.h"
 #include "engine/Engine.h"
-
 
 namespace {
 
 struct GalleryArgs {
-    WindowOptions window;
+    WindowFlags flags;
     std::string content;
     int page = 1;
     int crowd = 0;
@@ -19,11 +20,16 @@ struct GalleryArgs {
 };
 
 int RunGallery(GalleryArgs& args) {
+    WindowLog log(kGalleryCommand.name, args.flags.verbose);
     std::filesystem::path content = args.content.empty() ? DefaultContentDir() : std::filesystem::path(args.content);
+    if (ContentCheck check = ContentCheck::Run(content); !check.ok()) {
+        check.Report(std::cerr, std::cerr);
+        return 1;
+    }
     engine::Engine engine({content});
     Gallery gallery(engine, content);
-    args.window.title = "lanehold gallery";
-    GameWindow window(args.window);
+    args.flags.window.title = "lanehold gallery";
+    GameWindow window(args.flags.window);
     if (!window.Open(engine)) return 1;
     if (args.crowd > 0) {
         gallery.ShowCrowd(args.crowd);
@@ -53,7 +59,7 @@ int RunGallery(GalleryArgs& args) {
 
 const CommandRegistrar kGallery(kGalleryCommand.name, kGalleryCommand.help, [](CLI::App& app) {
     auto args = std::make_shared<GalleryArgs>();
-    AddWindowOptions(app, args->window);
+    AddWindowOptions(app, args->flags);
     app.add_option("--content", args->content, "Content directory (default: the shipped one)");
     app.add_option("--page", args->page, "Page to open first (from 1)")->check(CLI::PositiveNumber);
     app.add_option("--item", args->item, "Show only this sprite or skeleton, large (e.g. skeletons/Sun)");

@@ -1,10 +1,16 @@
 #include "app/window/WindowFlags.h"
 
-void AddWindowOptions(CLI::App& app, WindowOptions& o) {
+void AddWindowOptions(CLI::App& app, WindowFlags& flags) {
+    WindowOptions& o = flags.window;
     app.add_flag("--offscreen", o.offscreen, "Draw without a display (SDL's offscreen or dummy video driver)");
     app.add_flag("--software", o.software, "Use SDL's software renderer");
-    app.add_option("--screenshot", o.screenshot, "Save the frame at --at seconds of game time as PNG, then exit");
-    app.add_option("--at", o.at, "Seconds of game time before the screenshot (fixed 1/60 s frames)")->check(CLI::NonNegativeNumber);
+    CLI::Option* screenshot =
+        app.add_option("--screenshot", o.screenshot, "Save the frame at --at seconds of game time as PNG, then exit");
+    // Without a screenshot nothing would happen at that time: the window would simply stay open.
+    app.add_option("--at", o.at, "Seconds of game time before the screenshot (fixed 1/60 s frames)")
+        ->check(CLI::NonNegativeNumber)
+        ->needs(screenshot);
     app.add_flag("--stats", o.stats, "Print frame time figures at exit");
     app.add_option("--fixed-dt", o.fixedDt, "Seconds of game time per frame instead of real time")->check(CLI::NonNegativeNumber);
+    app.add_flag("--verbose", flags.verbose, "Show every log line on stderr, not only warnings and errors");
 }

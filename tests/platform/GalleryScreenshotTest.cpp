@@ -6,14 +6,22 @@
 #include <set>
 #include <string>
 
+#include "../TempDir.h"
+
 namespace fs = std::filesystem;
 
 namespace {
 
+// The gallery with its data folder (where its log goes) in `data`.
+std::string Gallery(const TempDir& data, const std::string& args) {
+    return "LANEHOLD_DATA_DIR='" + data.path().string() + "' '" + LANEHOLD_BINARY + "' gallery " + args;
+}
+
 TEST(GalleryScreenshot, OffscreenRunSavesAFullColourPicture) {
     fs::path file = fs::temp_directory_path() / ("lanehold_gallery_" + std::to_string(::getpid()) + ".png");
     fs::remove(file);
-    std::string cmd = std::string(LANEHOLD_BINARY) + " gallery --offscreen --screenshot " + file.string() + " --at 2";
+    TempDir data;
+    std::string cmd = Gallery(data, "--offscreen --screenshot " + file.string() + " --at 2");
     ASSERT_EQ(std::system(cmd.c_str()), 0) << cmd;
     SDL_Surface* loaded = IMG_Load(file.string().c_str());
     ASSERT_NE(loaded, nullptr) << IMG_GetError();
@@ -40,7 +48,8 @@ TEST(GalleryScreenshot, OffscreenRunSavesAFullColourPicture) {
 }
 
 TEST(GalleryScreenshot, BadScreenshotPathFailsWithExitCode) {
-    std::string cmd = std::string(LANEHOLD_BINARY) + " gallery --offscreen --screenshot /nonexistent/dir/x.png --at 0 2>/dev/null";
+    TempDir data;
+    std::string cmd = Gallery(data, "--offscreen --screenshot /nonexistent/dir/x.png --at 0 2>/dev/null");
     EXPECT_NE(std::system(cmd.c_str()), 0);
 }
 

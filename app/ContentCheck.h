@@ -1,0 +1,26 @@
+#pragma once
+#include <filesystem>
+#include <iosfwd>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "data/Catalogues.h"
+
+// Everything `validate` checks in a content directory: the catalogues and their rules, every
+// template, vector sprite, skeleton and scene. The window commands run it too, before opening a
+// window on content that could only show a black screen.
+struct ContentCheck {
+    std::filesystem::path dir;
+    bool found = false;  // the directory exists
+    std::vector<std::string> problems;
+    std::unique_ptr<Catalogues> catalogues;  // null when the catalogues did not load
+
+    bool ok() const { return found && problems.empty() && catalogues; }
+
+    static ContentCheck Run(const std::filesystem::path& dir);
+
+    // When the content is not usable: one line per problem on `problems`, then a summary line on
+    // `summary` ("content rejected: N problem(s)", or the directory that does not exist).
+    void Report(std::ostream& problemLines, std::ostream& summary) const;
+};

@@ -1,0 +1,144 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <regex>
+#include <string>
+
+#include "../RunCommand.h"
+#include "../TempContent.h"
+#include "../TempDir.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// A window command run headless and silent, with its data folder (profile and log) in `data`. A
+// command that wrongly opens a window and stays is cut off after a while instead of hanging the suite.
+CommandOutcome Lanehold(const std::string& args, const fs::path& data, const std::string& env = "") {
+    return RunCommand("env " + env + " SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy LANEHOLD_DATA_DIR='" +
+                      data.string() + "' timeout 60 '" + LANEHOLD_BINARY + "' " + args);
+}
+
+std::string Read(const fs::path& file) {
+    std::ifstream in(file);
+    return {std::istreambuf_iterator<char>(in), {}};
+}
+
+struct Refusal {
+    const char* args;
+    int code;
+    const char* err;  // the start of stderr
+};
+
+class WindowCommandRefusal : public testing::TestWithParam<Refusal> {};
+
+// None of these opens a window: each ends at once with its code and says why on stderr.
+TEST_P(WindowCommandRefusal, EndsBeforeAnyWindowWithTheReasonOnStderr) {
+    TempDir data;
+    CommandOutcome r = Lanehold(GetParam().args, data.path());
+    EXPECT_EQ(r.code, GetParam().code) << r.err;
+    EXPECT_EQ(r.out, "");
+    EXPECT_EQ(r.err.rfind(GetParam().err, 0), 0u) << r.err;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    , WindowCommandRefusal,
+    testing::Values(Refusal{"play --offscreen --at 1", 2, "--at requires --screenshot\n"},
+                    Refusal{"gallery --offscreen --at 1", 2, "--at requires --screenshot\n"},
+                    Refusal{"--offscreen --at 1", 2, "--at requires --screenshot\n"},
+                    Refusal{"play --offscreen --lang fr", 2, "--lang: fr not in {zh,en}"},
+                    Refusal{"play --offscreen --no-such-flag", 2, "The following argument was not expected: --no-such-flag"},
+                    Refusal{"play --offscreen --content /nonexistent/lanehold", 1,
+                            "/nonexistent/lanehold: no such content directory\n"},
+                    Refusal{"gallery --offscreen --content /nonexistent/lanehold", 1,
+                            "/nonexistent/lanehold: no such content directory\n"}));
+
+TEST(WindowCommands, VersionPrintsAndExitsZero) {
+    TempDir data;
+    CommandOutcome r = Lanehold("--version", data.path());
+    EXPECT_EQ(r.code, 0);
+    EXPECT_TRUE(std::regex_match(r.out, std::regex("lanehold [0-9]+\\.[0-9]+\\.[0-9]+\n"))) << r.out;
+}
+
+TEST(WindowCommands, ContentThatDoesNotValidateIsRefusedWithItsProblems) {
+    TempContent content;
+    content.Edit("data/levels.json", [](nlohmann::json& j) { j["levels"][3]["NumberRow"] = 2; });
+    for (const char* command : {"play", "gallery"}) {
+        TempDir data;
+        CommandOutcome r = Lanehold(std::string(command) + " --offscreen --content '" + content.dir().string() + "'",
+                                    data.path());
+        EXPECT_EQ(r.code, 1) << command;
+        EXPECT_EQ(r.err,
+                  "data/levels.json: levels[3]: field \"NumberRow\": must be 1, 3 or 5, found 2\n"
+                  "content rejected: 1 problem(s)\n")
+            << command;
+    }
+}
+
+// The battle scene's first frames, shot at once: enough for the game's opening log lines.
+std::string ShortPlay(const TempDir& data) {
+    return "--offscreen --screenshot '" + (data / "shot.png").string() + "' --at 0.1";
+}
+
+TEST(WindowCommands, LogLinesGoToTheLogFileAndOnlyWithVerboseToStderr) {
+    TempDir data;
+    // A log near its cap from earlier runs: this run starts a new file and keeps that one as .1.
+    std::string earlier(1024 * 1024 - 10, 'x');
+    std::ofstream(data / "lanehold.log") << earlier << "\n";
+
+    CommandOutcome quiet = Lanehold(ShortPlay(data), data.path());  // no command: play
+    EXPECT_EQ(quiet.code, 0) << quiet.err;
+    EXPECT_EQ(quiet.err, "");
+    std::string log = Read(data / "lanehold.log");
+    EXPECT_TRUE(std::regex_search(log, std::regex("^[0-9-]+ [0-9:]+ lanehold [0-9.]+ play started\n"))) << log;
+    EXPECT_TRUE(std::regex_search(log, std::regex("\n[0-9-]+ [0-9:]+ info: SelectPanel shown\n"))) << log;
+    EXPECT_EQ(Read(data / "lanehold.log.1"), earlier + "\n");
+
+    CommandOutcome verbose = Lanehold("play --verbose " + ShortPlay(data), data.path());
+    EXPECT_EQ(verbose.code, 0) << verbose.err;
+    EXPECT_NE(verbose.err.find("SelectPanel shown\n"), std::string::npos) << verbose.err;
+}
+
+TEST(WindowCommands, WarningsAndErrorsReachStderrWithoutVerbose) {
+    TempDir dir;
+    // A data folder that is a file: neither the profile nor the log can be kept; the game still runs.
+    fs::path notAFolder = dir / "data";
+    std::ofstream(notAFolder) << "x";
+    CommandOutcome r = Lanehold(ShortPlay(dir), notAFolder);
+    EXPECT_EQ(r.code, 0) << r.err;
+    EXPECT_NE(r.err.find("log: cannot write " + (notAFolder / "lanehold.log").string()), std::string::npos) << r.err;
+    EXPECT_NE(r.err.find("prefs: cannot open " + (notAFolder / "profile.sqlite").string()), std::string::npos)
+        << r.err;
+    EXPECT_EQ(r.err.find("SelectPanel shown"), std::string::npos) << r.err;
+}
+
+struct LanguageCase {
+    const char* env;
+    const char* args;
+    bool chinese;
+};
+
+class WindowLanguage : public testing::TestWithParam<LanguageCase> {};
+
+TEST_P(WindowLanguage, FollowsLangUnlessTheFlagSaysOtherwise) {
+    TempDir data;
+    CommandOutcome r = Lanehold(std::string(GetParam().args) + " --verbose " + ShortPlay(data), data.path(),
+                                std::string("-u LANGUAGE -u LC_ALL ") + GetParam().env);
+    ASSERT_EQ(r.code, 0) << r.err;
+    // The opening message is the first text the game shows in its language.
+    std::smatch m;
+    ASSERT_TRUE(std::regex_search(r.err, m, std::regex("MsgPanel: ([^\n]*)\n"))) << r.err;
+    bool ascii = std::all_of(m[1].first, m[1].second, [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+    EXPECT_EQ(!ascii, GetParam().chinese) << m[1];
+}
+
+INSTANTIATE_TEST_SUITE_P(, WindowLanguage,
+                         testing::Values(LanguageCase{"LANG=C.UTF-8", "", false},
+                                         LanguageCase{"LANG=zh_CN.UTF-8", "", true},
+                                         LanguageCase{"LANG=zh_CN.UTF-8", "--lang en", false},
+                                         LanguageCase{"LANG=en_GB.UTF-8", "--lang zh", true}));
+
+}  // namespace
