@@ -41,9 +41,19 @@ LINEUPS = {
 }
 
 
+class Refused(Exception):
+    """A problem with the arguments or the files: reported as one line, exit code 2."""
+
+
 def load(content, name):
-    with open(os.path.join(content, "data", name)) as f:
-        return json.load(f)
+    path = os.path.join(content, "data", name)
+    try:
+        with open(path) as f:
+            return json.load(f)
+    except OSError as e:
+        raise Refused(f"cannot read {path}: {e.strerror}")
+    except json.JSONDecodeError as e:
+        raise Refused(f"{path} is not valid JSON: {e}")
 
 
 def plan(level, lineup, prices, sun_plant):
@@ -85,6 +95,8 @@ def main():
     plants = load(a.content, "plants.json")["plants"]
     prices = [p["price"] for p in plants]
     sun_plant = next(i for i, p in enumerate(plants) if p["PlantPrefab"].endswith("SunShine"))
+    if not 1 <= a.level <= len(levels):
+        raise Refused(f"there is no level {a.level} (the content has levels 1 to {len(levels)})")
     level = levels[a.level - 1]
     scenario = {
         "seed": a.seed,
@@ -99,9 +111,14 @@ def main():
         json.dump(scenario, f)
         path = f.name
     try:
-        out = subprocess.run([a.binary, "sim", path], capture_output=True, text=True, check=True).stdout
+        run = subprocess.run([a.binary, "sim", path], capture_output=True, text=True)
+    except OSError as e:
+        raise Refused(f"cannot run {a.binary}: {e.strerror}")
     finally:
         os.unlink(path)
+    if run.returncode != 0:
+        raise Refused(f"lanehold sim failed ({run.returncode}): {run.stderr.strip()}")
+    out = run.stdout
     lines = [json.loads(l) for l in out.splitlines()]
     end = lines[-1]
     died = sum(1 for l in lines if l["ev"] == "plantRemoved")
@@ -116,4 +133,8 @@ def main():
 
 
 if __name__ == "__main__":
-    sys.exit(main())
+    try:
+        sys.exit(main())
+    except Refused as e:
+        print(f"balance.py: {e}", file=sys.stderr)
+        sys.exit(2)
