@@ -54,6 +54,10 @@ TEST_F(WithoutWindowModule, HeadlessCommandsAndTheHelpStillRun) {
     for (const char* name : {"gallery", "play", "sim", "validate"})
         EXPECT_TRUE(HasCommandLine(help.out, name)) << name << " in\n" << help.out;
     for (const WindowCommand& c : kWindowCommands) EXPECT_TRUE(HasCommandLine(help.out, c.name, c.help)) << help.out;
+
+    CommandOutcome version = RunCommand(Quoted(exe_) + " --version");
+    EXPECT_EQ(version.code, 0) << version.err;
+    EXPECT_EQ(version.out.rfind("lanehold ", 0), 0u) << version.out;
 }
 
 // The module is looked for beside the executable, not in the current directory: run from the
