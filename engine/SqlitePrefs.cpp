@@ -5,7 +5,9 @@
 #include <chrono>
 #include <cmath>
 #include <ctime>
+#include <cstdio>
 #include <limits>
+#include <vector>
 
 #include "engine/Log.h"
 #include "engine/PrefsLocation.h"
@@ -41,17 +43,66 @@ std::string ColumnText(sqlite3_stmt* s, int column) {
     return text ? std::string(text, static_cast<size_t>(sqlite3_column_bytes(s, column))) : std::string();
 }
 
-bool HasOurTableOrNone(sqlite3* db) {
+// Empty when the database is a profile or a fresh file; otherwise why it is not ours to write into.
+std::string NotAProfile(sqlite3* db) {
     sqlite3_stmt* s = nullptr;
-    bool exists =
-        sqlite3_prepare_v2(db, "SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = 'prefs'", -1, &s,
-                           nullptr) == SQLITE_OK &&
-        sqlite3_step(s) == SQLITE_ROW;
+    bool prefs = false;
+    std::vector<std::string> others;
+    if (sqlite3_prepare_v2(db, "SELECT name FROM sqlite_master WHERE type = 'table' ORDER BY name", -1, &s,
+                           nullptr) == SQLITE_OK)
+        while (sqlite3_step(s) == SQLITE_ROW) {
+            std::string name = ColumnText(s, 0);
+            if (name == "prefs") prefs = true;
+            else others.push_back(std::move(name));
+        }
     sqlite3_finalize(s);
-    if (!exists) return true;
+    if (!prefs) {
+        if (others.empty()) return {};
+        std::string list;
+        for (size_t i = 0; i < others.size() && i < 3; ++i) list += (i ? ", " : "") + others[i];
+        if (others.size() > 3) list += ", ...";
+        return "not a profile: no prefs table, but tables " + list;
+    }
     bool ours = sqlite3_prepare_v2(db, "SELECT key, type, value FROM prefs", -1, &s, nullptr) == SQLITE_OK;
     sqlite3_finalize(s);
-    return ours;
+    return ours ? std::string() : "its prefs table is not ours";
+}
+
+// A URI for `file` (SQLite's URI form needs '%', '?' and '#' escaped) with `query` appended.
+std::string FileUri(const std::filesystem::path& file, const char* query) {
+    std::string uri = "file:";
+    for (unsigned char c : file.string()) {
+        if (c == '%' || c == '?' || c == '#' || c < 0x20 || c >= 0x7f) {
+            char hex[4];
+            std::snprintf(hex, sizeof hex, "%%%02X", c);
+            uri += hex;
+        } else {
+            uri += static_cast<char>(c);
+        }
+    }
+    return uri + "?" + query;
+}
+
+// The codes of a connection that may read but not write: a write-protected file or folder (the
+// journals of a WAL database cannot be made beside it).
+bool IsWriteRefused(int rc) {
+    int primary = rc & 0xff;
+    return primary == SQLITE_READONLY || primary == SQLITE_CANTOPEN || primary == SQLITE_PERM;
+}
+
+// Opens `file` for reading only. In a folder where nothing can be written a WAL database cannot
+// even be read normally (its shared-memory index cannot be made); it is then read as immutable.
+int OpenForReading(const std::filesystem::path& file, sqlite3** db) {
+    int rc = sqlite3_open_v2(FileUri(file, "mode=ro").c_str(), db, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
+    if (rc == SQLITE_OK) {
+        sqlite3_busy_timeout(*db, 1000);
+        rc = sqlite3_exec(*db, "SELECT count(*) FROM sqlite_master", nullptr, nullptr, nullptr);
+        if (!IsWriteRefused(rc)) return SQLITE_OK;  // other faults show at the caller's first statement
+    }
+    sqlite3_close_v2(*db);
+    *db = nullptr;
+    return sqlite3_open_v2(FileUri(file, "immutable=1").c_str(), db, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI,
+                           nullptr);
 }
 
 }  // namespace
@@ -62,6 +113,17 @@ SqlitePrefs::SqlitePrefs(std::filesystem::path file) : file_(std::move(file)) {
     if (result == OpenResult::Ok) return;
     Close();
     MemoryPrefs::DeleteAll();
+    if (result == OpenResult::ReadOnly) {
+        std::string readError;
+        if (LoadReadOnly(readError)) {
+            LogWarning("prefs: " + file_.string() + " cannot be written (" + error +
+                       "); the profile is read from it, but changes will not be kept");
+            return;
+        }
+        MemoryPrefs::DeleteAll();
+        error += "; reading it: " + readError;
+        result = OpenResult::Failed;
+    }
     if (result == OpenResult::Failed) {
         LogError("prefs: cannot open " + file_.string() + " (" + error +
                  "); settings are kept in memory for this run");
@@ -111,20 +173,20 @@ SqlitePrefs::OpenResult SqlitePrefs::TryOpen(std::string& error) {
     // Probe an existing file read-only first: a read-write connection would replay, checkpoint and
     // delete the journals of a damaged database on close, and those may hold the player's last writes.
     std::error_code existsError;
-    if (std::filesystem::exists(file_, existsError)) {
+    const bool existed = std::filesystem::exists(file_, existsError);
+    if (existed) {
         OpenResult probed = Probe(error);
         if (probed != OpenResult::Ok) return probed;
     }
     int rc = sqlite3_open_v2(file_.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
-    if (rc != SQLITE_OK) {
-        error = db_ ? sqlite3_errmsg(db_) : sqlite3_errstr(rc);
-        return OpenResult::Failed;
-    }
-    sqlite3_busy_timeout(db_, 1000);
+    // A profile that could be read but not written is still the player's: it is read, not replaced.
     auto fail = [&](int code) {
-        error = sqlite3_errmsg(db_);
+        error = db_ ? sqlite3_errmsg(db_) : sqlite3_errstr(code);
+        if (existed && IsWriteRefused(code)) return OpenResult::ReadOnly;
         return IsUnreadable(code) ? OpenResult::Unreadable : OpenResult::Failed;
     };
+    if (rc != SQLITE_OK) return fail(rc);
+    sqlite3_busy_timeout(db_, 1000);
     rc = sqlite3_exec(db_, "PRAGMA journal_mode=WAL", nullptr, nullptr, nullptr);
     if (rc != SQLITE_OK) return fail(rc);
     rc = sqlite3_exec(db_, "PRAGMA synchronous=NORMAL", nullptr, nullptr, nullptr);
@@ -134,6 +196,11 @@ SqlitePrefs::OpenResult SqlitePrefs::TryOpen(std::string& error) {
                       "type INTEGER NOT NULL, value)",
                       nullptr, nullptr, nullptr);
     if (rc != SQLITE_OK) return fail(rc);
+    // SQLite opens a write-protected file for reading without saying so; the first write would fail.
+    if (sqlite3_db_readonly(db_, "main") == 1) {
+        error = "the file is write-protected";
+        return OpenResult::ReadOnly;
+    }
     OpenResult loaded = LoadAll(error);
     if (loaded != OpenResult::Ok) return loaded;
 
@@ -150,13 +217,12 @@ SqlitePrefs::OpenResult SqlitePrefs::TryOpen(std::string& error) {
 
 SqlitePrefs::OpenResult SqlitePrefs::Probe(std::string& error) {
     sqlite3* db = nullptr;
-    int rc = sqlite3_open_v2(file_.c_str(), &db, SQLITE_OPEN_READONLY, nullptr);
+    int rc = OpenForReading(file_, &db);
     sqlite3_stmt* check = nullptr;
     std::string verdict;
     // A file that is not a database opens fine and fails at its first statement; a damaged one may
     // only show it to quick_check.
     if (rc == SQLITE_OK) {
-        sqlite3_busy_timeout(db, 1000);
         rc = sqlite3_prepare_v2(db, "PRAGMA quick_check", -1, &check, nullptr);
     }
     if (rc == SQLITE_OK) {
@@ -173,9 +239,9 @@ SqlitePrefs::OpenResult SqlitePrefs::Probe(std::string& error) {
     }
     sqlite3_finalize(check);
     // A database of someone else's making is not ours to write into.
-    if (result == OpenResult::Ok && !HasOurTableOrNone(db)) {
-        error = "its prefs table is not ours";
-        result = OpenResult::Unreadable;
+    if (result == OpenResult::Ok) {
+        error = NotAProfile(db);
+        if (!error.empty()) result = OpenResult::Unreadable;
     }
     sqlite3_close_v2(db);
     return result;
@@ -185,18 +251,30 @@ SqlitePrefs::OpenResult SqlitePrefs::LoadAll(std::string& error) {
     sqlite3_stmt* select = nullptr;
     int rc = sqlite3_prepare_v2(db_, "SELECT key, type, value FROM prefs", -1, &select, nullptr);
     int skipped = 0;
+    std::vector<std::string> outOfRange;  // "\"key\" (value)"
     while (rc == SQLITE_OK && (rc = sqlite3_step(select)) == SQLITE_ROW) {
         std::string key = ColumnText(select, 0);
+        const int storage = sqlite3_column_type(select, 2);
         switch (sqlite3_column_int(select, 1)) {
-            case kTypeInt:
-                Put(key, PrefValue(sqlite3_column_int(select, 2)));
+            case kTypeInt: {
+                // Another writer may have stored any 64-bit number, or text; neither may become a
+                // wrong int.
+                sqlite3_int64 v = sqlite3_column_int64(select, 2);
+                if (storage != SQLITE_INTEGER) ++skipped;
+                else if (v < std::numeric_limits<int>::min() || v > std::numeric_limits<int>::max())
+                    outOfRange.push_back("\"" + key + "\" (" + std::to_string(v) + ")");
+                else Put(key, PrefValue(static_cast<int>(v)));
                 break;
-            case kTypeFloat:
-                // SQLite stores a NaN as NULL.
-                Put(key, PrefValue(sqlite3_column_type(select, 2) == SQLITE_NULL
-                                       ? std::numeric_limits<float>::quiet_NaN()
-                                       : static_cast<float>(sqlite3_column_double(select, 2))));
+            }
+            case kTypeFloat: {
+                double v = sqlite3_column_double(select, 2);
+                if (storage == SQLITE_NULL) Put(key, PrefValue(std::numeric_limits<float>::quiet_NaN()));  // a NaN
+                else if (storage != SQLITE_FLOAT && storage != SQLITE_INTEGER) ++skipped;
+                else if (std::isfinite(v) && std::fabs(v) > std::numeric_limits<float>::max())
+                    outOfRange.push_back("\"" + key + "\" (" + ColumnText(select, 2) + ")");
+                else Put(key, PrefValue(static_cast<float>(v)));
                 break;
+            }
             case kTypeString:
                 Put(key, PrefValue(ColumnText(select, 2)));
                 break;
@@ -209,9 +287,27 @@ SqlitePrefs::OpenResult SqlitePrefs::LoadAll(std::string& error) {
     sqlite3_finalize(select);
     if (rc != SQLITE_DONE) return IsUnreadable(rc) ? OpenResult::Unreadable : OpenResult::Failed;
     if (skipped)
-        LogWarning("prefs: ignored " + std::to_string(skipped) + " entries of unknown type in " +
-                   file_.string());
+        LogWarning("prefs: ignored " + std::to_string(skipped) +
+                   " entries of unknown type or with a value not of their type in " + file_.string());
+    if (!outOfRange.empty()) {
+        std::string list;
+        for (size_t i = 0; i < outOfRange.size() && i < 5; ++i) list += (i ? ", " : "") + outOfRange[i];
+        if (outOfRange.size() > 5) list += " and " + std::to_string(outOfRange.size() - 5) + " more";
+        LogError("prefs: " + file_.string() + ": stored values beyond the range of their type read as absent: " +
+                 list);
+    }
     return OpenResult::Ok;
+}
+
+bool SqlitePrefs::LoadReadOnly(std::string& error) {
+    int rc = OpenForReading(file_, &db_);
+    OpenResult loaded = OpenResult::Failed;
+    if (rc == SQLITE_OK) loaded = LoadAll(error);
+    else error = db_ ? sqlite3_errmsg(db_) : sqlite3_errstr(rc);
+    // Everything is in memory now; with no connection left nothing is ever written.
+    Close();
+    readOnly_ = loaded == OpenResult::Ok;
+    return readOnly_;
 }
 
 void SqlitePrefs::Close() {

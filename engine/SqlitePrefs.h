@@ -14,7 +14,9 @@ namespace engine {
 // The profile's stored settings in one SQLite database (WAL, synchronous=NORMAL). Every Set*, DeleteKey
 // and DeleteAll is written through at once in its own transaction, so a crash loses at most the write in
 // progress; reads are served from memory. Opening never fails: a database SQLite cannot read is moved
-// aside as "<file>.corrupt-<timestamp>" (with its -wal and -shm) and a fresh one is started; a file that
+// aside as "<file>.corrupt-<timestamp>" (with its -wal and -shm) and a fresh one is started, and so is a
+// database of other tables that is not a profile; a profile that can be read but not written (a
+// write-protected file or folder) is read and kept in memory, changes included, for this run; a file that
 // cannot be opened at all (permissions, I/O) is left untouched and the settings live in memory for this
 // run. Each of these logs one line.
 class SqlitePrefs : public MemoryPrefs {
@@ -31,6 +33,8 @@ class SqlitePrefs : public MemoryPrefs {
     const std::filesystem::path& file() const { return file_; }
     // False when nothing could be opened and the settings are kept in memory only.
     bool persistent() const { return db_ != nullptr; }
+    // True when the stored profile was read but cannot be written: changes last for this run only.
+    bool readOnly() const { return readOnly_; }
     // Where an unreadable database was moved at open; empty when none was.
     const std::filesystem::path& movedAside() const { return movedAside_; }
 
@@ -43,10 +47,11 @@ class SqlitePrefs : public MemoryPrefs {
     void Save() override;
 
   private:
-    enum class OpenResult { Ok, Unreadable, Failed };
+    enum class OpenResult { Ok, Unreadable, ReadOnly, Failed };
     OpenResult TryOpen(std::string& error);
     OpenResult Probe(std::string& error);
     OpenResult LoadAll(std::string& error);
+    bool LoadReadOnly(std::string& error);
     void Close();
     bool MoveAside(std::string& error);
     void Persist(std::string_view key, const PrefValue& value);
@@ -54,6 +59,7 @@ class SqlitePrefs : public MemoryPrefs {
 
     std::filesystem::path file_;
     std::filesystem::path movedAside_;
+    bool readOnly_ = false;
     sqlite3* db_ = nullptr;
     sqlite3_stmt* upsert_ = nullptr;
     sqlite3_stmt* delete_ = nullptr;

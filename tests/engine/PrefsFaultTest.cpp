@@ -4,7 +4,9 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <fstream>
+#include <functional>
 #include <random>
 #include <string>
 
@@ -78,6 +80,18 @@ const Unreadable kUnreadable[] = {
          sqlite3* db = nullptr;
          sqlite3_open(s.c_str(), &db);
          sqlite3_exec(db, "CREATE TABLE prefs (a, b)", nullptr, nullptr, nullptr);
+         sqlite3_close(db);
+         std::string bytes = ReadAll(s);
+         std::filesystem::remove(s);
+         return bytes;
+     }},
+    // Somebody else's database at the profile's path: nothing of it may be changed.
+    {"other tables",
+     [](const std::filesystem::path& s) {
+         sqlite3* db = nullptr;
+         sqlite3_open(s.c_str(), &db);
+         sqlite3_exec(db, "CREATE TABLE scores (name, points); INSERT INTO scores VALUES ('a', 1)", nullptr,
+                      nullptr, nullptr);
          sqlite3_close(db);
          std::string bytes = ReadAll(s);
          std::filesystem::remove(s);
@@ -158,6 +172,154 @@ TEST(PrefsFaults, AStoreThatCannotOpenKeepsSettingsInMemoryAndTouchesNothing) {
     EXPECT_EQ(prefs.GetInt("TestCoins"), 5);
     EXPECT_TRUE(std::filesystem::is_directory(dir / "profile.sqlite" / "keep"));
     EXPECT_EQ(log.lines.size(), 1u);
+}
+
+// Runs `body` with the permissions of the files obeyed. Root ignores them, so as root `body` runs in a
+// child that has given up root; it returns what it saw as text.
+std::string RunWithoutRoot(const std::function<std::string()>& body) {
+    if (geteuid() != 0) return body();
+    int fds[2];
+    if (pipe(fds) != 0) return "pipe failed";
+    pid_t pid = fork();
+    if (pid == 0) {
+        close(fds[0]);
+        std::string out = setgid(65534) == 0 && setuid(65534) == 0 ? body() : "cannot leave root";
+        ssize_t written = write(fds[1], out.data(), out.size());
+        _exit(written == static_cast<ssize_t>(out.size()) ? 0 : 1);
+    }
+    close(fds[1]);
+    std::string out;
+    char buf[512];
+    for (ssize_t n; (n = read(fds[0], buf, sizeof buf)) > 0;) out.append(buf, static_cast<size_t>(n));
+    close(fds[0]);
+    int status = 0;
+    waitpid(pid, &status, 0);
+    return out;
+}
+
+struct WriteProtection {
+    const char* name;
+    std::filesystem::perms folder, file;
+};
+
+void PrintTo(const WriteProtection& w, std::ostream* os) {
+    *os << w.name;
+}
+
+class ReadOnlyProfile : public ::testing::TestWithParam<WriteProtection> {};
+
+TEST_P(ReadOnlyProfile, IsReadWithOneWarningAndKeepsChangesForTheRunOnly) {
+    using std::filesystem::perms;
+    TempDir dir;
+    const auto file = dir / "profile.sqlite";
+    {
+        SqlitePrefs p(file);
+        p.SetInt("TestLevels", 4);
+        p.SetString("TestBrawnsTime", "2024/5/17 8:00:00");
+    }
+    const std::string before = ReadAll(file);
+    std::filesystem::permissions(file, GetParam().file);
+    std::filesystem::permissions(dir.path(), GetParam().folder);
+
+    std::string seen = RunWithoutRoot([&] {
+        LogCapture log;
+        SqlitePrefs p(file);
+        std::string out = std::to_string(p.GetInt("TestLevels")) + "|" + p.GetString("TestBrawnsTime") + "|" +
+                          (p.readOnly() ? "read-only" : "writable") + "|";
+        p.SetInt("TestLevels", 5);  // the game goes on with the change in memory
+        p.Save();
+        out += std::to_string(p.GetInt("TestLevels")) + "\n";
+        for (auto& l : log.lines) out += l + "\n";
+        return out;
+    });
+    std::filesystem::permissions(dir.path(), perms::owner_all | perms::group_read | perms::group_exec |
+                                                 perms::others_read | perms::others_exec);
+    std::filesystem::permissions(file, perms::owner_read | perms::owner_write | perms::group_read |
+                                           perms::others_read);
+
+    const size_t firstLine = seen.find('\n') + 1;
+    EXPECT_EQ(seen.substr(0, firstLine), "4|2024/5/17 8:00:00|read-only|5\n") << seen;
+    const std::string log = seen.substr(firstLine);
+    EXPECT_EQ(std::count(log.begin(), log.end(), '\n'), 1) << log;
+    EXPECT_NE(log.find("changes will not be kept"), std::string::npos) << log;
+    EXPECT_NE(log.find(file.string()), std::string::npos) << log;
+    EXPECT_EQ(ReadAll(file), before);
+    EXPECT_FALSE(std::filesystem::exists(file.string() + ".corrupt"));
+    SqlitePrefs again(file);
+    EXPECT_EQ(again.GetInt("TestLevels"), 4);
+}
+
+using std::filesystem::perms;
+const WriteProtection kWriteProtections[] = {
+    {"read_only_folder", perms::owner_read | perms::owner_exec | perms::group_read | perms::group_exec |
+                             perms::others_read | perms::others_exec,
+     perms::owner_read | perms::owner_write | perms::group_read | perms::others_read},
+    {"write_protected_file", perms::all, perms::owner_read | perms::group_read | perms::others_read},
+};
+
+INSTANTIATE_TEST_SUITE_P(Faults, ReadOnlyProfile, ::testing::ValuesIn(kWriteProtections),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// Values another writer left that no int or float can hold read as absent, with one line for all of
+// them, and stay in the file as they were.
+TEST(PrefsFaults, StoredValuesBeyondTheirTypeAreReportedOnceAndNeverTruncated) {
+    struct Row {
+        const char* key;
+        int type;
+        const char* value;  // SQL literal
+        const char* reads;  // GetString of GetInt/GetFloat, or "absent"
+    };
+    const Row rows[] = {
+        {"intMax", 1, "2147483647", "2147483647"},
+        {"intMin", 1, "-2147483648", "-2147483648"},
+        {"above", 1, "2147483648", "absent"},
+        {"below", 1, "-2147483649", "absent"},
+        {"wraps", 1, "4294967297", "absent"},
+        {"floatHuge", 2, "1e300", "absent"},
+        {"floatOk", 2, "0.5", "0.5"},
+        {"textInInt", 1, "'12'", "absent"},
+    };
+    TempDir dir;
+    const auto file = dir / "profile.sqlite";
+    { SqlitePrefs p(file); }
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
+    for (const Row& r : rows) {
+        std::string sql = "INSERT INTO prefs VALUES ('" + std::string(r.key) + "', " + std::to_string(r.type) +
+                          ", " + r.value + ")";
+        ASSERT_EQ(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK) << sql;
+    }
+    sqlite3_close(db);
+
+    for (int open = 0; open < 2; ++open) {
+        LogCapture log;
+        SqlitePrefs p(file);
+        for (const Row& r : rows) {
+            SCOPED_TRACE(r.key);
+            if (std::string(r.reads) == "absent") {
+                EXPECT_FALSE(p.HasKey(r.key));
+                EXPECT_EQ(p.GetInt(r.key, -7), -7);
+            } else if (r.type == 1) {
+                EXPECT_EQ(std::to_string(p.GetInt(r.key)), r.reads);
+            } else {
+                EXPECT_EQ(p.GetFloat(r.key), std::stof(r.reads));
+            }
+        }
+        // One line for the values out of range (naming each), one for the value of another kind.
+        ASSERT_EQ(log.lines.size(), 2u);
+        const std::string& range = log.lines[1];
+        for (const char* key : {"\"above\" (2147483648)", "\"below\" (-2147483649)", "\"wraps\" (4294967297)",
+                                "\"floatHuge\""})
+            EXPECT_NE(range.find(key), std::string::npos) << range;
+        EXPECT_NE(log.lines[0].find("ignored 1 entries"), std::string::npos) << log.lines[0];
+    }
+    ASSERT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
+    sqlite3_stmt* s = nullptr;
+    ASSERT_EQ(sqlite3_prepare_v2(db, "SELECT value FROM prefs WHERE key = 'wraps'", -1, &s, nullptr), SQLITE_OK);
+    ASSERT_EQ(sqlite3_step(s), SQLITE_ROW);
+    EXPECT_EQ(sqlite3_column_int64(s, 0), 4294967297LL);
+    sqlite3_finalize(s);
+    sqlite3_close(db);
 }
 
 // A child writes an endless stream of settings and reports each completed write through a pipe; it
