@@ -1,32 +1,58 @@
 #include "sim/Scenario.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <cmath>
+#include <cstdio>
+#include <limits>
 #include <fstream>
 #include <sstream>
+
+#include "sim/ErrorText.h"
 
 using nlohmann::json;
 
 namespace {
 
 [[noreturn]] void Fail(const std::string& field, const std::string& what) {
-    throw ScenarioError("field \"" + field + "\": " + what);
+    throw ScenarioError("field \"" + Shown(field) + "\": " + what);
 }
 
-int Int(const json& j, const std::string& field) {
-    if (!j.is_number_integer()) Fail(field, std::string("expected an integer, found ") + j.type_name());
+// A number as the error line shows it: short, and exact for whole numbers.
+std::string NumberText(double v) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.10g", v);
+    return text;
+}
+
+// An integer within lo..hi; anything else names the range.
+int IntIn(const json& j, const std::string& field, int lo, int hi) {
+    const std::string range = "must be " + std::to_string(lo) + " to " + std::to_string(hi);
+    if (!j.is_number()) Fail(field, std::string("expected an integer, found ") + j.type_name());
+    if (!j.is_number_integer()) Fail(field, range + ", found " + NumberText(j.get<double>()));
+    if (j.is_number_unsigned() && j.get<uint64_t>() > static_cast<uint64_t>(hi))
+        Fail(field, range + ", found " + std::to_string(j.get<uint64_t>()));
     auto v = j.get<int64_t>();
-    if (v < INT32_MIN || v > INT32_MAX) Fail(field, "out of range");
+    if (v < lo || v > hi) Fail(field, range + ", found " + std::to_string(v));
     return static_cast<int>(v);
 }
 
-double Number(const json& j, const std::string& field) {
+int Int(const json& j, const std::string& field) { return IntIn(j, field, INT32_MIN, INT32_MAX); }
+
+// A number within lo..hi (seconds for every field that uses it).
+double SecondsIn(const json& j, const std::string& field, double lo, double hi) {
     if (!j.is_number()) Fail(field, std::string("expected a number, found ") + j.type_name());
-    return j.get<double>();
+    double v = j.get<double>();
+    if (!(v >= lo && v <= hi))
+        Fail(field, "must be " + NumberText(lo) + " to " + NumberText(hi) + " seconds, found " + NumberText(v));
+    return v;
 }
 
-int IntIn(const json& j, const std::string& field, int lo, int hi) {
-    int v = Int(j, field);
-    if (v < lo || v > hi) Fail(field, "must be " + std::to_string(lo) + " to " + std::to_string(hi) + ", found " + std::to_string(v));
+// Text that names a file or a scene: a NUL would cut it short where the file system reads it.
+std::string Name(const json& j, const std::string& field, const char* expected) {
+    if (!j.is_string() || j.get<std::string>().empty()) Fail(field, std::string("expected ") + expected);
+    std::string v = j.get<std::string>();
+    if (v.find('\0') != std::string::npos) Fail(field, "\"" + Shown(v) + "\" holds a NUL character");
     return v;
 }
 
@@ -54,12 +80,12 @@ SimAction ParseAction(const json& node, size_t index) {
     SimAction a;
     a.where = "actions[" + std::to_string(index) + "]";
     if (!node.is_object()) Fail(a.where, std::string("expected an object, found ") + node.type_name());
-    a.at = Number(Member(node, "at", a.where), a.where + ".at");
-    if (a.at < 0) Fail(a.where + ".at", "must not be negative");
+    // An action after the time limit would never run; it is as good as a typo.
+    a.at = SecondsIn(Member(node, "at", a.where), a.where + ".at", 0, kSimTimeLimit);
     std::string name;
     for (auto& [k, v] : node.items()) {
         if (k == "at") continue;
-        if (!name.empty()) Fail(a.where, "holds two actions, \"" + name + "\" and \"" + k + "\"");
+        if (!name.empty()) Fail(a.where, "holds two actions, \"" + Shown(name) + "\" and \"" + Shown(k) + "\"");
         name = k;
     }
     if (name.empty()) Fail(a.where, "holds no action");
@@ -98,7 +124,7 @@ SimAction ParseAction(const json& node, size_t index) {
         if (body != json(true)) Fail(w, "expected true");
         a.kind = SimAction::Kind::Dump;
     } else {
-        Fail(a.where, "unknown action \"" + name + "\"");
+        Fail(a.where, "unknown action \"" + Shown(name) + "\"");
     }
     return a;
 }
@@ -117,35 +143,42 @@ Scenario ParseScenario(const json& doc, const std::filesystem::path& baseDir) {
     OnlyKeys(doc, {"seed", "dt", "language", "content", "prefs", "scene", "level", "actions", "until"}, "");
     Scenario s;
     if (auto it = doc.find("seed"); it != doc.end()) {
-        if (!it->is_number_integer() || (it->is_number_integer() && !it->is_number_unsigned() && it->get<int64_t>() < 0))
-            Fail("seed", "expected a whole number of at least 0");
+        if (!it->is_number_integer() || (!it->is_number_unsigned() && it->get<int64_t>() < 0))
+            Fail("seed", "must be a whole number, 0 to " + std::to_string(UINT64_MAX) + ", found " +
+                             (it->is_number() ? it->dump() : it->type_name()));
         s.seed = it->get<uint64_t>();
     }
     if (auto it = doc.find("dt"); it != doc.end()) {
-        s.dt = Number(*it, "dt");
-        if (!(s.dt > 0 && s.dt <= 1)) Fail("dt", "must be above 0 and at most 1 second");
+        s.dt = SecondsIn(*it, "dt", kSimMinDt, kSimMaxDt);
     }
     if (auto it = doc.find("language"); it != doc.end()) {
         if (!it->is_string() || (*it != "zh" && *it != "en")) Fail("language", "expected \"zh\" or \"en\"");
         s.language = it->get<std::string>();
     }
     if (auto it = doc.find("content"); it != doc.end()) {
-        if (!it->is_string() || it->get<std::string>().empty()) Fail("content", "expected a directory path");
-        std::filesystem::path p = it->get<std::string>();
+        std::filesystem::path p = Name(*it, "content", "a directory path");
         if (p.is_relative()) p = baseDir / p;
         std::error_code ec;
-        if (!std::filesystem::is_directory(p, ec)) Fail("content", "no directory at \"" + p.string() + "\"");
+        if (!std::filesystem::is_directory(p, ec)) Fail("content", "no directory at \"" + Shown(p.string()) + "\"");
         s.content = p;
     }
     if (auto it = doc.find("prefs"); it != doc.end()) {
         if (!it->is_object()) Fail("prefs", std::string("expected an object, found ") + it->type_name());
-        for (auto& [k, v] : it->items())
+        for (auto& [k, v] : it->items()) {
             if (!v.is_number() && !v.is_string()) Fail("prefs." + k, "expected an integer, a number or a string");
+            // Stored settings hold 32-bit ints and floats; a wider value would be cut without a word.
+            if (v.is_number_integer()) Int(v, "prefs." + k);
+            else if (v.is_number_float() && std::fabs(v.get<double>()) > std::numeric_limits<float>::max())
+                Fail("prefs." + k, "must be a float, at most " + NumberText(std::numeric_limits<float>::max()) +
+                                       " in size, found " + NumberText(v.get<double>()));
+        }
         s.prefs = *it;
     }
     if (auto it = doc.find("scene"); it != doc.end()) {
-        if (!it->is_string() || it->get<std::string>().empty()) Fail("scene", "expected a scene name");
-        s.scene = it->get<std::string>();
+        s.scene = Name(*it, "scene", "a scene name");
+        // Scenes are the files of content/scenes/ and nothing else.
+        if (s.scene.find_first_of("/\\") != std::string::npos || s.scene[0] == '.')
+            Fail("scene", "\"" + Shown(s.scene) + "\" is not a scene name (a file name in scenes/, without .json)");
     }
     if (auto it = doc.find("level"); it != doc.end()) s.level = IntIn(*it, "level", 1, INT32_MAX);
     if (auto it = doc.find("actions"); it != doc.end()) {
@@ -162,8 +195,7 @@ Scenario ParseScenario(const json& doc, const std::filesystem::path& baseDir) {
             s.until = Scenario::Until::Event;
             s.untilEvent = e->get<std::string>();
         } else if (auto t = it->find("time"); t != it->end()) {
-            s.untilTime = Number(*t, "until.time");
-            if (s.untilTime < 0) Fail("until.time", "must not be negative");
+            s.untilTime = SecondsIn(*t, "until.time", 0, kSimTimeLimit);
             s.until = Scenario::Until::Time;
         } else {
             Fail("until." + it->begin().key(), "unknown field");
@@ -173,8 +205,11 @@ Scenario ParseScenario(const json& doc, const std::filesystem::path& baseDir) {
 }
 
 Scenario LoadScenario(const std::filesystem::path& file) {
+    std::error_code ec;
+    // Only a regular file: opening a FIFO would wait for a writer, a folder gives no text.
+    if (!std::filesystem::is_regular_file(file, ec)) throw ScenarioError("not a regular file");
     std::ifstream in(file, std::ios::binary);
-    if (!in) throw ScenarioError("cannot read \"" + file.string() + "\"");
+    if (!in) throw ScenarioError("cannot read the file");
     std::stringstream text;
     text << in.rdbuf();
     json doc;

@@ -6,6 +6,12 @@
 #include <string>
 #include <vector>
 
+// Frame times and the simulated time a run may cover: every run ends after at most
+// kSimTimeLimit / kSimMinDt frames (3.6 million).
+constexpr double kSimMinDt = 0.001;
+constexpr double kSimMaxDt = 1;
+constexpr double kSimTimeLimit = 3600;
+
 // A scripted battle for the simulator, read from a scenario file.
 struct SimAction {
     enum class Kind { StartGame, Place, Spawn, Damage, Dump };

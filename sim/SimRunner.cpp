@@ -23,6 +23,7 @@
 #include "plants/HealPlants.h"
 #include "profile/BrawnManager.h"
 #include "services/BKMusic.h"
+#include "sim/ErrorText.h"
 
 using nlohmann::ordered_json;
 
@@ -97,28 +98,31 @@ void SimRunner::CheckAgainstContent(engine::Engine& engine) {
     if (scene)
         for (auto& ref : scene->GridCell)
             if (auto* cell = ref ? ref->GetComponent<Cell>() : nullptr) columns = std::max(columns, cell->colum + 1);
-    auto fail = [](const std::string& field, const std::string& what) {
-        throw ScenarioError("field \"" + field + "\": " + what);
+    const int skills = static_cast<int>(cat->shop.itemsShop.size());
+    // A position the content does not have names the range it does have.
+    auto check = [](const std::string& field, int value, int count, const char* what) {
+        if (value < count) return;
+        std::string range = count > 0 ? "must be 0 to " + std::to_string(count - 1) : std::string("has no valid value");
+        throw ScenarioError("field \"" + field + "\": " + range + " (the content has " + std::to_string(count) + " " +
+                            what + "), found " + std::to_string(value));
     };
     for (const SimAction& a : scenario_.actions) {
         switch (a.kind) {
             case SimAction::Kind::StartGame:
                 for (size_t i = 0; i < a.plants.size(); ++i)
-                    if (a.plants[i] >= plants)
-                        fail(a.where + ".startGame.plants[" + std::to_string(i) + "]", "no plant at position " + std::to_string(a.plants[i]));
+                    check(a.where + ".startGame.plants[" + std::to_string(i) + "]", a.plants[i], plants, "plants");
                 for (size_t i = 0; i < a.skills.size(); ++i)
-                    if (a.skills[i] >= static_cast<int>(cat->shop.itemsShop.size()))
-                        fail(a.where + ".startGame.skills[" + std::to_string(i) + "]", "no skill at position " + std::to_string(a.skills[i]));
+                    check(a.where + ".startGame.skills[" + std::to_string(i) + "]", a.skills[i], skills, "skills");
                 break;
             case SimAction::Kind::Place:
-                if (a.plant >= plants) fail(a.where + ".place.plant", "no plant at position " + std::to_string(a.plant));
-                if (a.col >= columns) fail(a.where + ".place.col", "the board has " + std::to_string(columns) + " columns");
+                check(a.where + ".place.plant", a.plant, plants, "plants");
+                check(a.where + ".place.col", a.col, columns, "board columns");
                 break;
             case SimAction::Kind::Spawn:
-                if (a.monster >= monsters) fail(a.where + ".spawn.monster", "no monster at position " + std::to_string(a.monster));
+                check(a.where + ".spawn.monster", a.monster, monsters, "monsters");
                 break;
             case SimAction::Kind::Damage:
-                if (a.col >= columns) fail(a.where + ".damage.col", "the board has " + std::to_string(columns) + " columns");
+                check(a.where + ".damage.col", a.col, columns, "board columns");
                 break;
             case SimAction::Kind::Dump:
                 break;
@@ -141,16 +145,22 @@ void SimRunner::Run() {
         SinkScope capture([&](std::string_view line) { problems.emplace_back(line); });
         cat = Catalogues::Shared(engine);
     }
-    if (!cat)
-        throw ScenarioError("field \"content\": " + (problems.empty() ? std::string("the catalogues did not load") : problems.front()));
+    if (!cat) {
+        // The first problem as `lanehold validate` words it; the count tells how many it would list.
+        std::string first = problems.empty() ? std::string("the catalogues did not load") : Shown(problems.front(), 300);
+        size_t more = problems.size() > 1 ? problems.size() - 2 : 0;  // the last line is the summary
+        throw ScenarioError("field \"content\": " + first +
+                            (more ? " (and " + std::to_string(more) + " more; lanehold validate lists them)" : ""));
+    }
     {
         auto scene = engine.resources().Resolve("scenes/" + scenario_.scene + ".json");
         std::error_code ec;
         if (!scene || !std::filesystem::exists(*scene, ec))
-            throw ScenarioError("field \"scene\": no scene \"" + scenario_.scene + "\" in the content");
+            throw ScenarioError("field \"scene\": no scene \"" + Shown(scenario_.scene) + "\" in the content");
     }
     if (scenario_.level > static_cast<int>(cat->levels.levels.size()))
-        throw ScenarioError("field \"level\": the content has " + std::to_string(cat->levels.levels.size()) + " levels");
+        throw ScenarioError("field \"level\": must be 1 to " + std::to_string(cat->levels.levels.size()) +
+                            " (the content's levels), found " + std::to_string(scenario_.level));
 
     engine_ = &engine;
     engine::MemoryPrefs prefs;
@@ -184,14 +194,20 @@ void SimRunner::Run() {
 
     double end = scenario_.until == Scenario::Until::Time ? scenario_.untilTime : kDefaultEnd;
     bool byTime = scenario_.until != Scenario::Until::Event;
+    // The frames are counted as well as the engine's time: a run ends at the limit whatever its scenes do.
+    const uint64_t lastFrame = static_cast<uint64_t>(std::ceil(kSimTimeLimit / scenario_.dt - kTimeEpsilon));
     size_t next = 0;
-    while (!ended_) {
+    for (uint64_t frame = 0; !ended_; ++frame) {
         double now = engine.unscaledTime();
         while (next < scenario_.actions.size() && scenario_.actions[next].at <= now + kTimeEpsilon && !ended_)
             Perform(engine, scenario_.actions[next++]);
         if (ended_) break;
         if (byTime && now + kTimeEpsilon >= end) {
             endReason_ = "time";
+            break;
+        }
+        if (frame >= lastFrame || now + kTimeEpsilon >= kSimTimeLimit) {
+            endReason_ = "limit";
             break;
         }
         engine.Step(static_cast<float>(scenario_.dt));
@@ -353,7 +369,7 @@ int RunScenarioFile(const std::string& file, const std::filesystem::path& defaul
         runner.Run();
         return 0;
     } catch (const ScenarioError& e) {
-        err << file << ": " << e.what() << "\n";
+        err << Shown(file, 300) << ": " << OneLine(e.what()) << "\n";
         return 2;
     }
 }
