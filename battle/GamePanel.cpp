@@ -1,28 +1,44 @@
 #include "battle/GamePanel.h"
 
 #include <algorithm>
+#include <cstdio>
 
 #include "battle/GamePlantItem.h"
 #include "battle/GameScene.h"
+#include "battle/SkillItem.h"
 #include "engine/ComponentRegistry.h"
 #include "engine/Engine.h"
 #include "engine/FieldVisitor.h"
 #include "engine/Locale.h"
 #include "engine/Log.h"
+#include "engine/Prefs.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
 #include "profile/BrawnManager.h"
+#include "services/BKMusic.h"
+#include "ui/framework/PanelNames.h"
+#include "ui/framework/UIManager.h"
 
 ENGINE_REGISTER_COMPONENT(GamePanel)
 
 namespace {
+
 std::string Fixed(float v) {
     char buf[32];
     std::snprintf(buf, sizeof buf, "%.4f", static_cast<double>(v));
     return buf;
 }
+
+// The stored count of a skill is kept under this key followed by its position.
+constexpr const char* kSkillCountKey = "RunItemSkill";
+
 }  // namespace
 
 void GamePanel::Awake() {
-    // A template may bring its own slots; a bare panel makes them.
+    BasePanel::Awake();
+    // A template brings its own slots; a bare panel makes plain ones.
     if (plantSeleted.empty())
         for (int i = 0; i < kPlantSlots; ++i) {
             engine::Object* slot = engine().CreateObject("PlantSlot" + std::to_string(i), &gameObject());
@@ -30,37 +46,78 @@ void GamePanel::Awake() {
             plantSeleted.emplace_back(slot);
         }
     if (magicSeleted.empty())
-        for (int i = 0; i < kSkillSlots; ++i)
-            magicSeleted.emplace_back(engine().CreateObject("SkillSlot" + std::to_string(i), &gameObject()));
+        for (int i = 0; i < kSkillSlots; ++i) {
+            engine::Object* slot = engine().CreateObject("SkillSlot" + std::to_string(i), &gameObject());
+            slot->AddComponent<SkillItem>();
+            magicSeleted.emplace_back(slot);
+        }
 }
 
 void GamePanel::Init() {
     curTime = maxTime;
+    if (pauseBtn) pauseBtn->onClick.AddListener([this] { PauseGame(); });
     bool zh = engine().locale && engine().locale->IsChinese();
-    levelText = (zh ? "关卡 " : "LEVEL ") + std::to_string(BrawnManager::Instance(engine()).tempLevelId);
+    if (levelText) levelText->text = (zh ? "关卡 " : "LEVEL ") + std::to_string(BrawnManager::Instance(engine()).tempLevelId);
     RefSunNum();
     UpdateBar(1);
 }
 
+void GamePanel::PauseGame() {
+    UIManager::ShowPanel(engine(), PanelNames::kPausePanel);
+    BKMusic::Play(engine(), "Sounds/Button");
+}
+
 void GamePanel::ShowPanel() {
-    BasePanel::ShowPanel();
+    gameObject().SetActive(true);
     engine::Log("GamePanel shown");
 }
 
+void GamePanel::HidePanel(std::function<void()> cellBack) {
+    gameObject().SetActive(false);
+    BasePanel::HidePanel(std::move(cellBack));
+}
+
 void GamePanel::RefSunNum() {
-    if (GameScene* scene = GameScene::Instance(engine())) enegyText = std::to_string(scene->sunNumber);
+    if (GameScene* scene = GameScene::Instance(engine()))
+        if (enegyText) enegyText->text = std::to_string(scene->sunNumber);
+}
+
+std::string GamePanel::StoredCount(int position) const {
+    std::string key = kSkillCountKey + std::to_string(position);
+    return std::to_string(engine().prefs ? engine().prefs->GetInt(key, 0) : 0);
 }
 
 void GamePanel::InitSkill(const std::vector<int>& _skillId) {
     skillId = _skillId;
     for (auto& slot : magicSeleted)
         if (slot) slot->SetActive(false);
-    skillBarShown = !_skillId.empty();
-    for (size_t i = 0; i < _skillId.size() && i < magicSeleted.size(); ++i)
-        if (magicSeleted[i]) magicSeleted[i]->SetActive(true);
+    if (skillBar) skillBar->SetActive(!_skillId.empty());
+    GameScene* scene = GameScene::Instance(engine());
+    DataShop* shop = scene ? scene->dataItems : nullptr;
+    for (size_t i = 0; i < _skillId.size() && i < magicSeleted.size(); ++i) {
+        int p = _skillId[i];
+        auto* item = magicSeleted[i] ? magicSeleted[i]->GetComponent<SkillItem>() : nullptr;
+        if (!item || !shop || p < 0 || p >= static_cast<int>(shop->itemsShop.size())) {
+            engine::Log("InitSkill: no skill at position " + std::to_string(p));
+            continue;
+        }
+        const DataShop::ItemShop& r = shop->itemsShop[static_cast<size_t>(p)];
+        item->id = r.id;
+        if (item->Sprite) item->Sprite->sprite = r.icon;
+        if (item->Txtprice) item->Txtprice->text = StoredCount(p);
+        item->itemDragPrefab = r.iconDrag;
+        item->timeReload = 5;
+        magicSeleted[i]->SetActive(true);
+    }
     std::string ids;
     for (int id : _skillId) ids += (ids.empty() ? "" : ",") + std::to_string(id);
     engine::Log("GamePanel skills [" + ids + "]");
+}
+
+void GamePanel::RefNum() {
+    for (size_t i = 0; i < skillId.size() && i < magicSeleted.size(); ++i)
+        if (auto* item = magicSeleted[i] ? magicSeleted[i]->GetComponent<SkillItem>() : nullptr)
+            if (item->Txtprice) item->Txtprice->text = StoredCount(skillId[i]);
 }
 
 void GamePanel::SetMaxTime(float total) {
@@ -73,13 +130,21 @@ void GamePanel::updateTime(float subTime) {
     curTime = std::max(0.0f, curTime - subTime);
     // A level whose entries all wait 0 s has no time to share out: its bar stands empty.
     UpdateBar(maxTime > 0 ? curTime / maxTime : 0);
-    engine::Log("GamePanel wave bar " + Fixed(zombieBar));
+    engine::Log("GamePanel wave bar " + Fixed(BarValue()));
 }
 
-void GamePanel::UpdateBar(float pecent) { zombieBar = pecent; }
+void GamePanel::UpdateBar(float pecent) {
+    if (zombieBar) zombieBar->SetValue(pecent);
+}
+
+float GamePanel::BarValue() const { return zombieBar ? zombieBar->value() : 0; }
+std::string GamePanel::LevelText() const { return levelText ? levelText->text : ""; }
+std::string GamePanel::SunText() const { return enegyText ? enegyText->text : ""; }
 
 void GamePanel::Fields(engine::FieldVisitor& v) {
-    v("levelText", levelText)("enegyText", enegyText)("zombieBar", zombieBar)("skillBarShown", skillBarShown)(
+    BasePanel::Fields(v);
+    v("pauseBtn", pauseBtn)("levelText", levelText)("enegyText", enegyText)("zombieBar", zombieBar)("skillBar",
+                                                                                                     skillBar)(
         "maxTime", maxTime)("curTime", curTime)("plantSeleted", plantSeleted)("magicSeleted", magicSeleted)(
         "skillId", skillId);
 }

@@ -6,8 +6,14 @@
 #include "engine/Refs.h"
 #include "ui/framework/BasePanel.h"
 
-// The battle HUD: level, sun counter, wave bar, the plant and skill card slots. This first version keeps
-// the values it would show (texts, bar) and logs its calls; drawing comes with the interface toolkit.
+namespace engine {
+class Button;
+class Slider;
+class Text;
+}  // namespace engine
+
+// The battle HUD: level, sun counter, wave bar, the plant and skill card slots and the pause button.
+// It appears at once and leaves at once; only its slide-out after that is the panels' own.
 class GamePanel : public BasePanel {
 public:
     ENGINE_COMPONENT_TYPE(GamePanel)
@@ -15,19 +21,21 @@ public:
     static constexpr int kPlantSlots = 5;
     static constexpr int kSkillSlots = 3;
 
-    std::string levelText;
-    std::string enegyText;
-    float zombieBar = 1;  // remaining share of the level's spawn time
-    bool skillBarShown = true;
+    engine::CompRef<engine::Button> pauseBtn;
+    engine::CompRef<engine::Text> levelText;
+    engine::CompRef<engine::Text> enegyText;
+    engine::CompRef<engine::Slider> zombieBar;  // remaining share of the level's spawn time
+    engine::ObjRef skillBar;
     float maxTime = 100;
     float curTime = 0;
     std::vector<engine::ObjRef> plantSeleted;  // slots carrying GamePlantItem
-    std::vector<engine::ObjRef> magicSeleted;
+    std::vector<engine::ObjRef> magicSeleted;  // slots carrying SkillItem
     std::vector<int> skillId;
 
     void Awake() override;
     void Init() override;
     void ShowPanel() override;
+    void HidePanel(std::function<void()> cellBack) override;
 
     void RefSunNum();
     void InitSkill(const std::vector<int>& _skillId);
@@ -35,6 +43,17 @@ public:
     void SetMaxTime(float total);
     void updateTime(float subTime);
     void UpdateBar(float pecent);
+    // After a skill item is used: every slot shows its stored count again.
+    void RefNum();
+
+    // What the HUD shows, for whoever checks it: the bar's value, the texts.
+    float BarValue() const;
+    std::string LevelText() const;
+    std::string SunText() const;
 
     void Fields(engine::FieldVisitor& v) override;
+
+private:
+    void PauseGame();
+    std::string StoredCount(int position) const;
 };

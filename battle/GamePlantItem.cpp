@@ -1,6 +1,8 @@
 #include "battle/GamePlantItem.h"
 
 #include "engine/ComponentRegistry.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 
 ENGINE_REGISTER_COMPONENT(GamePlantItem)
 
@@ -11,9 +13,11 @@ void GamePlantItem::PlantData(const DataPlants::Plant& record) {
     txtprice = record.price;
     target = record.plant;
     temp = record.PlantTemp;
+    if (icon) icon->sprite = sprite;
+    if (price) price->text = std::to_string(txtprice);
 }
 
 void GamePlantItem::Fields(engine::FieldVisitor& v) {
-    v("id", id)("has", has)("sprite", sprite)("txtprice", txtprice)("target", target)("temp", temp)("obj", obj)(
+    v("id", id)("has", has)("sprite", sprite)("txtprice", txtprice)("target", target)("temp", temp)("obj", obj)("icon", icon)("price", price)(
         "plantData", plantData);
 }

@@ -134,7 +134,7 @@ SimAction ParseAction(const json& node, size_t index) {
 const std::vector<std::string>& SimEventNames() {
     static const std::vector<std::string> names = {
         "scene", "log", "spawn", "planted", "sun", "plantDied", "plantReborn", "plantRemoved", "monsterDied",
-        "removed", "victory", "defeat", "state", "refused"};
+        "removed", "victory", "defeat", "state", "refused", "panel"};
     return names;
 }
 

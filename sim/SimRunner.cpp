@@ -24,6 +24,7 @@
 #include "profile/BrawnManager.h"
 #include "services/BKMusic.h"
 #include "sim/ErrorText.h"
+#include "ui/framework/PanelEvents.h"
 
 using nlohmann::ordered_json;
 
@@ -137,6 +138,9 @@ void SimRunner::Run() {
     // Content does not change during a run: art is read once.
     engine::Skeletons(engine).watchFiles = false;
     engine::VectorSprites(engine).watchFiles = false;
+    PanelEvents::Of(engine).Listen([this](std::string_view name, bool shown) {
+        Emit("panel", {{"name", std::string(name)}, {"shown", shown}});
+    });
     std::vector<std::string> problems;
     Catalogues* cat = nullptr;
     {

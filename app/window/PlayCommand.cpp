@@ -71,7 +71,6 @@ int RunPlay(PlayArgs& args) {
     QuickPlanting planting(engine, args.demo);
     window.eventHandlers.push_back([&](const SDL_Event& e) { return planting.HandleEvent(e); });
     window.beforeStep.push_back([&](float) { planting.Tick(); });
-    window.overlays.push_back([&](Graphics& g) { planting.Draw(g); });
     int rc = window.Run(engine);
     device.prefs().Save();
     return rc;

@@ -15,7 +15,6 @@
 namespace {
 
 constexpr int kSlots = 5;
-constexpr float kBarHeight = 56, kSlotWidth = 170, kSunWidth = 130;
 constexpr float kClickReach = 0.4f;
 // The demo plays one move per this many seconds of game time, roughly a person's pace.
 constexpr double kDemoMoveInterval = 1.5;
@@ -116,33 +115,4 @@ void QuickPlanting::PlayByItself() {
     }
     if (slot < 0) return;
     if (Plant(slot, firstFree[lane]->gameObject())) nextMove_ = engine_.time() + kDemoMoveInterval;
-}
-
-void QuickPlanting::Draw(Graphics& g) const {
-    GameScene* scene = GameScene::Instance(engine_);
-    if (!scene || scene->listPlantSelected.empty()) return;
-    PlayerActions actions(*scene);
-    g.FillRect({0, 0, kSunWidth + kSlots * kSlotWidth + 12, kBarHeight}, {0.18f, 0.12f, 0.06f, 0.82f});
-    TextStyle sun;
-    sun.size = 28;
-    sun.bold = true;
-    sun.color = {1, 0.88f, 0.3f, 1};
-    sun.valign = TextVAlign::Middle;
-    g.DrawSpriteInRect("sprites/Sun", {6, 4, 48, 48}, {1, 1, 1, 1});
-    g.DrawText(std::to_string(scene->sunNumber), {58, 0, kSunWidth - 58, kBarHeight}, sun);
-    for (int i = 0; i < kSlots; ++i) {
-        const DataPlants::Plant* record = actions.ChosenPlant(i);
-        if (!record) continue;
-        SDL_FRect slot{kSunWidth + i * kSlotWidth, 4, kSlotWidth - 6, kBarHeight - 8};
-        bool affordable = actions.CheckSun(record->price);
-        engine::Color back = i == selected_ ? engine::Color{0.95f, 0.8f, 0.35f, 0.95f} : engine::Color{0.35f, 0.26f, 0.14f, 0.9f};
-        g.FillRect(slot, back);
-        if (!record->icon.empty()) g.DrawSpriteInRect(record->icon.path, {slot.x + 2, slot.y + 2, 44, 44}, {1, 1, 1, affordable ? 1.0f : 0.45f});
-        TextStyle label;
-        label.size = 14;
-        label.color = i == selected_ ? engine::Color{0.2f, 0.12f, 0.02f, 1} : engine::Color{1, 0.95f, 0.85f, 1};
-        label.valign = TextVAlign::Middle;
-        std::string text = std::to_string(i + 1) + "  " + record->name + "\n" + std::to_string(record->price);
-        g.DrawText(text, {slot.x + 50, slot.y, slot.w - 52, slot.h}, label);
-    }
 }

@@ -2,11 +2,10 @@
 #include <SDL.h>
 
 #include "engine/Engine.h"
-#include "platform/Graphics.h"
 
 // Planting in the play window until the plant cards can be dragged: keys 1 to 5 pick one of the
 // chosen plants, a click on a sun collects it, a click on a free cell plants the picked plant there and
-// pays its price. A bar along the top shows the sun counter and the chosen plants. In demo mode the
+// pays its price. In demo mode the
 // window plays by itself: it collects resting suns and plants sun makers, then the dearest shooter it
 // can pay for in the emptiest open lane. Planting and collecting go through the game's PlayerActions;
 // this class only finds what the pointer is over and, in demo mode, decides.
@@ -18,7 +17,6 @@ public:
     bool HandleEvent(const SDL_Event& e);
     // Once a frame, before the engine steps.
     void Tick();
-    void Draw(Graphics& g) const;
 
 private:
     bool ClickAt(float screenX, float screenY);

@@ -36,6 +36,8 @@ TEST(SpawnSchedule, OpeningTakesTwelveSecondsThenEachEntryWaitsItsTime) {
 TEST(SpawnSchedule, TheWaveBarFallsByEachEntryButTheLast) {
     SimHarness h;
     h.SetLevel(1, 5, {{0, 20}, {0, 30}, {0, 50}});
+    // They stand at their spawn points: a defeat would stop the battle before the last entry.
+    h.content.Edit("data/monsters.json", [](nlohmann::json& j) { j["monters"][0]["speedBasic"] = 0; });
     auto lines = h.Run(StartAt(0, {{"until", {{"time", 120}}}}));
     auto total = h.Logs(lines, "GamePanel total time");
     ASSERT_EQ(total.size(), 1u);

@@ -1,10 +1,81 @@
 #include "ui/framework/BasePanel.h"
 
+#include "engine/Engine.h"
+#include "engine/FieldVisitor.h"
 #include "engine/Object.h"
+#include "engine/tween/Tweens.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/RectTransform.h"
 
-void BasePanel::ShowPanel() { gameObject().SetActive(true); }
+namespace {
+
+engine::CanvasGroup* GroupOn(engine::Object& o) {
+    if (auto* g = o.GetComponent<engine::CanvasGroup>()) return g;
+    return o.AddComponent<engine::CanvasGroup>();
+}
+
+}  // namespace
+
+void BasePanel::Fields(engine::FieldVisitor& v) {
+    v("OpenButtnAnime", OpenButtnAnime)("fadeTime", fadeTime)("rectTransform", rectTransform)("formTransForm",
+                                                                                                formTransForm)(
+        "IsPortrait", IsPortrait)("buttons", buttons)("hight", hight)("width", width);
+}
+
+void BasePanel::Awake() {
+    panelCanvasGroup = GroupOn(gameObject());
+    auto& children = gameObject().transform.children();
+    if (!children.empty()) canvasGroup = GroupOn(children.front()->object());
+}
+
+void BasePanel::Start() {
+    Init();
+    PopInButtons();
+}
+
+void BasePanel::PopInButtons() {
+    if (buttons.empty() || !OpenButtnAnime) return;
+    for (auto& b : buttons) {
+        if (!b) continue;
+        b->transform.localScale = {0, 0};
+        engine::tweens::Scale(b->transform, 1.0f, fadeTime).SetEase(engine::Ease::OutBounce).SetUnscaled();
+    }
+}
+
+void BasePanel::ShowPanel() {
+    gameObject().SetActive(true);
+    if (panelCanvasGroup) panelCanvasGroup->alpha = 0;
+    if (canvasGroup) canvasGroup->alpha = 0;
+    if (panelCanvasGroup) engine::tweens::Fade(*panelCanvasGroup.get(), 1, kShowFade).SetUnscaled();
+    if (canvasGroup) engine::tweens::Fade(*canvasGroup.get(), 1, kShowFade).SetUnscaled();
+    if (!formTransForm) return;
+    engine::Transform& form = formTransForm->transform();
+    form.localPosition = {0, 0, 0};
+    engine::tweens::NewSequence(engine())
+        .Append(engine::tweens::Scale(form, 1.5f, 0.1f).SetUnscaled())
+        .Append(engine::tweens::Scale(form, 0.8f, 0.12f).SetUnscaled())
+        .Append(engine::tweens::Scale(form, 1.0f, 0.1f).SetUnscaled())
+        .SetUnscaled();
+}
 
 void BasePanel::HidePanel(std::function<void()> cellBack) {
-    gameObject().SetActive(false);
-    if (cellBack) cellBack();
+    hideCellBack = std::move(cellBack);
+    if (canvasGroup) canvasGroup->alpha = 1;
+    if (formTransForm) {
+        engine::Transform& form = formTransForm->transform();
+        form.localPosition = {0, 0, 0};
+        form.localScale = {1, 1};
+        engine::tweens::LocalMoveY(form, kHideY, kHideTime).SetEase(engine::Ease::OutQuint).SetUnscaled();
+        engine::tweens::Scale(form, 0.0f, 0.3f).SetUnscaled();
+    }
+    if (canvasGroup) engine::tweens::Fade(*canvasGroup.get(), 0, kHideTime).SetUnscaled();
+    // The end of the fade ends the hide; a timer stands in for it on a panel without groups.
+    engine::Tween done = panelCanvasGroup ? engine::tweens::Fade(*panelCanvasGroup.get(), 0, kHideTime)
+                                          : engine::tweens::Delay(engine(), kHideTime);
+    engine::ObjRef self(&gameObject());
+    done.SetUnscaled().OnComplete([this, self] {
+        if (!self) return;
+        gameObject().SetActive(false);
+        if (auto cb = std::move(hideCellBack)) cb();
+    });
 }

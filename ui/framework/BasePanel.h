@@ -1,16 +1,47 @@
 #pragma once
 #include <functional>
+#include <vector>
 
 #include "engine/Component.h"
+#include "engine/Object.h"
+#include "engine/Refs.h"
 
-// Base of every panel: bound once before its first frame (Init), shown and hidden by UIManager.
-// This first version shows and hides at once; the pop-in and slide-out come with the panel framework.
+namespace engine {
+class CanvasGroup;
+class RectTransform;
+}  // namespace engine
+
+// Base of every panel: bound once before its first frame (Init), shown with a pop-in and hidden with a
+// slide-out by UIManager. Every animation runs on unscaled time, so panels move while the game is paused.
 class BasePanel : public engine::Component {
 public:
+    bool OpenButtnAnime = false;
+    float fadeTime = 1.0f;  // each button's pop-in, seconds
+    engine::CompRef<engine::RectTransform> rectTransform;
+    engine::CompRef<engine::RectTransform> formTransForm;  // the content frame that is animated
+    bool IsPortrait = false;
+    std::vector<engine::ObjRef> buttons;  // buttons that pop in
+    engine::CompRef<engine::CanvasGroup> canvasGroup;       // on the first child
+    engine::CompRef<engine::CanvasGroup> panelCanvasGroup;  // on the panel itself
+    int hight = 0;
+    int width = 0;
+    std::function<void()> hideCellBack;
+
     virtual void Init() {}
+    // Pop-in: fade in over 0.3 s while the form swells to 1.5, shrinks to 0.8 and settles at 1.
     virtual void ShowPanel();
-    // Hides the panel, then runs `cellBack` (UIManager destroys the panel there).
+    // Slide-out: the form drops and shrinks while the panel fades; then the panel is deactivated and
+    // `cellBack` runs (UIManager destroys the panel there).
     virtual void HidePanel(std::function<void()> cellBack);
 
-    void Start() override { Init(); }
+    void Awake() override;
+    void Start() override;
+    void Fields(engine::FieldVisitor& v) override;
+
+    static constexpr float kShowFade = 0.3f;
+    static constexpr float kHideTime = 0.5f;
+    static constexpr float kHideY = -1100;
+
+private:
+    void PopInButtons();
 };

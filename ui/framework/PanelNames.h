@@ -6,4 +6,5 @@ namespace PanelNames {
 inline constexpr const char* kSelectPanel = "SelectPanel";
 inline constexpr const char* kWinPanel = "WinPanel";
 inline constexpr const char* kLostPanel = "LostPanel";
+inline constexpr const char* kPausePanel = "PausePanel";
 }  // namespace PanelNames

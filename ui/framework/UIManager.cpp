@@ -66,12 +66,16 @@ BasePanel* UIManager::ShowPanel(engine::Engine& engine, std::string_view panelNa
     o.transform.SetParent(nullptr, false);
     o.transform.SetParent(canvas, false);
     p->ShowPanel();
+    PanelEvents::Of(engine).Tell(panelName, true);
     return p;
 }
 
 engine::Object* UIManager::Canvas(engine::Engine& engine) {
     if (engine::Object* c = engine.Find(kCanvasName)) return c;
-    engine::Object* c = engine.CreateObject(kCanvasName);
+    // The content's canvas draws the panels; without one they still work, undrawn.
+    engine::Object* c = HasTemplate(engine, kCanvasPath) ? engine.Instantiate(engine::TemplateRef(kCanvasPath)) : nullptr;
+    if (c) c->name = kCanvasName;
+    else c = engine.CreateObject(kCanvasName);
     engine.DontDestroyOnLoad(c);
     return c;
 }

@@ -5,6 +5,7 @@
 #include "engine/Log.h"
 #include "engine/Refs.h"
 #include "ui/framework/BasePanel.h"
+#include "ui/framework/PanelEvents.h"
 
 // The panel registry: panels live under one canvas kept across scene loads, one panel per class, the
 // object named after the class. A panel comes from the template "UI/<class>" when the content has one,
@@ -38,6 +39,7 @@ public:
         T* p = Find<T>(engine);
         if (!p) return;
         engine::ObjRef obj(&p->gameObject());
+        PanelEvents::Of(engine).Tell(T::kPanelName, false);
         p->HidePanel([obj, &engine] {
             engine::Log("删除面板");
             engine.Destroy(obj.get());
@@ -45,6 +47,7 @@ public:
     }
 
     static constexpr const char* kCanvasName = "Canvas";
+    static constexpr const char* kCanvasPath = "UI/Canvas";
 
 private:
     static engine::Object* Canvas(engine::Engine& engine);
