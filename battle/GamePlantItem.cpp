@@ -1,23 +1,99 @@
 #include "battle/GamePlantItem.h"
 
+#include "battle/GameScene.h"
+#include "battle/ItemDrag.h"
+#include "battle/PlayerActions.h"
+#include "engine/Animator.h"
 #include "engine/ComponentRegistry.h"
+#include "engine/Engine.h"
+#include "engine/FieldVisitor.h"
+#include "engine/Log.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 
 ENGINE_REGISTER_COMPONENT(GamePlantItem)
 
+namespace {
+// The picture of a card the counter cannot pay for.
+constexpr engine::Color kAffordable{1, 1, 1, 1};
+constexpr engine::Color kTooDear{0.42f, 0.42f, 0.42f, 1};
+}  // namespace
+
 void GamePlantItem::PlantData(const DataPlants::Plant& record) {
     plantData = record;
     id = record.id;
-    sprite = record.icon;
-    txtprice = record.price;
+    Sprite(record.icon);
+    Txtprice(record.price);
     target = record.plant;
     temp = record.PlantTemp;
-    if (icon) icon->sprite = sprite;
-    if (price) price->text = std::to_string(txtprice);
+}
+
+void GamePlantItem::Sprite(const engine::SpriteRef& value) {
+    sprite = value;
+    if (engine::Image* image = icon.get()) image->sprite = value;
+}
+
+void GamePlantItem::Txtprice(int value) {
+    txtprice = value;
+    if (engine::Text* text = price.get()) text->text = std::to_string(value);
+}
+
+bool GamePlantItem::CheckSun() const {
+    GameScene* scene = GameScene::Instance(engine());
+    return scene && scene->sunNumber >= txtprice;
+}
+
+void GamePlantItem::FirePricePanel(const char* trigger) {
+    engine::Text* text = price.get();
+    engine::Transform* panel = text ? text->transform().parent() : nullptr;
+    if (auto* anim = panel ? panel->object().GetComponent<engine::Animator>() : nullptr) anim->SetTrigger(trigger);
+}
+
+void GamePlantItem::OnPointerDown(engine::PointerEventData&) {}
+
+void GamePlantItem::OnBeginDrag(engine::PointerEventData& e) {
+    if (target.empty()) return;
+    if (!CheckSun()) {
+        FirePricePanel("remove");
+        return;
+    }
+    engine::Object* figure = engine().Instantiate(target, {e.worldPosition.x, e.worldPosition.y, kDragZ});
+    obj = engine::ObjRef(figure);
+    if (!figure) return;
+    if (auto* drag = figure->GetComponent<ItemDrag>()) {
+        drag->TempInCellPref(temp);
+        drag->SetOder(kDragOder);
+    } else {
+        engine::Log("card: the drag figure \"" + target.path() + "\" carries no ItemDrag");
+    }
+    FirePricePanel("add");
+}
+
+void GamePlantItem::OnDrag(engine::PointerEventData& e) {
+    if (engine::Object* figure = obj.get()) figure->transform.SetPosition({e.worldPosition.x, e.worldPosition.y, kDragZ});
+}
+
+void GamePlantItem::OnEndDrag(engine::PointerEventData&) {
+    engine::Object* figure = obj.get();
+    if (!figure) return;
+    obj = engine::ObjRef();
+    auto* drag = figure->GetComponent<ItemDrag>();
+    engine::Object* cell = drag ? drag->CellTarget() : nullptr;
+    GameScene* scene = GameScene::Instance(engine());
+    if (cell && scene) {
+        PlayerActions::Refusal why;
+        PlayerActions(*scene).PlantFromCard(plantData, txtprice, cell, why);
+    }
+    if (drag)
+        if (engine::Object* ghost = drag->tempInCell.get()) engine().Destroy(ghost);
+    engine().Destroy(figure);
+}
+
+void GamePlantItem::Update() {
+    if (engine::Image* image = icon.get()) image->color = CheckSun() ? kAffordable : kTooDear;
 }
 
 void GamePlantItem::Fields(engine::FieldVisitor& v) {
-    v("id", id)("has", has)("sprite", sprite)("txtprice", txtprice)("target", target)("temp", temp)("obj", obj)("icon", icon)("price", price)(
-        "plantData", plantData);
+    v("icon", icon)("price", price)("id", id)("has", has)("sprite", sprite)("txtprice", txtprice)("target", target)(
+        "temp", temp)("plantPref", plantPref)("obj", obj)("plantData", plantData);
 }

@@ -132,6 +132,11 @@ bool GameScene::OnDeadMonsterReported(engine::Object& monster) {
     return true;
 }
 
+bool GameScene::OnSunPickedUp(engine::Object& sun) {
+    UpSunNum(&sun);
+    return true;
+}
+
 const DataLevel::Level* GameScene::CurrentLevel() const {
     if (!dataLevel || level < 0 || level >= static_cast<int>(dataLevel->levels.size())) return nullptr;
     return &dataLevel->levels[static_cast<size_t>(level)];
@@ -364,11 +369,19 @@ void GameScene::UpSunNum(engine::Object* sunObj) {
     if (GamePanel* hud = Hud()) hud->RefSunNum();
     BKMusic::Play(engine(), "Sounds/MonkSpawn");
     BattleEvents::Of(engine()).SunChanged(sunNumber);
+    BattleEvents::Of(engine()).SunCollected(*sunObj, kSunValue);
 }
 
-void GameScene::SubSun(int value) {
-    if (sunNumber < value) return;
+bool GameScene::SubSun(int value) {
+    if (sunNumber < value) return false;
     sunNumber -= value;
+    if (GamePanel* hud = Hud()) hud->RefSunNum();
+    BattleEvents::Of(engine()).SunChanged(sunNumber);
+    return true;
+}
+
+void GameScene::GiveBackSun(int value) {
+    sunNumber += value;
     if (GamePanel* hud = Hud()) hud->RefSunNum();
     BattleEvents::Of(engine()).SunChanged(sunNumber);
 }

@@ -57,6 +57,9 @@ public:
     // The window's start key while there is no selection panel: plays with the first five plants of
     // the catalogue and no skills. False when there is nothing to start (no level, already started).
     bool StartWithFirstPlants();
+    bool Started() const { return started_; }
+    // There is a level to play and it has not started yet.
+    bool CanStart() const { return ready_ && !started_; }
     // A dead monster or boss, two seconds after its death.
     void UpdateListMonter(engine::Object* go);
     // The gate boss: an entrance gate at `local` in the boss's row, its exit 3 units nearer the players'
@@ -65,7 +68,10 @@ public:
     // The wizard boss: `fireMagicPr` (a MonterAttack) on a random cell, in that cell's row, with `damage`.
     void CreateEffectAll(engine::TemplateRef fireMagicPr, int damage);
     void UpSunNum(engine::Object* sunObj);
-    void SubSun(int value);
+    // Pays `value` when the counter covers it; false, changing nothing, when it does not.
+    bool SubSun(int value);
+    // Returns a payment whose purchase could not be made.
+    void GiveBackSun(int value);
     DataPlants* GetPlantData() const { return dataPlants; }
     DataShop* GetDataShop() const { return dataItems; }
 
@@ -88,6 +94,7 @@ public:
 
 private:
     bool OnDeadMonsterReported(engine::Object& monster) override;
+    bool OnSunPickedUp(engine::Object& sun) override;
     void LoadDefaultPlant();
     void SetLanes();
     void FireCamera(const char* trigger);

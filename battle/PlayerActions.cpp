@@ -24,19 +24,30 @@ PlayerActions::Refusal PlayerActions::CheckCell(const engine::Object* cellObject
     return Refusal::None;
 }
 
+int PlayerActions::PlantCount() const {
+    return scene_.dataPlants ? static_cast<int>(scene_.dataPlants->plants.size()) : 0;
+}
+
 engine::Object* PlayerActions::Place(const DataPlants::Plant& record, engine::Object* cell, Refusal& why) {
     why = CheckCell(cell);
     if (why != Refusal::None) return nullptr;
-    int plantCount = scene_.dataPlants ? static_cast<int>(scene_.dataPlants->plants.size()) : 0;
-    engine::Object* plant = PlantOnCell(scene_.engine(), record, plantCount, *cell);
+    engine::Object* plant = PlantOnCell(scene_.engine(), record, PlantCount(), *cell);
     if (!plant) why = Refusal::NotPlaced;
     return plant;
 }
 
 engine::Object* PlayerActions::PlantFromCard(const DataPlants::Plant& record, int price, engine::Object* cell,
                                              Refusal& why) {
+    why = CheckCell(cell);
+    // A card beyond the catalogue drags but never plants, and costs nothing.
+    if (why == Refusal::None && (record.id < 0 || record.id >= PlantCount())) why = Refusal::NotPlaced;
+    if (why != Refusal::None) return nullptr;
+    if (!scene_.SubSun(price)) {
+        why = Refusal::NotPaid;
+        return nullptr;
+    }
     engine::Object* plant = Place(record, cell, why);
-    if (plant) scene_.SubSun(price);
+    if (!plant) scene_.GiveBackSun(price);
     return plant;
 }
 

@@ -15,7 +15,7 @@ public:
     explicit PlayerActions(GameScene& scene) : scene_(scene) {}
 
     // Why a plant cannot stand on a cell.
-    enum class Refusal { None, NoCell, CellTaken, LaneClosed, NotPlaced };
+    enum class Refusal { None, NoCell, CellTaken, LaneClosed, NotPlaced, NotPaid };
 
     // The record of the plant on card `slot` (0 is the first chosen plant); null when there is none.
     const DataPlants::Plant* ChosenPlant(int slot) const;
@@ -28,8 +28,9 @@ public:
     // Stands a plant of `record` on `cell` as a released card does (PlantOnCell), without paying. Null,
     // with the reason in `why`, when the cell cannot take it or the plant cannot be made.
     engine::Object* Place(const DataPlants::Plant& record, engine::Object* cell, Refusal& why);
-    // A card of `record` let go over `cell`: places the plant, then pays `price` through
-    // GameScene::SubSun, which takes it only while the counter covers it.
+    // A card of `record` let go over `cell`: pays `price` through GameScene::SubSun, then places the
+    // plant. A counter that no longer covers the price (two cards taken up while it covered one) places
+    // nothing (NotPaid); a plant that cannot be made gives its price back.
     engine::Object* PlantFromCard(const DataPlants::Plant& record, int price, engine::Object* cell, Refusal& why);
     // Collects `sun` while it glides or rests: it flies off and its value goes to the counter through
     // GameScene::UpSunNum, once. False when it cannot be collected (gone, landing not begun, already
@@ -37,5 +38,7 @@ public:
     bool CollectSun(Sun& sun);
 
 private:
+    int PlantCount() const;
+
     GameScene& scene_;
 };

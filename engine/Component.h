@@ -55,6 +55,8 @@ public:
     // Pointer over a world collider of this object (the main camera's view).
     virtual void OnMouseEnter() {}
     virtual void OnMouseExit() {}
+    // Once a frame, at its start, for as long as the pointer stays over the collider (after the enter).
+    virtual void OnMouseOver() {}
     virtual void OnMouseDown() {}
     virtual void OnMouseUp() {}
     // A message by name with one int argument; components answer the names they know.

@@ -48,6 +48,15 @@ double SecondsIn(const json& j, const std::string& field, double lo, double hi) 
     return v;
 }
 
+// A world coordinate of the pointer: the board spans a few units; far beyond it is a mistake.
+double WorldIn(const json& j, const std::string& field) {
+    constexpr double kReach = 1000;
+    if (!j.is_number()) Fail(field, std::string("expected a number, found ") + j.type_name());
+    double v = j.get<double>();
+    if (!(v >= -kReach && v <= kReach)) Fail(field, "must be -1000 to 1000 world units, found " + NumberText(v));
+    return v;
+}
+
 // Text that names a file or a scene: a NUL would cut it short where the file system reads it.
 std::string Name(const json& j, const std::string& field, const char* expected) {
     if (!j.is_string() || j.get<std::string>().empty()) Fail(field, std::string("expected ") + expected);
@@ -120,6 +129,29 @@ SimAction ParseAction(const json& node, size_t index) {
         a.row = IntIn(Member(body, "row", w), w + ".row", 0, 4);
         a.col = IntIn(Member(body, "col", w), w + ".col", 0, INT32_MAX);
         a.amount = Int(Member(body, "amount", w), w + ".amount");
+    } else if (name == "plant") {
+        needObject();
+        OnlyKeys(body, {"card", "row", "col"}, w);
+        a.kind = SimAction::Kind::Plant;
+        a.card = IntIn(Member(body, "card", w), w + ".card", 0, INT32_MAX);
+        a.row = IntIn(Member(body, "row", w), w + ".row", 0, 4);
+        a.col = IntIn(Member(body, "col", w), w + ".col", 0, INT32_MAX);
+    } else if (name == "collect") {
+        if (body != json("all")) Fail(w, "expected \"all\"");
+        a.kind = SimAction::Kind::Collect;
+    } else if (name == "pointer") {
+        needObject();
+        if (body.size() != 1) Fail(w, "expected one of \"down\", \"move\" or \"up\" with [X, Y]");
+        const std::string key = body.begin().key();
+        const json& at = body.begin().value();
+        if (key == "down") a.press = SimAction::Press::Down;
+        else if (key == "move") a.press = SimAction::Press::Move;
+        else if (key == "up") a.press = SimAction::Press::Up;
+        else Fail(w + "." + key, "unknown field");
+        if (!at.is_array() || at.size() != 2) Fail(w + "." + key, "expected [X, Y] in world units");
+        a.kind = SimAction::Kind::Pointer;
+        a.x = WorldIn(at[0], w + "." + key + "[0]");
+        a.y = WorldIn(at[1], w + "." + key + "[1]");
     } else if (name == "dump") {
         if (body != json(true)) Fail(w, "expected true");
         a.kind = SimAction::Kind::Dump;
@@ -134,13 +166,13 @@ SimAction ParseAction(const json& node, size_t index) {
 const std::vector<std::string>& SimEventNames() {
     static const std::vector<std::string> names = {
         "scene", "log", "spawn", "planted", "sun", "plantDied", "plantReborn", "plantRemoved", "monsterDied",
-        "removed", "victory", "defeat", "state", "refused", "panel"};
+        "removed", "victory", "defeat", "state", "refused", "panel", "sunSpawned", "sunCollected"};
     return names;
 }
 
 Scenario ParseScenario(const json& doc, const std::filesystem::path& baseDir) {
     if (!doc.is_object()) throw ScenarioError(std::string("expected a JSON object, found ") + doc.type_name());
-    OnlyKeys(doc, {"seed", "dt", "language", "content", "prefs", "scene", "level", "actions", "until"}, "");
+    OnlyKeys(doc, {"seed", "dt", "language", "content", "prefs", "scene", "level", "actions", "until", "autoplay"}, "");
     Scenario s;
     if (auto it = doc.find("seed"); it != doc.end()) {
         if (!it->is_number_integer() || (!it->is_number_unsigned() && it->get<int64_t>() < 0))
@@ -185,6 +217,10 @@ Scenario ParseScenario(const json& doc, const std::filesystem::path& baseDir) {
         if (!it->is_array()) Fail("actions", std::string("expected a list, found ") + it->type_name());
         for (size_t i = 0; i < it->size(); ++i) s.actions.push_back(ParseAction((*it)[i], i));
         std::stable_sort(s.actions.begin(), s.actions.end(), [](const SimAction& a, const SimAction& b) { return a.at < b.at; });
+    }
+    if (auto it = doc.find("autoplay"); it != doc.end()) {
+        if (!it->is_boolean()) Fail("autoplay", std::string("expected true or false, found ") + it->type_name());
+        s.autoplay = it->get<bool>();
     }
     if (auto it = doc.find("until"); it != doc.end()) {
         if (!it->is_object() || it->size() != 1) Fail("until", "expected {\"event\": NAME} or {\"time\": SECONDS}");

@@ -14,12 +14,16 @@ constexpr double kSimTimeLimit = 3600;
 
 // A scripted battle for the simulator, read from a scenario file.
 struct SimAction {
-    enum class Kind { StartGame, Place, Spawn, Damage, Dump };
+    enum class Kind { StartGame, Place, Spawn, Damage, Dump, Plant, Collect, Pointer };
+    enum class Press { Down, Move, Up };
     double at = 0;  // unscaled seconds since the start
     Kind kind = Kind::Dump;
     std::string where;  // "actions[i]", for error lines
     std::vector<int> plants, skills;  // StartGame
     int plant = 0, monster = 0, row = 0, col = 0, amount = 0;
+    int card = 0;                // Plant: the HUD's card slot
+    Press press = Press::Move;  // Pointer
+    double x = 0, y = 0;        // Pointer: world units
 };
 
 struct Scenario {
@@ -31,6 +35,7 @@ struct Scenario {
     std::string scene = "GameScene";
     int level = 1;
     std::vector<SimAction> actions;  // ordered by "at", ties in file order
+    bool autoplay = false;           // the automatic player plays the battle
 
     enum class Until { Default, Event, Time };
     Until until = Until::Default;

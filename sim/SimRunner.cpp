@@ -5,10 +5,13 @@
 #include <filesystem>
 #include <ostream>
 
+#include "battle/AutoPlayer.h"
+#include "battle/GamePlantItem.h"
 #include "battle/GameScene.h"
 #include "battle/PlayerActions.h"
 #include "battle/lane/BaseOder.h"
 #include "battle/lane/Cell.h"
+#include "battle/lane/Sun.h"
 #include "data/Catalogues.h"
 #include "engine/Engine.h"
 #include "engine/FixedClock.h"
@@ -41,6 +44,7 @@ const char* RefusalText(PlayerActions::Refusal why) {
         case PlayerActions::Refusal::NoCell: return "no cell there";
         case PlayerActions::Refusal::CellTaken: return "the cell is taken";
         case PlayerActions::Refusal::LaneClosed: return "the lane is closed";
+        case PlayerActions::Refusal::NotPaid: return "not enough sun";
         case PlayerActions::Refusal::NotPlaced:
         case PlayerActions::Refusal::None: break;
     }
@@ -125,7 +129,12 @@ void SimRunner::CheckAgainstContent(engine::Engine& engine) {
             case SimAction::Kind::Damage:
                 check(a.where + ".damage.col", a.col, columns, "board columns");
                 break;
+            case SimAction::Kind::Plant:
+                check(a.where + ".plant.col", a.col, columns, "board columns");
+                break;
             case SimAction::Kind::Dump:
+            case SimAction::Kind::Collect:
+            case SimAction::Kind::Pointer:
                 break;
         }
     }
@@ -196,6 +205,9 @@ void SimRunner::Run() {
     holding_ = false;
     Flush();
 
+    pointer_ = std::make_unique<PlayerPointer>(engine);
+    std::unique_ptr<AutoPlayer> autoplayer;
+    if (scenario_.autoplay) autoplayer = std::make_unique<AutoPlayer>(engine);
     double end = scenario_.until == Scenario::Until::Time ? scenario_.untilTime : kDefaultEnd;
     bool byTime = scenario_.until != Scenario::Until::Event;
     // The frames are counted as well as the engine's time: a run ends at the limit whatever its scenes do.
@@ -203,7 +215,10 @@ void SimRunner::Run() {
     size_t next = 0;
     for (uint64_t frame = 0; !ended_; ++frame) {
         double now = engine.unscaledTime();
-        while (next < scenario_.actions.size() && scenario_.actions[next].at <= now + kTimeEpsilon && !ended_)
+        if (carried_.action) Release(engine);
+        // Actions behind a card that is being carried wait for its release.
+        while (next < scenario_.actions.size() && scenario_.actions[next].at <= now + kTimeEpsilon && !ended_ &&
+               !carried_.action)
             Perform(engine, scenario_.actions[next++]);
         if (ended_) break;
         if (byTime && now + kTimeEpsilon >= end) {
@@ -214,6 +229,7 @@ void SimRunner::Run() {
             endReason_ = "limit";
             break;
         }
+        if (autoplayer) autoplayer->Tick();
         engine.Step(static_cast<float>(scenario_.dt));
         clock.Advance(static_cast<float>(scenario_.dt));
         if (engine.sceneName() != scene) {
@@ -226,6 +242,7 @@ void SimRunner::Run() {
     ended_ = true;
     Flush();
     out_.flush();
+    pointer_.reset();
     engine_ = nullptr;
 }
 
@@ -271,10 +288,47 @@ void SimRunner::Perform(engine::Engine& engine, const SimAction& a) {
             health->TakenDamage(a.amount);
             break;
         }
+        case SimAction::Kind::Plant: {
+            engine::Object* cell = scene->CellAt(a.row, a.col);
+            if (!cell) return Refuse(a, "no cell there");
+            engine::Vec2 screen;
+            if (!pointer_->CardCentre(a.card, screen)) return Refuse(a, "no plant card " + std::to_string(a.card) + " on screen");
+            auto* item = scene->plantSeleted[static_cast<size_t>(a.card)]->GetComponent<GamePlantItem>();
+            carried_.affordable = item && item->CheckSun();
+            carried_.planted = plantedCount_;
+            carried_.at = cell->transform.position().xy();
+            carried_.action = &a;
+            pointer_->PressCard(a.card);
+            pointer_->DragTo(carried_.at);
+            break;
+        }
+        case SimAction::Kind::Collect:
+            pointer_->PassOverSuns();
+            break;
+        case SimAction::Kind::Pointer: {
+            engine::Vec2 at{static_cast<float>(a.x), static_cast<float>(a.y)};
+            if (a.press == SimAction::Press::Down) pointer_->Down(at);
+            else if (a.press == SimAction::Press::Up) pointer_->Up(at);
+            else pointer_->Move(at);
+            break;
+        }
         case SimAction::Kind::Dump:
             Dump(engine);
             break;
     }
+}
+
+void SimRunner::Release(engine::Engine& engine) {
+    const SimAction& a = *carried_.action;
+    carried_.action = nullptr;
+    pointer_->Up(carried_.at);
+    if (plantedCount_ != carried_.planted) return;
+    // The game places nothing without a word; the run says why.
+    GameScene* scene = GameScene::Instance(engine);
+    PlayerActions::Refusal why = PlayerActions::CheckCell(scene ? scene->CellAt(a.row, a.col) : nullptr);
+    if (!carried_.affordable) Refuse(a, "not enough sun");
+    else if (why != PlayerActions::Refusal::None) Refuse(a, RefusalText(why));
+    else Refuse(a, "the plant could not be placed");
 }
 
 void SimRunner::Dump(engine::Engine& engine) {
@@ -319,6 +373,20 @@ void SimRunner::Dump(engine::Engine& engine) {
             monsters.push_back(j);
         }
     f["monsters"] = monsters;
+    static constexpr const char* kSunStates[] = {"new", "gliding", "resting", "flying", "finished"};
+    ordered_json suns = ordered_json::array();
+    for (auto& o : engine.objects()) {
+        auto* sun = o->IsDestroyed() ? nullptr : o->GetComponent<Sun>();
+        if (!sun || sun->state < 0 || sun->state > 4) continue;
+        auto kind = sunKinds_.find(o->serial());
+        ordered_json j;
+        j["kind"] = kind == sunKinds_.end() ? "" : kind->second == 0 ? "sky" : "plant";
+        j["x"] = Round4(o->transform.position().x);
+        j["y"] = Round4(o->transform.position().y);
+        j["state"] = kSunStates[sun->state];
+        suns.push_back(j);
+    }
+    f["suns"] = suns;
     Emit("state", std::move(f));
 }
 
@@ -329,10 +397,18 @@ void SimRunner::OnMonsterSpawned(engine::Object& m, int record, int row) {
 
 void SimRunner::OnPlanted(engine::Object& p, int record, int row, int col) {
     plants_[p.serial()] = {record, row, col};
+    ++plantedCount_;
     Emit("planted", {{"plant", record}, {"row", row}, {"col", col}});
 }
 
 void SimRunner::OnSunChanged(int value) { Emit("sun", {{"value", value}}); }
+
+void SimRunner::OnSunSpawned(engine::Object& sun, int type, int row, float x, float y) {
+    sunKinds_[sun.serial()] = type;
+    Emit("sunSpawned", {{"kind", type == 0 ? "sky" : "plant"}, {"row", row}, {"x", Round4(x)}, {"y", Round4(y)}});
+}
+
+void SimRunner::OnSunCollected(engine::Object&, int value) { Emit("sunCollected", {{"value", value}}); }
 
 void SimRunner::PlantEvent(const char* ev, engine::Object& p) {
     auto it = plants_.find(p.serial());

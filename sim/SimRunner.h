@@ -2,9 +2,11 @@
 #include <filesystem>
 #include <iosfwd>
 #include <map>
+#include <memory>
 #include <nlohmann/json.hpp>
 #include <string>
 
+#include "battle/PlayerPointer.h"
 #include "battle/lane/BattleEvents.h"
 #include "sim/Scenario.h"
 
@@ -31,6 +33,8 @@ private:
     void Flush();
     void CheckAgainstContent(engine::Engine& engine);
     void Perform(engine::Engine& engine, const SimAction& a);
+    // Lets go of the card a "plant" action carried to its cell a frame before.
+    void Release(engine::Engine& engine);
     void Refuse(const SimAction& a, const std::string& why);
     void Dump(engine::Engine& engine);
     engine::Object* PlantAt(engine::Engine& engine, int row, int col) const;
@@ -39,6 +43,8 @@ private:
     void OnMonsterSpawned(engine::Object& monster, int record, int row) override;
     void OnPlanted(engine::Object& plant, int record, int row, int col) override;
     void OnSunChanged(int sunNumber) override;
+    void OnSunSpawned(engine::Object& sun, int type, int row, float x, float y) override;
+    void OnSunCollected(engine::Object& sun, int value) override;
     void OnPlantDied(engine::Object& plant) override;
     void OnPlantReborn(engine::Object& plant) override;
     void OnPlantRemoved(engine::Object& plant) override;
@@ -62,6 +68,19 @@ private:
     };
     std::map<uint64_t, PlantInfo> plants_;  // by object serial
     std::map<uint64_t, int> monsters_;      // record position by object serial
+    std::map<uint64_t, int> sunKinds_;      // Sun.Init's type by object serial
+
+    std::unique_ptr<PlayerPointer> pointer_;
+    // A "plant" action between its press and its release: the card hangs over the cell for one frame,
+    // so that the drag figure's trigger finds the cell, as under a hand.
+    struct Carried {
+        const SimAction* action = nullptr;
+        engine::Vec2 at;
+        bool affordable = false;
+        int planted = 0;
+    };
+    Carried carried_;
+    int plantedCount_ = 0;
 };
 
 // The `lanehold sim` command: 0 when the run ends, 2 (and one line on `err`) for a bad scenario.

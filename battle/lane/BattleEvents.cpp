@@ -44,6 +44,17 @@ void BattleEvents::Planted(engine::Object& p, int record, int row, int col) {
 void BattleEvents::SunChanged(int sunNumber) {
     Tell([&](Observer& o) { o.OnSunChanged(sunNumber); });
 }
+void BattleEvents::SunSpawned(engine::Object& sun, int type, int row, float x, float y) {
+    Tell([&](Observer& o) { o.OnSunSpawned(sun, type, row, x, y); });
+}
+bool BattleEvents::SunPickedUp(engine::Object& sun) {
+    bool taken = false;
+    Tell([&](Observer& o) { taken = o.OnSunPickedUp(sun) || taken; });
+    return taken;
+}
+void BattleEvents::SunCollected(engine::Object& sun, int value) {
+    Tell([&](Observer& o) { o.OnSunCollected(sun, value); });
+}
 void BattleEvents::PlantDied(engine::Object& p) {
     Tell([&](Observer& o) { o.OnPlantDied(p); });
 }

@@ -26,6 +26,10 @@ public:
         virtual void OnMonsterSpawned(engine::Object& /*monster*/, int /*record*/, int /*row*/) {}
         virtual void OnPlanted(engine::Object& /*plant*/, int /*record*/, int /*row*/, int /*col*/) {}
         virtual void OnSunChanged(int /*sunNumber*/) {}
+        virtual void OnSunSpawned(engine::Object& /*sun*/, int /*type*/, int /*row*/, float /*x*/, float /*y*/) {}
+        // True when this observer counts the sun (the controller does).
+        virtual bool OnSunPickedUp(engine::Object& /*sun*/) { return false; }
+        virtual void OnSunCollected(engine::Object& /*sun*/, int /*value*/) {}
         virtual void OnPlantDied(engine::Object& /*plant*/) {}
         virtual void OnPlantReborn(engine::Object& /*plant*/) {}
         virtual void OnPlantRemoved(engine::Object& /*plant*/) {}
@@ -60,6 +64,14 @@ public:
     void Planted(engine::Object& plant, int record, int row, int col);
     // GameScene.UpSunNum / SubSun, after every change of sunNumber.
     void SunChanged(int sunNumber);
+    // Sun.Init, when a sun starts its glide: `type` 0 from the sky, 1 from a sun plant; (x, y) is where
+    // it will land.
+    void SunSpawned(engine::Object& sun, int type, int row, float x, float y);
+    // Sun, when the pointer has collected it (it is already flying off): the controller counts it
+    // (GameScene.UpSunNum). False when no observer took it.
+    bool SunPickedUp(engine::Object& sun);
+    // GameScene.UpSunNum, after a collected sun's `value` was added to the counter.
+    void SunCollected(engine::Object& sun, int value);
     // HealPlants.Death(), when the plant's health has reached 0 (isDead just set).
     void PlantDied(engine::Object& plant);
     // HealPlants.DeathIE, when it sends "RebonState" (the plant acts again).

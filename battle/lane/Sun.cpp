@@ -1,12 +1,15 @@
 #include "battle/lane/Sun.h"
 
 #include <cmath>
+#include <vector>
 
 #include "battle/lane/BaseOder.h"
+#include "battle/lane/BattleEvents.h"
 #include "engine/ComponentRegistry.h"
 #include "engine/Engine.h"
 #include "engine/FieldVisitor.h"
 #include "engine/physics2d/CircleCollider2D.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/render/SpriteRenderer.h"
 
 ENGINE_REGISTER_COMPONENT(Sun)
@@ -21,6 +24,7 @@ constexpr int kCollectedOrder = 80;
 
 void Sun::Init(int _type, int _row, float toX, float toY) {
     if (auto* order = gameObject().GetComponent<BaseOder>()) order->ImageOderByRow(_row);
+    GlowBehindSprite();
     if (_type == 0) {
         moveFromX = toX;
         moveFromY = toY + 5;
@@ -34,6 +38,11 @@ void Sun::Init(int _type, int _row, float toX, float toY) {
     moveToY = toY;
     transform().SetPosition({moveFromX, moveFromY, kZ});
     state = 1;
+    BattleEvents::Of(engine()).SunSpawned(gameObject(), _type, _row, toX, toY);
+}
+
+void Sun::PickUp() {
+    if (Collect()) BattleEvents::Of(engine()).SunPickedUp(gameObject());
 }
 
 bool Sun::Collect() {
@@ -42,8 +51,17 @@ bool Sun::Collect() {
     if (auto* collider = gameObject().GetComponent<engine::CircleCollider2D>()) collider->SetEnabled(false);
     if (auto* order = gameObject().GetComponent<BaseOder>()) order->SetEnabled(false);
     if (auto* sprite = gameObject().GetComponentInChildren<engine::SpriteRenderer>()) sprite->sortingOrder = kCollectedOrder;
+    GlowBehindSprite();
     state = 3;
     return true;
+}
+
+void Sun::GlowBehindSprite() {
+    auto* sprite = gameObject().GetComponentInChildren<engine::SpriteRenderer>();
+    if (!sprite) return;
+    std::vector<engine::MeshRenderer*> glows;
+    gameObject().GetComponentsInChildren(glows);
+    for (engine::MeshRenderer* glow : glows) glow->sortingOrder = sprite->sortingOrder - 1;
 }
 
 bool Sun::MoveTowards(engine::Vec3 to) {

@@ -2,9 +2,9 @@
 #include "engine/Component.h"
 #include "engine/Math.h"
 
-// A sun on the board: glides to its landing point, rests there for `timeDelay` and vanishes unless it
-// is collected, when it flies to `sunBar`. Noticing the pointer over it comes with the board's pointer
-// handling; what a collection does is PlayerActions::CollectSun.
+// A sun on the board: glides to its landing point, rests there for `timeDelay` and vanishes unless the
+// pointer passes over it while it glides or rests: then it is collected (the controller counts it
+// through the battle's events) and flies to `sunBar`, the counter on screen.
 class Sun : public engine::Component {
 public:
     ENGINE_COMPONENT_TYPE(Sun)
@@ -26,10 +26,16 @@ public:
     // `sunBar`. False, changing nothing, in any other state. Its value is the collector's to count.
     bool Collect();
     void Update() override;
+    // The pointer over its collider collects it.
+    void OnMouseEnter() override { PickUp(); }
+    void OnMouseOver() override { PickUp(); }
 
     void Fields(engine::FieldVisitor& v) override;
 
 private:
+    void PickUp();
+    // A glow (a skeleton under the sun) draws just behind the sun's sprite, wherever that is ordered.
+    void GlowBehindSprite();
     // Moves towards `to` by at most speed x frame time; true once closer than 0.001.
     bool MoveTowards(engine::Vec3 to);
 };

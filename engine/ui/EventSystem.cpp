@@ -220,6 +220,7 @@ void EventSystem::Refresh() {
         if (!p.present) continue;
         p.data.worldPosition = ToWorld(p.data.position);
         UpdateHover(p);
+        SendWorld(p.worldHover.get(), [](Component& c) { c.OnMouseOver(); });
     }
 }
 

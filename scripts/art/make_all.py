@@ -10,3 +10,5 @@ if __name__ == "__main__":
     sun.write("sprites/Sun.json", {"shapes": sun.glow() + sun.rays() + sun.face()})
     sun.sun_skeleton()
     plants.sun_bloom()
+    sun.write("sprites/SunCore.json", {"shapes": sun.rays() + sun.face()})
+    sun.sun_glow()

@@ -1,4 +1,5 @@
-"""The sun: a glowing, slowly turning pickup, as a sprite (icons) and as an animated skeleton."""
+"""The sun: a glowing, slowly turning pickup, as a sprite (icons) and as an animated skeleton; the
+battle's sun is its body as a sprite over a pulsing glow."""
 from artkit import *
 
 
@@ -42,6 +43,20 @@ def sun_skeleton():
     k.write("Sun")
 
 
+def sun_glow():
+    k = Skeleton([-0.62, -0.62, 0.62, 0.62])
+    k.bone("root")
+    k.bone("halo", "root")
+    k.slot("halo", "halo", {"halo": [circle((0, 0), 0.62, rad((0, 0), 0.62, (0, "#fff7a0d0"), (0.45, "#ffd84070"),
+                                                                 (1, "#ffb00000")))]})
+    k.anim("idle", 1.6, bones={"halo": {"scale": xy_keys((0, 0.8, 0.8), (0.8, 1.15, 1.15), (1.6, 0.8, 0.8))}},
+           slots={"halo": {"color": color_keys((0, "#ffffffb0"), (0.8, "#ffffffff"), (1.6, "#ffffffb0"))}})
+    k.write("SunGlow")
+
+
 if __name__ == "__main__":
     write("sprites/Sun.json", {"shapes": glow() + rays() + face()})
     sun_skeleton()
+    # The battle's sun: its body as a sprite, its glow pulsing on a skeleton of its own.
+    write("sprites/SunCore.json", {"shapes": rays() + face()})
+    sun_glow()

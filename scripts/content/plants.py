@@ -549,7 +549,8 @@ def plant_template(k):
 def drag_template(k):
     """The figure that follows the finger while a card is dragged, drawn above the board."""
     return {"name": k["kind"] + "Drag", "layer": "Default",
-            "components": [{"type": "BoxCollider2D", "size": [0.2, 0.2]},
+            "components": [{"type": "ItemDrag"},
+                           {"type": "BoxCollider2D", "size": [0.2, 0.2]},
                            {"type": "MeshRenderer", "sortingOrder": 90},
                            {"type": "SkeletonAnimation", "skeleton": f"skeletons/plants/{k['kind']}", "animation": "idle"}]}
 

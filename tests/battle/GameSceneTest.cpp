@@ -82,9 +82,9 @@ TEST(GameScene, EachEngineHasItsOwnControllerWhichHearsOnlyItsOwnDeadMonsters) {
 TEST(GameScene, SunCounterPaysOnlyWhatItCoversAndCountsEachSunOnce) {
     BattleScene b;
     GameScene& scene = b.Load();
-    scene.SubSun(301);
+    EXPECT_FALSE(scene.SubSun(301));
     EXPECT_EQ(scene.sunNumber, 300);
-    scene.SubSun(300);
+    EXPECT_TRUE(scene.SubSun(300));
     EXPECT_EQ(scene.sunNumber, 0);
     engine::Object* sun = b.engine->CreateObject("Sun");
     scene.UpSunNum(sun);

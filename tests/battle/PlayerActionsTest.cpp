@@ -19,7 +19,7 @@ struct PlayerActionsTest : testing::Test {
     const DataPlants::Plant& Record(int i) const { return scene->dataPlants->plants[static_cast<size_t>(i)]; }
 };
 
-TEST_F(PlayerActionsTest, ACardPlantsOnAFreeCellThenPaysAndAPaymentTheCounterCannotCoverIsNotTaken) {
+TEST_F(PlayerActionsTest, ACardPaysThenPlantsAndAPaymentTheCounterCannotCoverPlacesNothing) {
     PlayerActions actions(*scene);
     const DataPlants::Plant& bell = Record(1);  // price 100
     scene->sunNumber = 100;
@@ -32,8 +32,10 @@ TEST_F(PlayerActionsTest, ACardPlantsOnAFreeCellThenPaysAndAPaymentTheCounterCan
     EXPECT_TRUE(scene->CellAt(2, 3)->GetComponent<Cell>()->hasPlant);
     EXPECT_EQ(first->GetComponent<BasePlant>()->PlantData().id, bell.id);
     EXPECT_EQ(scene->sunNumber, 0);
-    // Two cards taken up while the counter covered one: the second still plants, unpaid.
-    EXPECT_NE(actions.PlantFromCard(bell, bell.price, scene->CellAt(1, 3), why), nullptr);
+    // Two cards taken up while the counter covered one: the second is refused and stands nowhere.
+    EXPECT_EQ(actions.PlantFromCard(bell, bell.price, scene->CellAt(1, 3), why), nullptr);
+    EXPECT_EQ(why, Refusal::NotPaid);
+    EXPECT_FALSE(scene->CellAt(1, 3)->GetComponent<Cell>()->hasPlant);
     EXPECT_EQ(scene->sunNumber, 0);
 }
 

@@ -73,6 +73,7 @@ public:
     void Note(const char* what) { gLog.push_back(gameObject().name + "." + what); }
     void OnMouseEnter() override { Note("mouseEnter"); }
     void OnMouseExit() override { Note("mouseExit"); }
+    void OnMouseOver() override { Note("mouseOver"); }
     void OnMouseDown() override { Note("mouseDown"); }
     void OnMouseUp() override { Note("mouseUp"); }
 };
@@ -249,6 +250,10 @@ TEST_F(Routing, WorldCollidersWhenNoInterfaceIsHit) {
     Object* late = WorldThing("late", {-3, -3});
     Move(-300, -300);
     EXPECT_EQ(gLog, (V{"late.mouseEnter"}));
+    // Then it hears the pointer at the start of every frame it stays under it.
+    s.engine.Step(kDt);
+    s.engine.Step(kDt);
+    EXPECT_EQ(gLog, (V{"late.mouseEnter", "late.mouseOver", "late.mouseOver"}));
     gLog.clear();
     late->layer = 2;  // "Ignore Raycast"
     s.engine.Step(kDt);

@@ -1,0 +1,59 @@
+#include "battle/ItemDrag.h"
+
+#include <algorithm>
+
+#include "battle/lane/BaseOder.h"
+#include "battle/lane/Cell.h"
+#include "engine/ComponentRegistry.h"
+#include "engine/Engine.h"
+#include "engine/FieldVisitor.h"
+#include "engine/physics2d/Collider2D.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/skeleton/SkeletonAnimation.h"
+
+ENGINE_REGISTER_COMPONENT(ItemDrag)
+
+void ItemDrag::TempInCellPref(const engine::TemplateRef& pref) {
+    tempInCellPref = pref;
+    if (tempInCell) engine().Destroy(tempInCell.get());
+    engine::Object* ghost = engine().Instantiate(pref, transform().position());
+    tempInCell = engine::ObjRef(ghost);
+    if (ghost) ghost->SetActive(false);
+}
+
+void ItemDrag::SetOder(int oder) {
+    auto* skeleton = gameObject().GetComponentInChildren<engine::SkeletonAnimation>(true);
+    if (engine::MeshRenderer* body = skeleton ? skeleton->meshRenderer() : nullptr) body->sortingOrder = oder;
+}
+
+void ItemDrag::OnTriggerEnter2D(engine::Collider2D& other) {
+    engine::Object& o = other.gameObject();
+    auto* cell = o.GetComponent<Cell>();
+    if (!cell || cell->hasPlant) return;
+    cellTargetList.emplace_back(&o);
+    cellTarget = cellTargetList.back();
+    if (engine::Object* ghost = tempInCell.get()) {
+        engine::Vec3 at = o.transform.position();
+        ghost->transform.SetPosition({at.x, at.y, ghost->transform.position().z});
+        ghost->SetActive(true);
+        // Ordered once awake: ordering reaches only active renderers.
+        if (auto* order = ghost->GetComponent<BaseOder>()) order->TempSkeletonOderByRow(cell->row);
+    }
+}
+
+void ItemDrag::OnTriggerExit2D(engine::Collider2D& other) {
+    if (cellTargetList.empty()) return;
+    engine::Object* o = &other.gameObject();
+    std::erase_if(cellTargetList, [o](const engine::ObjRef& r) { return r.get() == o; });
+    if (!cellTargetList.empty()) return;
+    cellTarget = engine::ObjRef();
+    if (engine::Object* ghost = tempInCell.get()) ghost->SetActive(false);
+}
+
+void ItemDrag::OnDestroy() {
+    if (engine::Object* ghost = tempInCell.get()) engine().Destroy(ghost);
+}
+
+void ItemDrag::Fields(engine::FieldVisitor& v) {
+    v("cellTarget", cellTarget)("tempInCellPref", tempInCellPref)("tempInCell", tempInCell)("cellTargetList", cellTargetList);
+}

@@ -1,0 +1,88 @@
+#include "battle/PlayerPointer.h"
+
+#include <vector>
+
+#include "battle/GameScene.h"
+#include "battle/lane/Sun.h"
+#include "engine/Engine.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/PointerEventData.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UiSystem.h"
+
+namespace {
+constexpr int kMouse = engine::PointerEventData::kMouse;
+// A drag is made of this many moves, each well past the drag threshold on a card's way to the board.
+constexpr int kDragSteps = 4;
+constexpr int kSunGliding = 1, kSunResting = 2;
+}  // namespace
+
+PlayerPointer::PlayerPointer(engine::Engine& engine) : engine_(engine) {
+    engine::EventSystem& events = engine.ui().events();
+    if (events.screenToWorld) return;
+    engine::Engine* e = &engine;
+    events.screenToWorld = [e](engine::Vec2 screen) {
+        engine::Camera* camera = engine::Camera::Main(*e);
+        return camera ? camera->ScreenToWorld(screen).xy() : screen;
+    };
+}
+
+engine::Vec2 PlayerPointer::ToScreen(engine::Vec2 world) const {
+    engine::Camera* camera = engine::Camera::Main(engine_);
+    return camera ? camera->WorldToScreen({world.x, world.y, 0}) : world;
+}
+
+void PlayerPointer::Down(engine::Vec2 world) {
+    world_ = world;
+    engine_.ui().events().PointerDown(kMouse, ToScreen(world));
+}
+
+void PlayerPointer::Move(engine::Vec2 world) {
+    world_ = world;
+    engine_.ui().events().PointerMove(kMouse, ToScreen(world));
+}
+
+void PlayerPointer::Up(engine::Vec2 world) {
+    world_ = world;
+    engine_.ui().events().PointerUp(kMouse, ToScreen(world));
+}
+
+bool PlayerPointer::CardCentre(int slot, engine::Vec2& screen) const {
+    GameScene* scene = GameScene::Instance(engine_);
+    if (!scene || slot < 0 || slot >= static_cast<int>(scene->plantSeleted.size())) return false;
+    engine::Object* card = scene->plantSeleted[static_cast<size_t>(slot)].get();
+    auto* rect = card ? card->GetComponent<engine::RectTransform>() : nullptr;
+    engine::Canvas* canvas = rect ? rect->canvas() : nullptr;
+    if (!canvas || !card->activeInHierarchy()) return false;
+    engine::Vec2 sum;
+    for (engine::Vec2 corner : rect->CanvasCorners()) sum = sum + corner;
+    screen = canvas->CanvasToScreen(sum * 0.25f);
+    return true;
+}
+
+bool PlayerPointer::PressCard(int slot) {
+    engine::Vec2 screen;
+    if (!CardCentre(slot, screen)) return false;
+    engine::EventSystem& events = engine_.ui().events();
+    events.PointerDown(kMouse, screen);
+    if (const engine::PointerEventData* p = events.pointer(kMouse)) world_ = p->worldPosition;
+    return true;
+}
+
+void PlayerPointer::DragTo(engine::Vec2 world) {
+    engine::Vec2 from = world_;
+    for (int i = 1; i <= kDragSteps; ++i) Move(from + (world - from) * (static_cast<float>(i) / kDragSteps));
+}
+
+int PlayerPointer::PassOverSuns() {
+    std::vector<engine::Vec2> at;
+    for (auto& object : engine_.objects()) {
+        auto* sun = object->GetComponent<Sun>();
+        if (!sun || object->IsDestroyed() || !object->activeInHierarchy()) continue;
+        if (sun->state == kSunGliding || sun->state == kSunResting) at.push_back(object->transform.position().xy());
+    }
+    for (engine::Vec2 p : at) Move(p);
+    return static_cast<int>(at.size());
+}
