@@ -3,11 +3,14 @@
 #include <algorithm>
 #include <ostream>
 
+#include "app/ContentFiles.h"
+#include "app/TemplateKinds.h"
 #include "battle/lane/GameLayers.h"
 #include "engine/Engine.h"
 #include "engine/Layers.h"
 #include "engine/Log.h"
 #include "engine/ObjectLoader.h"
+#include "engine/ReferenceCheck.h"
 #include "engine/Resources.h"
 #include "engine/render/ArtLibrary.h"
 
@@ -15,23 +18,27 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// Resource names ("Prefabs/Plants/Pea") of the .json files under content/<folder>, sorted.
-std::vector<std::string> JsonResources(const fs::path& content, const std::string& folder, bool recursive) {
-    std::vector<std::string> names;
-    std::error_code ec;
-    fs::path dir = content / folder;
-    if (!fs::is_directory(dir, ec)) return names;
-    auto add = [&](const fs::directory_entry& e) {
-        if (!e.is_regular_file() || e.path().extension() != ".json") return;
-        fs::path rel = fs::relative(e.path(), content, ec);
-        names.push_back(rel.replace_extension().generic_string());
-    };
-    if (recursive)
-        for (auto& e : fs::recursive_directory_iterator(dir, ec)) add(e);
-    else
-        for (auto& e : fs::directory_iterator(dir, ec)) add(e);
-    std::sort(names.begin(), names.end());
-    return names;
+// The scenes the game itself loads.
+constexpr const char* kGameScenes[] = {"GameScene"};
+
+// The sprites a skeleton's attachments name: "slots[i].attachments.<name>": {"sprite": ...}.
+void CheckSkeletonSprites(const engine::Resources& files, const nlohmann::json& skeleton, const std::string& file,
+                          std::vector<std::string>& problems) {
+    auto slots = skeleton.is_object() ? skeleton.find("slots") : skeleton.end();
+    if (slots == skeleton.end() || !slots->is_array()) return;
+    for (size_t i = 0; i < slots->size(); ++i) {
+        const auto& slot = (*slots)[i];
+        auto atts = slot.is_object() ? slot.find("attachments") : slot.end();
+        if (atts == slot.end() || !atts->is_object()) continue;
+        for (auto& [name, att] : atts->items()) {
+            auto sprite = att.is_object() ? att.find("sprite") : att.end();
+            if (sprite == att.end() || !sprite->is_string() || sprite->get<std::string>().empty()) continue;
+            std::string problem = engine::CheckReference(files, engine::FileReference::Kind::Sprite, sprite->get<std::string>());
+            if (!problem.empty())
+                problems.push_back(file + ": slots[" + std::to_string(i) + "].attachments." + name + ": field \"sprite\": " +
+                                   problem);
+        }
+    }
 }
 
 // Every problem the check finds is one of its own lines; what the engine logs while loading the
@@ -54,20 +61,31 @@ ContentCheck ContentCheck::Run(const fs::path& dir) {
     check.catalogues = Catalogues::Load(dir, problems);
 
     engine::Engine engine({dir});
+    ContentFiles files(dir);
+    for (auto& e : files.problems()) problems.push_back(e);
     for (auto& e : engine.layers().problems()) problems.push_back(e);
     for (auto& e : GameLayers::Problems(engine.layers())) problems.push_back(e);
-    for (auto& t : JsonResources(dir, "Prefabs", true)) {
-        for (auto& e : engine::ObjectLoader::CheckTemplate(engine, t)) problems.push_back(e);
-        engine.Step(0);  // lets the checked tree go
-    }
-    for (auto& s : JsonResources(dir, "sprites", true))
+    for (const char* folder : {"Prefabs", "UI"})
+        for (auto& t : files.Json(folder, true)) {
+            for (auto& e : engine::ObjectLoader::CheckTemplate(engine, t)) problems.push_back(e);
+            engine.Step(0);  // lets the checked tree go
+        }
+    for (auto& s : files.Json("sprites", true))
         for (auto& e : engine::VectorSprites(engine).Check(engine.resources(), s)) problems.push_back(e);
-    for (auto& s : JsonResources(dir, "skeletons", true))
+    for (auto& s : files.Json("skeletons", true)) {
         for (auto& e : engine::Skeletons(engine).Check(engine.resources(), s)) problems.push_back(e);
-    for (auto& s : JsonResources(dir, "scenes", false)) {
+        if (const nlohmann::json* j = engine.resources().LoadJson(s))
+            CheckSkeletonSprites(engine.resources(), *j, s + ".json", problems);
+    }
+    for (auto& s : files.Json("scenes", false)) {
         for (auto& e : engine::ObjectLoader::CheckScene(engine, s.substr(s.find('/') + 1))) problems.push_back(e);
         engine.Step(0);
     }
+    for (const char* scene : kGameScenes) {
+        std::string file = std::string("scenes/") + scene + ".json", why;
+        if (!engine.resources().RegularFile(file, &why)) problems.push_back(file + ": the game loads this scene, but it " + why);
+    }
+    if (check.catalogues) CheckTemplateKinds(engine, *check.catalogues, problems);
     return check;
 }
 

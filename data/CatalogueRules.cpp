@@ -4,6 +4,7 @@
 #include <map>
 
 #include "data/BossKinds.h"
+#include "engine/ReferenceCheck.h"
 #include "engine/Resources.h"
 
 namespace {
@@ -52,14 +53,8 @@ struct Checker {
 
     void Sprite(const engine::SpriteRef& s, const std::string& where, const std::string& field) {
         if (s.empty()) return;  // no picture is allowed; a missing one would only be logged at run time
-        auto path = res.Resolve(s.path);
-        if (!path) return Error(where, field, "sprite \"" + s.path + "\" leaves content/");
-        // Vector art ("sprites/<name>") is referenced without its ".json"; a picture file with its extension.
-        for (const char* ext : {".json", ""}) {
-            std::error_code ec;
-            if (std::filesystem::is_regular_file(path->string() + ext, ec)) return;
-        }
-        Error(where, field, "sprite \"" + s.path + "\" does not exist");
+        std::string problem = engine::CheckReference(res, engine::FileReference::Kind::Sprite, s.path);
+        if (!problem.empty()) Error(where, field, problem);
     }
 
     void NotNegative(float value, const std::string& where, const std::string& field) {
@@ -93,6 +88,7 @@ struct Checker {
 std::string At(const char* key, size_t i) { return std::string(key) + "[" + std::to_string(i) + "]"; }
 
 void CheckPlants(Checker& ch, const DataPlants& d) {
+    if (d.plants.empty()) ch.Error("", "plants", "no plants: the selection would offer nothing to plant");
     ch.Ids(d.plants, "plants");
     for (size_t i = 0; i < d.plants.size(); ++i) {
         const auto& p = d.plants[i];
@@ -113,6 +109,7 @@ void CheckPlants(Checker& ch, const DataPlants& d) {
 }
 
 void CheckMonters(Checker& ch, const DataMonter& d) {
+    if (d.monters.empty()) ch.Error("", "monters", "no monsters: no level could spawn one");
     for (size_t i = 0; i < d.monters.size(); ++i) {
         const auto& m = d.monters[i];
         std::string w = At("monters", i);

@@ -36,6 +36,13 @@ class FieldVisitor;
 template <class T>
 concept Record = requires(T t, FieldVisitor& v) { t.Fields(v); };
 
+// A file that a field names. The load only notes it; the checks see that it exists.
+struct FileReference {
+    enum class Kind { Template, Sprite, Skeleton, Sound };
+    Kind kind;
+    std::string where, field, path;
+};
+
 // What a load needs to resolve references once the whole tree exists, and where it reports problems.
 struct LoadContext {
     std::string file;                       // for error lines
@@ -45,6 +52,7 @@ struct LoadContext {
     std::vector<std::string> errors;
     // How many of the errors are unknown keys: those leave every field that was read as it was read.
     size_t unknownFields = 0;
+    std::vector<FileReference> references;  // every non-empty file path a field names
     Object* Resolve(const Object* from, const std::string& path) const;
     void Error(const std::string& where, const std::string& field, const std::string& what);
 };
@@ -113,6 +121,12 @@ public:
         return *this;
     }
 
+    // Load mode: notes that the field `name` names a file of `kind` (template and sprite fields are
+    // noted by their type; a field that holds a path as text says so with this).
+    void Refers(const char* name, const std::string& path, FileReference::Kind kind) {
+        if (mode_ == Mode::Load && ctx_ && !path.empty()) ctx_->references.push_back({kind, where_, name, path});
+    }
+
     // Load mode: reports every key of the node that no field claimed.
     void CheckUnknown(std::initializer_list<const char*> alsoAllowed = {});
     // Load mode: a key of the node that belongs to the loader (a template's class name), neither a
@@ -160,12 +174,14 @@ private:
     void Load(const json& j, TemplateRef& v, const std::string& f) {
         if (j.is_null()) v = TemplateRef();
         else if (j.is_string()) v = TemplateRef(j.get<std::string>());
-        else Fail(f, "expected a template path");
+        else return Fail(f, "expected a template path");
+        if (!v.empty() && ctx_) ctx_->references.push_back({FileReference::Kind::Template, where_, f, v.path()});
     }
     void Load(const json& j, SpriteRef& v, const std::string& f) {
         if (j.is_null()) v = SpriteRef();
         else if (j.is_string()) v = SpriteRef{j.get<std::string>()};
-        else Fail(f, "expected a sprite path");
+        else return Fail(f, "expected a sprite path");
+        if (!v.empty() && ctx_) ctx_->references.push_back({FileReference::Kind::Sprite, where_, f, v.path});
     }
     void Load(const json& j, ObjRef& v, const std::string& f);
     template <class T>

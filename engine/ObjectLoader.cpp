@@ -6,6 +6,7 @@
 #include "engine/Layers.h"
 #include "engine/Log.h"
 #include "engine/Prototype.h"
+#include "engine/ReferenceCheck.h"
 #include "engine/Resources.h"
 #include "engine/TemplateCache.h"
 
@@ -257,7 +258,8 @@ bool LoadScene(Engine& engine, const std::string& name) {
     return ok;
 }
 
-std::vector<std::string> CheckTemplate(Engine& engine, const std::string& path) {
+std::vector<std::string> CheckTemplate(Engine& engine, const std::string& path,
+                                       const std::function<void(Object& root)>& inspect) {
     std::string err;
     const json* j = engine.resources().LoadJson(path, &err);
     if (!j) return {err};
@@ -268,8 +270,10 @@ std::vector<std::string> CheckTemplate(Engine& engine, const std::string& path) 
     if (o) {
         ctx.root = o;
         for (auto& d : ctx.deferred) d();
+        if (inspect) inspect(*o);
         engine.Destroy(o);
     }
+    CheckReferences(engine.resources(), ctx);
     return ctx.errors;
 }
 
@@ -278,6 +282,7 @@ std::vector<std::string> CheckScene(Engine& engine, const std::string& name) {
     std::vector<std::pair<Object*, bool>> roots;
     BuildScene(engine, name, ctx, roots);
     for (auto& [o, active] : roots) engine.Destroy(o);
+    CheckReferences(engine.resources(), ctx);
     return ctx.errors;
 }
 

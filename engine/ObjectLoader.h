@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -24,8 +25,10 @@ namespace ObjectLoader {
 
 Object* Instantiate(Engine& engine, const TemplateRef& ref, Vec3 position, float rotation, Object* parent);
 bool LoadScene(Engine& engine, const std::string& name);
-// Builds a template or scene without waking it, reports every problem, and removes it again.
-std::vector<std::string> CheckTemplate(Engine& engine, const std::string& path);
+// Builds a template or scene without waking it, reports every problem (a file that a field names and
+// that is not there among them), and removes it again. `inspect` sees the built root before it goes.
+std::vector<std::string> CheckTemplate(Engine& engine, const std::string& path,
+                                       const std::function<void(Object& root)>& inspect = {});
 std::vector<std::string> CheckScene(Engine& engine, const std::string& name);
 
 }  // namespace ObjectLoader

@@ -1,6 +1,7 @@
 #include "engine/Resources.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <fstream>
 
 #include "engine/JsonReader.h"
@@ -87,14 +88,51 @@ std::optional<fs::path> Resources::Resolve(std::string_view relative) const {
     return std::nullopt;
 }
 
-std::optional<std::string> Resources::LoadText(std::string_view relative) const {
-    auto path = Find(relative);
-    if (!path) return std::nullopt;
+std::optional<fs::path> Resources::RegularFile(std::string_view relative, std::string* why) const {
+    auto say = [&](const char* what) {
+        if (why) *why = what;
+        return std::nullopt;
+    };
+    auto file = Follow(relative);
+    if (!file) return say("leaves content/");
+    std::error_code ec;
+    fs::file_status st = fs::status(*file, ec);
+    if (ec && ec.value() == ELOOP) return say("is a link that loops");
+    if (ec || st.type() == fs::file_type::not_found) {
+        bool link = fs::is_symlink(fs::symlink_status(*file, ec));
+        return say(link ? "is a link to nothing" : "does not exist");
+    }
+    switch (st.type()) {
+        case fs::file_type::regular: return fs::path(std::move(*file));
+        case fs::file_type::directory: return say("is a folder, not a file");
+        case fs::file_type::fifo: return say("is a FIFO, not a regular file");
+        case fs::file_type::character:
+        case fs::file_type::block: return say("is a device, not a regular file");
+        case fs::file_type::socket: return say("is a socket, not a regular file");
+        default: return say("is not a regular file");
+    }
+}
+
+std::optional<std::string> Resources::LoadText(std::string_view relative, std::string* why) const {
+    std::string reason;
+    auto path = RegularFile(relative, &reason);
+    if (!path) {
+        if (reason == "leaves content/") LogWarning("refused resource path outside content: " + std::string(relative));
+        if (why) *why = std::move(reason);
+        return std::nullopt;
+    }
     std::ifstream in(*path, std::ios::binary);
-    if (!in) return std::nullopt;
+    if (!in) {
+        if (why) *why = "cannot be read";
+        return std::nullopt;
+    }
     std::string text;
     char chunk[1 << 14];
     while (in.read(chunk, sizeof chunk) || in.gcount() > 0) text.append(chunk, static_cast<size_t>(in.gcount()));
+    if (in.bad()) {
+        if (why) *why = "cannot be read";
+        return std::nullopt;
+    }
     return text;
 }
 
@@ -102,9 +140,10 @@ const nlohmann::json* Resources::LoadJson(std::string_view relative, std::string
     std::string key(relative);
     if (key.size() < 5 || key.compare(key.size() - 5, 5, ".json") != 0) key += ".json";
     if (auto it = cache_.find(key); it != cache_.end()) return it->second.get();
-    auto text = LoadText(key);
+    std::string why;
+    auto text = LoadText(key, &why);
     if (!text) {
-        if (error) *error = key + ": missing or outside content";
+        if (error) *error = key + ": " + (why == "does not exist" ? std::string("missing") : why);
         return nullptr;
     }
     auto parsed = JsonReader::Parse(*text);

@@ -21,8 +21,12 @@ public:
     // Parsed JSON of "<relative>.json" (or of `relative` when it already ends in .json), cached.
     // Null when missing, refused or malformed; `error` says why.
     const nlohmann::json* LoadJson(std::string_view relative, std::string* error = nullptr);
-    // Whole file as bytes; nothing when missing or refused.
-    std::optional<std::string> LoadText(std::string_view relative) const;
+    // The file for a relative path when it is a regular file inside content/ (links followed): the only
+    // kind that is read, as a FIFO would block the reader and a device never end. Otherwise nothing, and
+    // `why` says what is there instead ("does not exist", "leaves content/", "is a link that loops", ...).
+    std::optional<std::filesystem::path> RegularFile(std::string_view relative, std::string* why = nullptr) const;
+    // Whole file as bytes; nothing when missing, refused or not a regular file (`why` says which).
+    std::optional<std::string> LoadText(std::string_view relative, std::string* why = nullptr) const;
     void ClearCache() {
         cache_.clear();
         folders_.clear();

@@ -80,7 +80,7 @@ SDL_Surface* Graphics::Picture(std::string_view path) {
     auto it = pngs_.find(path);
     if (it == pngs_.end()) {
         SDL_Surface* s = nullptr;
-        if (auto file = resources_.Resolve(path)) s = IMG_Load(file->string().c_str());
+        if (auto file = resources_.RegularFile(path)) s = IMG_Load(file->string().c_str());
         if (!s) engine::LogWarning("cannot load picture " + std::string(path) + ": " + IMG_GetError());
         it = pngs_.emplace(std::string(path), s).first;
     }

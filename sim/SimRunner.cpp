@@ -166,9 +166,7 @@ void SimRunner::Run() {
                             (more ? " (and " + std::to_string(more) + " more; lanehold validate lists them)" : ""));
     }
     {
-        auto scene = engine.resources().Resolve("scenes/" + scenario_.scene + ".json");
-        std::error_code ec;
-        if (!scene || !std::filesystem::exists(*scene, ec))
+        if (!engine.resources().RegularFile("scenes/" + scenario_.scene + ".json"))
             throw ScenarioError("field \"scene\": no scene \"" + Shown(scenario_.scene) + "\" in the content");
     }
     if (scenario_.level > static_cast<int>(cat->levels.levels.size()))

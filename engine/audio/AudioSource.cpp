@@ -17,6 +17,7 @@ void AudioSource::Fields(FieldVisitor& v) {
     // A dump names the clip that is set, however it was set.
     if (!v.loading() && clip) clipPath_ = clip->path();
     v("clip", clipPath_)("volume", volume_)("loop", loop)("mute", mute_)("playOnAwake", playOnAwake);
+    v.Refers("clip", clipPath_, FileReference::Kind::Sound);
 }
 
 void AudioSource::Awake() {

@@ -13,6 +13,7 @@ ENGINE_REGISTER_COMPONENT(SkeletonAnimation)
 
 void SkeletonAnimation::Fields(FieldVisitor& v) {
     v("skeleton", skeleton)("animation", animation)("loop", loop)("timeScale", timeScale);
+    v.Refers("skeleton", skeleton, FileReference::Kind::Skeleton);
 }
 
 bool SkeletonAnimation::EnsureLoaded() const {

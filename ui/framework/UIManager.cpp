@@ -81,7 +81,5 @@ engine::Object* UIManager::Canvas(engine::Engine& engine) {
 }
 
 bool UIManager::HasTemplate(engine::Engine& engine, const std::string& path) {
-    auto file = engine.resources().Resolve(path + ".json");
-    std::error_code ec;
-    return file && std::filesystem::exists(*file, ec);
+    return engine.resources().RegularFile(path + ".json").has_value();
 }

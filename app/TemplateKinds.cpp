@@ -1,0 +1,118 @@
+#include "app/TemplateKinds.h"
+
+#include <functional>
+
+#include "battle/ItemDrag.h"
+#include "battle/lane/BaseOder.h"
+#include "battle/lane/Sun.h"
+#include "data/Catalogues.h"
+#include "engine/Engine.h"
+#include "engine/ObjectLoader.h"
+#include "engine/Resources.h"
+#include "engine/physics2d/Collider2D.h"
+#include "engine/skeleton/SkeletonAnimation.h"
+#include "monsters/MonterBase.h"
+#include "plants/BasePlant.h"
+#include "plants/BladeLeaf.h"
+#include "plants/HealPlants.h"
+#include "plants/ShooterPlant.h"
+#include "plants/SunShine.h"
+#include "projectiles/Bullet.h"
+#include "projectiles/BulletBase.h"
+#include "projectiles/BulletMove.h"
+
+namespace {
+
+constexpr size_t kMonsterAnimations = 4;  // idle, attack, walk, death
+
+// What a root lacks, or empty. Looked at on the built template, so a nested root counts too.
+using Need = std::function<std::string(engine::Object& root)>;
+
+struct Kinds {
+    engine::Engine& engine;
+    std::vector<std::string>& problems;
+
+    // Builds `ref` and reports, on `file`/`where`/`field`, what `need` finds missing. A template that
+    // does not build is reported where the templates are checked, not here again.
+    void Check(const engine::TemplateRef& ref, const std::string& file, const std::string& where,
+               const std::string& field, const Need& need) {
+        if (ref.empty() || !engine.resources().RegularFile(ref.path() + ".json")) return;
+        std::string lacking;
+        engine::ObjectLoader::CheckTemplate(engine, ref.path(), [&](engine::Object& root) { lacking = need(root); });
+        engine.Step(0);
+        if (!lacking.empty())
+            problems.push_back(file + ": " + where + ": field \"" + field + "\": template \"" + ref.path() + "\" " +
+                               lacking);
+    }
+};
+
+template <class T>
+bool Has(engine::Object& root) {
+    return root.GetComponent<T>() != nullptr;
+}
+
+std::string Projectile(engine::Object& root) {
+    if (Has<BulletBase>(root) || Has<BulletMove>(root) || Has<Bullet>(root)) return {};
+    return "carries no projectile (BulletBase, BulletMove or Bullet) on its root";
+}
+
+std::string Plant(engine::Object& root, Kinds& kinds, const std::string& file) {
+    auto* plant = root.GetComponent<BasePlant>();
+    std::string lacking;
+    if (!plant) lacking += ", a plant kind";
+    if (!Has<HealPlants>(root)) lacking += ", HealPlants";
+    if (!Has<BaseOder>(root)) lacking += ", BaseOder";
+    // The plant's own templates are checked on its file.
+    if (auto* shooter = dynamic_cast<ShooterPlant*>(plant))
+        kinds.Check(shooter->BulletPrefab, file, root.name, "BulletPrefab", Projectile);
+    if (auto* blade = dynamic_cast<BladeLeaf*>(plant))
+        kinds.Check(blade->BulletPrefabUp, file, root.name, "BulletPrefabUp", Projectile);
+    if (auto* sun = dynamic_cast<SunShine*>(plant))
+        kinds.Check(sun->sunPrefab, file, root.name, "sunPrefab",
+                    [](engine::Object& r) { return Has<Sun>(r) ? std::string() : "carries no Sun on its root"; });
+    return lacking.empty() ? std::string() : "lacks on its root: " + lacking.substr(2);
+}
+
+std::string At(const char* list, size_t i) { return std::string(list) + "[" + std::to_string(i) + "]"; }
+
+}  // namespace
+
+void CheckTemplateKinds(engine::Engine& engine, const Catalogues& c, std::vector<std::string>& problems) {
+    Kinds kinds{engine, problems};
+    for (size_t i = 0; i < c.plants.plants.size(); ++i) {
+        const auto& p = c.plants.plants[i];
+        const std::string w = At("plants", i);
+        kinds.Check(p.plant, Catalogues::kPlantsFile, w, "plant", [](engine::Object& r) {
+            std::string lacking;
+            if (!Has<ItemDrag>(r)) lacking += ", ItemDrag on its root";
+            if (!r.GetComponentInChildren<engine::SkeletonAnimation>(true)) lacking += ", a SkeletonAnimation";
+            if (!Has<engine::Collider2D>(r)) lacking += ", a collider on its root";
+            return lacking.empty() ? lacking : "lacks " + lacking.substr(2) + " (a card's drag figure)";
+        });
+        kinds.Check(p.PlantTemp, Catalogues::kPlantsFile, w, "PlantTemp", [](engine::Object& r) {
+            return Has<BaseOder>(r) ? std::string() : "carries no BaseOder on its root (a card's ghost)";
+        });
+        const std::string file = p.PlantPrefab.path() + ".json";
+        kinds.Check(p.PlantPrefab, Catalogues::kPlantsFile, w, "PlantPrefab",
+                    [&](engine::Object& r) { return Plant(r, kinds, file); });
+    }
+    for (size_t i = 0; i < c.shop.itemsShop.size(); ++i)
+        kinds.Check(c.shop.itemsShop[i].iconDrag, Catalogues::kShopFile, At("itemsShop", i), "iconDrag",
+                    [](engine::Object& r) {
+                        auto* collider = r.GetComponent<engine::Collider2D>();
+                        return collider && collider->isTrigger ? std::string()
+                                                               : "carries no trigger collider on its root (a skill's drag figure)";
+                    });
+    for (size_t i = 0; i < c.monters.monters.size(); ++i)
+        kinds.Check(c.monters.monters[i].prefab, Catalogues::kMontersFile, At("monters", i), "prefab",
+                    [](engine::Object& r) {
+                        auto* m = r.GetComponent<MonterBase>();
+                        if (!m) return std::string();  // the kind of the root is the catalogue rules' to judge
+                        size_t named = 0;
+                        for (auto& a : m->animState) named += !a.empty();
+                        if (m->animState.size() >= kMonsterAnimations && named == m->animState.size()) return std::string();
+                        return "needs the names of " + std::to_string(kMonsterAnimations) +
+                               " animations in MonterBase.animState (idle, attack, walk, death), found " +
+                               std::to_string(named);
+                    });
+}

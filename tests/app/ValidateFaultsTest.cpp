@@ -1,0 +1,167 @@
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <functional>
+#include <string>
+
+#include "../RunCommand.h"
+#include "../TempContent.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using nlohmann::json;
+using Outcome = CommandOutcome;
+
+// One kind of fault put into a copy of the shipped content, and a line `validate` must print for it.
+struct Fault {
+    const char* name;
+    std::function<void(const TempContent&)> spoil;
+    std::string line;  // a part of one output line
+};
+
+void PrintTo(const Fault& f, std::ostream* os) {
+    *os << f.name;
+}
+
+// The first component of `type` in a template file, changed by `change`.
+void EditComponent(const TempContent& c, const std::string& file, const std::string& type,
+                   const std::function<void(json&)>& change) {
+    c.Edit(file, [&](json& j) {
+        for (auto& comp : j["components"])
+            if (comp.value("type", comp.value("component", "")) == type) return change(comp);
+        ADD_FAILURE() << "no " << type << " in " << file;
+    });
+}
+
+void AddComponent(const TempContent& c, const std::string& file, const json& component) {
+    c.Edit(file, [&](json& j) { j["components"].push_back(component); });
+}
+
+const Fault kFaults[] = {
+    // The file system.
+    {"link_to_itself", [](const TempContent& c) { fs::create_symlink("Loop.json", c.dir() / "Prefabs/Loop.json"); },
+     "Prefabs/Loop.json: a link that loops"},
+    {"folder_link_to_its_parent", [](const TempContent& c) { fs::create_directory_symlink("..", c.dir() / "Prefabs/Up"); },
+     "Prefabs/Up: a link that loops"},
+    {"link_out_of_content",
+     [](const TempContent& c) { fs::create_symlink("/etc/hostname", c.dir() / "Prefabs/Out.json"); },
+     "Prefabs/Out.json: a link that leads outside content/"},
+    {"link_to_nothing", [](const TempContent& c) { fs::create_symlink("Gone.json", c.dir() / "sprites/Dangling.json"); },
+     "sprites/Dangling.json: a link to nothing"},
+    {"fifo_for_a_template", [](const TempContent& c) { mkfifo((c.dir() / "Prefabs/Pipe.json").c_str(), 0644); },
+     "Prefabs/Pipe.json: a FIFO where a file should be"},
+    {"fifo_for_a_catalogue",
+     [](const TempContent& c) {
+         fs::remove(c.dir() / "data/shop.json");
+         mkfifo((c.dir() / "data/shop.json").c_str(), 0644);
+     },
+     "data/shop.json: missing"},
+    // References, through links too.
+    {"sprite_of_a_template",
+     [](const TempContent& c) { AddComponent(c, "Prefabs/Sun.json", {{"type", "SpriteRenderer"}, {"sprite", "sprites/Nope"}}); },
+     "Prefabs/Sun.json: Sun SpriteRenderer: field \"sprite\": sprite \"sprites/Nope\" does not exist"},
+    {"skeleton_of_a_template",
+     [](const TempContent& c) {
+         EditComponent(c, "Prefabs/Plants/ArcherFlowerDrag.json", "SkeletonAnimation",
+                       [](json& s) { s["skeleton"] = "skeletons/Nope"; });
+     },
+     "field \"skeleton\": skeleton \"skeletons/Nope\" does not exist"},
+    {"sound_of_a_template",
+     [](const TempContent& c) { AddComponent(c, "Prefabs/Sun.json", {{"type", "AudioSource"}, {"clip", "Sounds/Nope"}}); },
+     "field \"clip\": sound \"Sounds/Nope\" does not exist"},
+    {"template_of_a_template",
+     [](const TempContent& c) {
+         EditComponent(c, "Prefabs/Plants/ArcherFlower.json", "ArcherFlower",
+                       [](json& s) { s["BulletPrefab"] = "Prefabs/Bullets/Nope"; });
+     },
+     "field \"BulletPrefab\": template \"Prefabs/Bullets/Nope\" does not exist"},
+    {"sprite_in_a_skeleton",
+     [](const TempContent& c) {
+         c.Edit("skeletons/plants/PlantDead.json",
+                [](json& j) { j["slots"][0]["attachments"]["burst"]["sprite"] = "sprites/plants/nope"; });
+     },
+     "skeletons/plants/PlantDead.json: slots[0].attachments.burst: field \"sprite\": sprite \"sprites/plants/nope\" "
+     "does not exist"},
+    {"sprite_through_a_link_out",
+     [](const TempContent& c) {
+         fs::create_symlink("/etc/hostname", c.dir() / "sprites/Escape.json");
+         c.Edit("data/plants.json", [](json& j) { j["plants"][2]["icon"] = "sprites/Escape"; });
+     },
+     "data/plants.json: plants[2]: field \"icon\": sprite \"sprites/Escape\" leaves content/"},
+    // Templates of the wrong kind.
+    {"placed_plant_that_is_no_plant",
+     [](const TempContent& c) {
+         c.Edit("data/plants.json", [](json& j) { j["plants"][1]["PlantPrefab"] = "Prefabs/Bullets/ArcherFlowerBullet"; });
+     },
+     "data/plants.json: plants[1]: field \"PlantPrefab\": template \"Prefabs/Bullets/ArcherFlowerBullet\" lacks on its "
+     "root: a plant kind, HealPlants"},
+    {"ghost_without_row_order",
+     [](const TempContent& c) { c.Edit("data/plants.json", [](json& j) { j["plants"][1]["PlantTemp"] = "Prefabs/Placeholder/SkillDrag"; }); },
+     "data/plants.json: plants[1]: field \"PlantTemp\": template \"Prefabs/Placeholder/SkillDrag\" carries no BaseOder"},
+    {"drag_figure_without_ItemDrag",
+     [](const TempContent& c) { c.Edit("data/plants.json", [](json& j) { j["plants"][1]["plant"] = "Prefabs/Sun"; }); },
+     "field \"plant\": template \"Prefabs/Sun\" lacks ItemDrag on its root"},
+    {"projectile_that_is_no_projectile",
+     [](const TempContent& c) {
+         EditComponent(c, "Prefabs/Plants/ArcherFlower.json", "ArcherFlower", [](json& s) { s["BulletPrefab"] = "Prefabs/Sun"; });
+     },
+     "Prefabs/Plants/ArcherFlower.json: ArcherFlower: field \"BulletPrefab\": template \"Prefabs/Sun\" carries no "
+     "projectile"},
+    {"skill_drag_without_trigger",
+     [](const TempContent& c) {
+         c.Edit("data/shop.json", [](json& j) { j["itemsShop"][0]["iconDrag"] = "Prefabs/Plants/ArcherFlowerTemp"; });
+     },
+     "data/shop.json: itemsShop[0]: field \"iconDrag\": template \"Prefabs/Plants/ArcherFlowerTemp\" carries no "
+     "trigger collider"},
+    {"monster_without_animations",
+     [](const TempContent& c) {
+         EditComponent(c, "Prefabs/Monsters/Sprinter.json", "MonterBase", [](json& m) { m["animState"] = json::array(); });
+     },
+     "needs the names of 4 animations in MonterBase.animState (idle, attack, walk, death), found 0"},
+    // What else the game needs.
+    {"ui_template",
+     [](const TempContent& c) { c.Write("UI/Broken.json", R"({"name": "B", "components": [{"type": "NoSuchThing"}]})"); },
+     "UI/Broken.json: B: field \"type\": unknown component \"NoSuchThing\""},
+    {"battle_scene_missing", [](const TempContent& c) { fs::remove(c.dir() / "scenes/GameScene.json"); },
+     "scenes/GameScene.json: the game loads this scene, but it does not exist"},
+    {"no_plants", [](const TempContent& c) { c.WriteJson("data/plants.json", {{"plants", json::array()}}); },
+     "data/plants.json: field \"plants\": no plants"},
+    {"no_monsters",
+     [](const TempContent& c) {
+         c.WriteJson("data/monsters.json", {{"monters", json::array()}});
+     },
+     "data/monsters.json: field \"monters\": no monsters"},
+    {"no_levels", [](const TempContent& c) { c.WriteJson("data/levels.json", {{"levels", json::array()}}); },
+     "data/levels.json: field \"levels\": needs at least 10 levels, found 0"},
+};
+
+class ValidateFaults : public testing::TestWithParam<Fault> {};
+
+TEST_P(ValidateFaults, AreProblemsNamedByPathNeverACrashOrAHang) {
+    TempContent content;
+    GetParam().spoil(content);
+    Outcome r = RunCommand("timeout 20 '" + std::string(LANEHOLD_BINARY) + "' validate '" + content.dir().string() + "'");
+    EXPECT_EQ(r.code, 1) << r.out << r.err;
+    EXPECT_NE(r.out.find(GetParam().line), std::string::npos) << r.out;
+}
+
+INSTANTIATE_TEST_SUITE_P(, ValidateFaults, testing::ValuesIn(kFaults),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// A folder nobody may read. Root reads it anyway, so then the check runs as another user.
+TEST(ValidateFolders, AFolderThatCannotBeReadIsAProblem) {
+    TempContent content;
+    fs::create_directory(content.dir() / "Prefabs/Hidden");
+    content.Write("Prefabs/Hidden/X.json", "{}");
+    fs::permissions(content.dir() / "Prefabs/Hidden", fs::perms::none);
+    std::string as = geteuid() == 0 ? "setpriv --reuid=65534 --regid=65534 --clear-groups " : "";
+    Outcome r = RunCommand(as + "'" + std::string(LANEHOLD_BINARY) + "' validate '" + content.dir().string() + "'");
+    fs::permissions(content.dir() / "Prefabs/Hidden", fs::perms::owner_all);
+    EXPECT_EQ(r.code, 1) << r.out << r.err;
+    EXPECT_NE(r.out.find("Prefabs/Hidden: the folder cannot be read (Permission denied)"), std::string::npos) << r.out;
+}
+
+}  // namespace
