@@ -58,7 +58,9 @@ ContentCheck ContentCheck::Run(const fs::path& dir) {
     if (!check.found) return check;
     QuietLog quiet;
     std::vector<std::string>& problems = check.problems;
-    check.catalogues = Catalogues::Load(dir, problems);
+    // Records are judged as far as they were read: one broken field hides no other problem.
+    std::unique_ptr<Catalogues> read = Catalogues::Read(dir, problems);
+    const bool cataloguesOk = problems.empty();
 
     engine::Engine engine({dir});
     ContentFiles files(dir);
@@ -85,7 +87,8 @@ ContentCheck ContentCheck::Run(const fs::path& dir) {
         std::string file = std::string("scenes/") + scene + ".json", why;
         if (!engine.resources().RegularFile(file, &why)) problems.push_back(file + ": the game loads this scene, but it " + why);
     }
-    if (check.catalogues) CheckTemplateKinds(engine, *check.catalogues, problems);
+    CheckTemplateKinds(engine, *read, problems);
+    if (cataloguesOk) check.catalogues = std::move(read);
     return check;
 }
 

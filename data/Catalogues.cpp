@@ -94,20 +94,34 @@ std::unique_ptr<Catalogues> Catalogues::Load(const std::filesystem::path& conten
     return Load(res, errors);
 }
 
-std::unique_ptr<Catalogues> Catalogues::Load(engine::Resources& res, std::vector<std::string>& errors) {
+namespace {
+
+std::unique_ptr<Catalogues> ReadAll(engine::Resources& res, std::vector<std::string>& errors) {
     auto c = std::make_unique<Catalogues>();
-    size_t before = errors.size();
     LoadedFiles ok;
-    ok.plants = LoadFile(res, kPlantsFile, "plants", c->plants.plants,
+    ok.plants = LoadFile(res, Catalogues::kPlantsFile, "plants", c->plants.plants,
                          {"id", "health", "damage", "delay", "price", "plant", "PlantTemp", "PlantPrefab"}, errors);
-    ok.monters = LoadFile(res, kMontersFile, "monters", c->monters.monters,
+    ok.monters = LoadFile(res, Catalogues::kMontersFile, "monters", c->monters.monters,
                           {"id", "type", "healthBasic", "damageBasic", "delayAttack", "speedBasic", "prefab"}, errors);
-    ok.levels = LoadFile(res, kLevelsFile, "levels", c->levels.levels, {"id", "NumberRow", "listSwamp"}, errors,
+    ok.levels = LoadFile(res, Catalogues::kLevelsFile, "levels", c->levels.levels, {"id", "NumberRow", "listSwamp"}, errors,
                          CheckSwamps);
-    ok.shop = LoadFile(res, kShopFile, "itemsShop", c->shop.itemsShop, {"id", "iconDrag"}, errors);
+    ok.shop = LoadFile(res, Catalogues::kShopFile, "itemsShop", c->shop.itemsShop, {"id", "iconDrag"}, errors);
     CheckCatalogueRules(*c, ok, res, errors);
+    return c;
+}
+
+}  // namespace
+
+std::unique_ptr<Catalogues> Catalogues::Load(engine::Resources& res, std::vector<std::string>& errors) {
+    size_t before = errors.size();
+    auto c = ReadAll(res, errors);
     if (errors.size() != before) return nullptr;
     return c;
+}
+
+std::unique_ptr<Catalogues> Catalogues::Read(const std::filesystem::path& contentDir, std::vector<std::string>& errors) {
+    engine::Resources res(contentDir);
+    return ReadAll(res, errors);
 }
 
 namespace {

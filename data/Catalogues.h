@@ -33,6 +33,9 @@ public:
     static std::unique_ptr<Catalogues> Load(const std::filesystem::path& contentDir, std::vector<std::string>& errors);
     // The same, reading through `files`: the templates it checks stay parsed in its cache.
     static std::unique_ptr<Catalogues> Load(engine::Resources& files, std::vector<std::string>& errors);
+    // The same checks, but the records come back as far as they were read even when there are
+    // problems: the validator judges the rest of them too.
+    static std::unique_ptr<Catalogues> Read(const std::filesystem::path& contentDir, std::vector<std::string>& errors);
 
     // The catalogues of `engine`'s content, read through its resources at first use (the templates checked
     // then need not be read again when the engine builds them) and kept as long as the engine: an ordering

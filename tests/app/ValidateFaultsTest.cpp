@@ -98,6 +98,14 @@ const Fault kFaults[] = {
      },
      "data/plants.json: plants[1]: field \"PlantPrefab\": template \"Prefabs/Bullets/ArcherFlowerBullet\" lacks on its "
      "root: a plant kind, HealPlants"},
+    {"unknown_field_beside_a_wrong_kind",
+     [](const TempContent& c) {
+         c.Edit("data/plants.json", [](json& j) {
+             j["plants"][0]["colour"] = "red";
+             j["plants"][1]["PlantPrefab"] = "Prefabs/Bullets/ArcherFlowerBullet";
+         });
+     },
+     "data/plants.json: plants[1]: field \"PlantPrefab\": template \"Prefabs/Bullets/ArcherFlowerBullet\" lacks"},
     {"ghost_without_row_order",
      [](const TempContent& c) { c.Edit("data/plants.json", [](json& j) { j["plants"][1]["PlantTemp"] = "Prefabs/Placeholder/SkillDrag"; }); },
      "data/plants.json: plants[1]: field \"PlantTemp\": template \"Prefabs/Placeholder/SkillDrag\" carries no BaseOder"},
