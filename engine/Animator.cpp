@@ -5,6 +5,7 @@
 
 #include "engine/ComponentRegistry.h"
 #include "engine/Engine.h"
+#include "engine/TimeReached.h"
 #include "engine/render/Renderer.h"
 #include "engine/skeleton/SkeletonAnimation.h"
 
@@ -79,10 +80,9 @@ std::vector<Key> ToKeys(const std::vector<Animator::ClipKey>& keys) {
 void Animator::Update() {
     if (playing_ < 0) return;
     const Motion& m = motions[static_cast<size_t>(playing_)];
-    elapsed_ += m.unscaled ? engine().unscaledDeltaTime() : engine().deltaTime();
-    // Frame times summed in floats land a hair short of the duration: that counts as done.
-    bool done = !(m.duration > 0 && elapsed_ + 1e-5f < m.duration);
-    float t = done ? 1.0f : elapsed_ / m.duration;
+    elapsed_ += m.unscaled ? engine().preciseUnscaledDeltaTime() : engine().preciseDeltaTime();
+    bool done = !(m.duration > 0 && !Reached(elapsed_, m.duration));
+    float t = done ? 1.0f : static_cast<float>(elapsed_ / m.duration);
     float k = EaseValue(m.ease, t);
     Transform& tr = transform();
     Vec3 position = m.move ? fromPosition_ + (m.position - fromPosition_) * k : tr.localPosition;
@@ -91,7 +91,8 @@ void Animator::Update() {
     float alpha = m.fade ? fromAlpha_ + (m.alpha - fromAlpha_) * k : alpha_;
     bool clip = !m.positionKeys.empty() || !m.rotationKeys.empty() || !m.scaleKeys.empty() || !m.alphaKeys.empty();
     if (clip) {
-        float at = m.duration > 0 ? (m.loop ? std::fmod(elapsed_, m.duration) : std::min(elapsed_, m.duration)) : 0;
+        const double d = m.duration;
+        float at = d > 0 ? static_cast<float>(m.loop ? std::fmod(elapsed_, d) : std::min(elapsed_, d)) : 0;
         Vec3 basePosition = m.move ? position : fromPosition_;
         Vec2 baseScale = m.scaleTo ? scale : fromScale_;
         float baseRotation = m.rotateTo ? rotation : fromRotation_, baseAlpha = m.fade ? alpha : fromAlpha_;

@@ -74,7 +74,7 @@ private:
     void ApplyAlpha(float alpha);
 
     int playing_ = -1;
-    float elapsed_ = 0;
+    double elapsed_ = 0;
     Vec3 fromPosition_;
     Vec2 fromScale_;
     float fromRotation_ = 0, fromAlpha_ = 1, alpha_ = 1;

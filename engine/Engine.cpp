@@ -10,6 +10,7 @@
 #include "engine/Random.h"
 #include "engine/Resources.h"
 #include "engine/TemplateCache.h"
+#include "engine/TimeReached.h"
 #include "engine/audio/Audio.h"
 #include "engine/physics2d/Physics2D.h"
 #include "engine/tween/TweenManager.h"
@@ -156,7 +157,7 @@ void Engine::DeactivateTree(Object& root) {
 void Engine::Destroy(Object* object, double delay) {
     if (!object || object->removed_) return;
     if (delay > 0) {
-        delayed_.push_back({ObjRef(object), time_ + delay});
+        delayed_.push_back({ObjRef(object), DueAt(time(), delay)});
         return;
     }
     if (object->destroyPending_) return;
@@ -184,18 +185,20 @@ Object* Engine::Find(std::string_view path) const {
     return nullptr;
 }
 
-void Engine::Step(float dt) {
-    unscaledDeltaTime_ = dt;
-    deltaTime_ = dt * timeScale;
-    time_ += deltaTime_;
-    unscaledTime_ += dt;
+void Engine::Step(double dt) {
+    unscaledDeltaTime_ = static_cast<float>(dt);
+    deltaTime_ = unscaledDeltaTime_ * timeScale;
+    preciseUnscaledDeltaTime_ = dt;
+    preciseDeltaTime_ = dt * timeScale;
+    time_.Advance(preciseDeltaTime_);
+    unscaledTime_.Advance(dt);
     ++frame_;
     physics_->Step();
     // After the physics step, so that pointer picking sees the colliders where this frame has them.
     ui_->BeginFrame();
     RunStartsAndUpdates();
     RunRoutines();
-    tweens_->Update(deltaTime_, unscaledDeltaTime_);
+    tweens_->Update(preciseDeltaTime_, preciseUnscaledDeltaTime_);
     RunDestruction();
     if (!pendingScene_.empty()) {
         std::string name = std::move(pendingScene_);
@@ -285,7 +288,7 @@ void Engine::Resume(RoutineEntry& e) {
     e.kind = p.kind;
     e.suspendFrame = frame_;
     double seconds = std::isnan(p.seconds) ? 0 : p.seconds;  // a wait of no number lasts one frame
-    e.wakeAt = (p.kind == WaitKind::Realtime ? unscaledTime_ : time_) + seconds;
+    e.wakeAt = DueAt(p.kind == WaitKind::Realtime ? unscaledTime() : time(), seconds);
     Enqueue(e);
 }
 
@@ -353,8 +356,6 @@ void Engine::StopRoutines(Component* owner) {
 }
 
 void Engine::RunRoutines() {
-    // Tolerance for sums of float frame times that land a hair below the target.
-    constexpr double kEpsilon = 1e-7;
     due_.clear();
     for (size_t i = 0; i < nextFrame_.size();) {
         RoutineEntry* e = nextFrame_[i];
@@ -366,8 +367,9 @@ void Engine::RunRoutines() {
         due_.push_back(e);
     }
     size_t taken = due_.size();
-    for (auto [timers, now] : {std::pair{&scaledTimers_, time_}, std::pair{&realtimeTimers_, unscaledTime_}})
-        while (!timers->empty() && timers->Top()->wakeAt <= now + kEpsilon) {
+    const double scaledNow = time(), realNow = unscaledTime();
+    for (auto [timers, now] : {std::pair{&scaledTimers_, scaledNow}, std::pair{&realtimeTimers_, realNow}})
+        while (!timers->empty() && timers->Top()->wakeAt <= now) {
             RoutineEntry* e = timers->Top();
             Dequeue(*e);
             due_.push_back(e);
@@ -397,7 +399,7 @@ void Engine::RunDestruction() {
         std::vector<Delayed> due;
         std::erase_if(delayed_, [&](const Delayed& d) {
             if (!d.object) return true;
-            if (d.at <= time_ + 1e-7) {
+            if (d.at <= time()) {
                 due.push_back(d);
                 return true;
             }

@@ -13,6 +13,7 @@
 #include "engine/Object.h"
 #include "engine/Routine.h"
 #include "engine/RoutineTimers.h"
+#include "engine/TimeCounter.h"
 
 namespace engine {
 
@@ -34,7 +35,7 @@ struct RoutineEntry {
     Component* owner = nullptr;
     Routine::Handle handle;
     WaitKind kind = WaitKind::NextFrame;
-    double wakeAt = 0;
+    double wakeAt = 0;  // the earliest clock reading at which its wait counts as over
     uint64_t suspendFrame = 0;
     bool dead = false;
     bool running = false;
@@ -57,14 +58,18 @@ public:
     Engine(const Engine&) = delete;
     Engine& operator=(const Engine&) = delete;
 
-    void Step(float dt);
+    void Step(double dt);
 
-    // Time. timeScale 0 freezes scaled waits, movement and per-frame timers.
+    // Time. timeScale 0 freezes scaled waits, movement and per-frame timers. The float frame times serve
+    // movement; timers that add frames up take the double ones and compare with Reached (TimeReached.h),
+    // so that they end on the frame their time names.
     float timeScale = 1;
     float deltaTime() const { return deltaTime_; }
     float unscaledDeltaTime() const { return unscaledDeltaTime_; }
-    double time() const { return time_; }
-    double unscaledTime() const { return unscaledTime_; }
+    double preciseDeltaTime() const { return preciseDeltaTime_; }
+    double preciseUnscaledDeltaTime() const { return preciseUnscaledDeltaTime_; }
+    double time() const { return time_.now(); }
+    double unscaledTime() const { return unscaledTime_.now(); }
     uint64_t frameCount() const { return frame_; }
 
     // Objects.
@@ -158,7 +163,8 @@ private:
 
     Config config_;
     float deltaTime_ = 0, unscaledDeltaTime_ = 0;
-    double time_ = 0, unscaledTime_ = 0;
+    double preciseDeltaTime_ = 0, preciseUnscaledDeltaTime_ = 0;
+    TimeCounter time_, unscaledTime_;
     uint64_t frame_ = 0;
     uint64_t nextSerial_ = 1;
     uint64_t nextRoutineId_ = 1;
@@ -178,7 +184,7 @@ private:
     std::vector<Object*> destroyQueue_;
     struct Delayed {
         ObjRef object;
-        double at;
+        double at;  // as RoutineEntry::wakeAt
     };
     std::vector<Delayed> delayed_;
     std::vector<ObjRef> keptAcrossLoads_;

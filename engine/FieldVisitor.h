@@ -152,6 +152,10 @@ private:
         if (j.is_number()) v = j.get<float>();
         else Fail(f, std::string("expected a number, found ") + TypeOf(j));
     }
+    void Load(const json& j, double& v, const std::string& f) {
+        if (j.is_number()) v = j.get<double>();
+        else Fail(f, std::string("expected a number, found ") + TypeOf(j));
+    }
     void Load(const json& j, bool& v, const std::string& f) {
         if (j.is_boolean()) v = j.get<bool>();
         else Fail(f, std::string("expected true or false, found ") + TypeOf(j));

@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "engine/Clock.h"
+#include "engine/TimeReached.h"
 
 namespace engine {
 
@@ -16,10 +17,11 @@ class FixedClock : public Clock {
         seconds_ = t.Seconds();
         fraction_ = 0;
     }
-    // Fractions of a second add up; negative steps go back.
+    // Fractions of a second add up; negative steps go back. A sum of frame times a hair short of the
+    // next second has reached it.
     void Advance(double seconds) {
         fraction_ += seconds;
-        double whole = std::floor(fraction_);
+        double whole = std::floor(fraction_ + TimeSlack(1));
         seconds_ += static_cast<int64_t>(whole);
         fraction_ -= whole;
     }

@@ -127,7 +127,7 @@ int GameWindow::Run(engine::Engine& engine) {
         last = now;
         for (auto& f : beforeStep) f(static_cast<float>(dt));
         Uint64 t0 = SDL_GetPerformanceCounter();
-        engine.Step(static_cast<float>(dt));
+        engine.Step(dt);
         Uint64 t1 = SDL_GetPerformanceCounter();
         DrawFrame(engine);
         bool last_frame = shooting && static_cast<double>(frames + 1) * fixed >= options_.at - 1e-9;

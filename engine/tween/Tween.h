@@ -38,7 +38,7 @@ public:
     bool IsActive() const { return core_ && !core_->killed(); }
     bool IsPlaying() const { return IsActive() && !core_->paused(); }
     float Duration() const { return core_ ? core_->LoopsDuration() : 0; }
-    float Elapsed() const { return core_ ? core_->elapsed() : 0; }
+    double Elapsed() const { return core_ ? core_->elapsed() : 0; }
     const std::shared_ptr<TweenBase>& core() const { return core_; }
     bool empty() const { return !core_; }
 

@@ -1,14 +1,15 @@
 #include "engine/tween/TweenBase.h"
 
+#include <algorithm>
 #include <cmath>
+
+#include "engine/TimeReached.h"
 
 namespace engine {
 
 namespace {
 // An endless loop of a very short tween must not spin through thousands of loops in one frame.
 constexpr int kMaxLoopsPerStep = 64;
-// Sums of float frame times land a hair short of the end; within this a tween counts as finished.
-constexpr float kEndTolerance = 1e-5f;
 }  // namespace
 
 float TweenBase::LoopsDuration() const { return Duration() * static_cast<float>(loops < 1 ? 1 : loops); }
@@ -30,17 +31,17 @@ void TweenBase::Fire(const Callback& cb) {
     copy();
 }
 
-void TweenBase::Advance(float dt) {
+void TweenBase::Advance(double dt) {
     if (killed_ || paused_) return;
     if (TargetGone()) {
         Kill();
         return;
     }
     dt *= timeScale;
-    if (delayElapsed_ < delay) {
+    if (!Reached(delayElapsed_, delay)) {
         delayElapsed_ += dt;
-        if (delayElapsed_ < delay) return;
-        dt = delayElapsed_ - delay;
+        if (!Reached(delayElapsed_, delay)) return;
+        dt = std::max(0.0, delayElapsed_ - delay);
     }
     Goto(elapsed_ + dt, true);
     if (completed_ && !killed_) Kill();
@@ -51,7 +52,7 @@ void TweenBase::RenderLoop(int loop, float local, bool fire) {
     Render(backwards ? Duration() - local : local, fire);
 }
 
-void TweenBase::Goto(float t, bool fire) {
+void TweenBase::Goto(double t, bool fire) {
     if (killed_) return;
     if (!(t > 0)) t = 0;
     const float d = Duration();
@@ -65,16 +66,17 @@ void TweenBase::Goto(float t, bool fire) {
         loop = endless ? 0 : count - 1;
         local = d;
         done = !endless;
-    } else if (!endless && t + kEndTolerance >= d * static_cast<float>(count)) {
-        t = d * static_cast<float>(count);
+    } else if (!endless && Reached(t, static_cast<double>(d) * count)) {
+        t = static_cast<double>(d) * count;
         loop = count - 1;
         local = d;
         done = true;
     } else {
-        double whole = std::floor(static_cast<double>(t) / d);
+        double whole = std::floor(t / d);
+        if (Reached(t, (whole + 1) * d)) whole += 1;  // at a loop's end by the sum of frame times
         loop = whole > 2e9 ? 2000000000 : static_cast<int>(whole);
-        local = t - static_cast<float>(loop) * d;
-        if (local > d) local = d;
+        const double into = t - static_cast<double>(loop) * d;
+        local = static_cast<float>(std::clamp(into, 0.0, static_cast<double>(d)));
     }
 
     if (fire && !started_) {

@@ -43,7 +43,7 @@ public:
     bool completed() const { return completed_; }
     bool started() const { return started_; }
     bool nested() const { return parent_ != nullptr; }
-    float elapsed() const { return elapsed_; }
+    double elapsed() const { return elapsed_; }
     void SetPaused(bool paused) { paused_ = paused; }
 
     // The object whose parts this tween changes; once it is gone the tween stops without calling back.
@@ -52,9 +52,9 @@ public:
     bool TargetGone() const;
 
     // Advances a free-standing tween by this frame's time (already picked scaled or unscaled).
-    void Advance(float dt);
+    void Advance(double dt);
     // Places the tween `t` seconds after its delay, loops included; `fire` runs the callbacks crossed.
-    void Goto(float t, bool fire);
+    void Goto(double t, bool fire);
     // Stops for good; with `complete`, first jumps to the end (running the callbacks on the way).
     void Kill(bool complete = false);
 
@@ -83,8 +83,8 @@ private:
     bool started_ = false;
     bool completed_ = false;
     bool rendered_ = false;
-    float delayElapsed_ = 0;
-    float elapsed_ = 0;
+    double delayElapsed_ = 0;
+    double elapsed_ = 0;
     int loop_ = 0;
 };
 

@@ -14,7 +14,7 @@ void TweenManager::Add(const std::shared_ptr<TweenBase>& t) {
     tweens_.push_back(t);
 }
 
-void TweenManager::Update(float scaledDt, float unscaledDt) {
+void TweenManager::Update(double scaledDt, double unscaledDt) {
     const uint64_t frame = engine_.frameCount();
     Busy busy(*this);
     // Walks the tweens present now; callbacks may add more, which wait for the next frame.

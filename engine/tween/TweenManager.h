@@ -21,7 +21,7 @@ public:
 
     void Add(const std::shared_ptr<TweenBase>& tween);
     // Scaled tweens move by `scaledDt`, unscaled ones by `unscaledDt`.
-    void Update(float scaledDt, float unscaledDt);
+    void Update(double scaledDt, double unscaledDt);
 
     // Each returns how many tweens it touched.
     int Pause(std::string_view tag);

@@ -143,6 +143,14 @@ public:
         co_await WaitRealtime(seconds);
         log.push_back({"real", engine().frameCount()});
     }
+    // Waits of a float length, like the game's duration fields, one after the other.
+    std::vector<uint64_t> ends;
+    Routine Chain(float seconds, int times) {
+        for (int i = 0; i < times; ++i) {
+            co_await Wait(seconds);
+            ends.push_back(engine().frameCount());
+        }
+    }
 };
 
 TEST_F(EngineCore, ScaledWaitsCountFramesAndFreezeAtTimeScaleZero) {
@@ -166,6 +174,63 @@ TEST_F(EngineCore, ScaledWaitsCountFramesAndFreezeAtTimeScaleZero) {
     engine.timeScale = 1;
     for (int i = 0; i < 30; ++i) engine.Step(kDt);
     EXPECT_EQ(w->log.back().first, "paused<");
+}
+
+struct ExactWait {
+    double dt;
+    float seconds;
+    uint64_t frames;  // from the frame a wait starts to the first frame whose time reaches its end
+};
+
+class ExactWaits : public ::testing::TestWithParam<ExactWait> {};
+
+// Back to back, each wait counts from the frame the last one ended on; where the waits are whole numbers
+// of frames nothing is left over to add up, however long the chain.
+TEST_P(ExactWaits, EndOnTheFirstFrameThatReachesThemWithoutDrift) {
+    const ExactWait c = GetParam();
+    Engine engine{{std::filesystem::temp_directory_path()}};
+    auto* w = engine.CreateObject("w")->AddComponent<Waiter>();
+    constexpr int kTimes = 40;
+    w->StartRoutine(w->Chain(c.seconds, kTimes));
+    Object* doomed = engine.CreateObject("doomed");
+    ObjRef ref(doomed);
+    engine.Destroy(doomed, c.seconds);
+    for (uint64_t f = 1; f < c.frames; ++f) engine.Step(c.dt);
+    EXPECT_TRUE(ref);
+    engine.Step(c.dt);
+    EXPECT_FALSE(ref);
+    while (w->ends.size() < kTimes && engine.frameCount() < 2 * kTimes * c.frames) engine.Step(c.dt);
+    ASSERT_EQ(w->ends.size(), static_cast<size_t>(kTimes));
+    for (int i = 0; i < kTimes; ++i) EXPECT_EQ(w->ends[i], (i + 1) * c.frames) << "wait " << i;
+    EXPECT_NEAR(engine.time(), static_cast<double>(kTimes * c.frames) * c.dt, 1e-9);
+}
+
+INSTANTIATE_TEST_SUITE_P(, ExactWaits,
+                         testing::Values(ExactWait{1.0 / 60, 0.2f, 12}, ExactWait{1.0 / 60, 2.6f, 156},
+                                         ExactWait{1.0 / 64, 2.5f, 160}, ExactWait{1.0 / 64, 0.2f, 13},
+                                         ExactWait{0.01, 1.2f, 120}, ExactWait{0.01, 0.32f, 32},
+                                         ExactWait{0.02, 2.6f, 130}, ExactWait{0.02, 0.55f, 28},
+                                         ExactWait{0.1, 0.25f, 3}));
+
+// A time scale that changes, real-time waits beside scaled ones, and frames of changing length (the
+// window's) still end each wait on the frame that reaches it.
+TEST_F(EngineCore, WaitsStayExactAcrossTimeScaleChangesAndUnevenFrames) {
+    auto* w = engine.CreateObject("w")->AddComponent<Waiter>();
+    w->StartRoutine(w->Run(1.0, "scaled"));
+    w->StartRoutine(w->Real(0.6));
+    for (int i = 0; i < 50; ++i) engine.Step(0.01);
+    engine.timeScale = 0.5f;  // the half second left now takes 100 frames
+    for (int i = 0; i < 99; ++i) engine.Step(0.01);
+    EXPECT_EQ(w->log.back(), (std::pair<std::string, uint64_t>{"real", 60}));
+    engine.Step(0.01);
+    EXPECT_EQ(w->log.back(), (std::pair<std::string, uint64_t>{"scaled<", 150}));
+
+    engine.timeScale = 1;
+    w->StartRoutine(w->Run(0.3, "uneven"));
+    for (int i = 0; i < 19; ++i) engine.Step(i % 2 ? 0.02 : 0.01);
+    EXPECT_EQ(w->log.back().first, "uneven>");
+    engine.Step(0.02);  // 0.01 + 0.02 ten times over
+    EXPECT_EQ(w->log.back(), (std::pair<std::string, uint64_t>{"uneven<", 170}));
 }
 
 TEST_F(EngineCore, RoutinesEndWithTheirComponentAndCanBeStopped) {

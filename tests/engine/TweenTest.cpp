@@ -206,6 +206,36 @@ TEST_F(Tweens, LoopsRestartYoyoAndEndless) {
     }
 }
 
+// Delays, loop ends and the end itself come on the frame whose time reaches them, also after thousands
+// of frames whose length is no binary fraction.
+TEST_F(Tweens, DelayLoopsAndEndFallOnTheFramesTheyName) {
+    struct Case {
+        double dt;
+        float delay, duration;
+        int loops;
+        std::vector<uint64_t> stepFrames;  // frames that complete a loop, the last one completing the tween
+    } cases[] = {
+        {0.01, 2.5f, 10, 1, {1250}},
+        {0.02, 0, 0.3f, 4, {15, 30, 45, 60}},
+        {1.0 / 60, 1.2f, 0.7f, 3, {114, 156, 198}},
+        {1.0 / 64, 0.25f, 12.5f, 1, {816}},
+    };
+    for (const Case& c : cases) {
+        Engine e{{std::filesystem::temp_directory_path()}};
+        Object* o = e.CreateObject("o");
+        std::vector<uint64_t> steps;
+        uint64_t completed = 0;
+        tweens::Scale(o->transform, 2, c.duration)
+            .SetDelay(c.delay)
+            .SetLoops(c.loops, LoopType::Restart)
+            .OnStepComplete([&] { steps.push_back(e.frameCount()); })
+            .OnComplete([&] { completed = e.frameCount(); });
+        for (uint64_t f = 0; f < c.stepFrames.back() + 5; ++f) e.Step(c.dt);
+        EXPECT_EQ(steps, c.stepFrames) << "dt " << c.dt;
+        EXPECT_EQ(completed, c.stepFrames.back()) << "dt " << c.dt;
+    }
+}
+
 TEST_F(Tweens, PauseAndResumeByTagAlsoAtTimeScaleZero) {
     Object* other = engine.CreateObject("other");
     tweens::Scale(obj->transform, 2, 1).SetEase(Ease::Linear).SetLoops(-1, LoopType::Yoyo).SetUnscaled().SetTag("btnAnime");
