@@ -228,8 +228,8 @@ void SimRunner::Run() {
             break;
         }
         if (autoplayer) autoplayer->Tick();
-        engine.Step(static_cast<float>(scenario_.dt));
-        clock.Advance(static_cast<float>(scenario_.dt));
+        engine.Step(scenario_.dt);
+        clock.Advance(scenario_.dt);
         if (engine.sceneName() != scene) {
             scene = engine.sceneName();
             Emit("scene", {{"name", scene}});

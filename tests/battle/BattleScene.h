@@ -38,9 +38,10 @@ struct BattleScene {
     void SetNumberRow(int level, int rows) {
         content.Edit("data/levels.json", [&](nlohmann::json& j) { j["levels"][level - 1]["NumberRow"] = rows; });
     }
-    // Steps frames of 1/60 s until the unscaled clock reaches `t`.
+    double dt = 1.0 / 60;  // seconds per frame
+    // Steps frames of `dt` until the unscaled clock reaches `t`.
     void RunUntil(double t) {
-        while (engine->unscaledTime() + 1e-9 < t) engine->Step(1.0f / 60);
+        while (engine->unscaledTime() + 1e-9 < t) engine->Step(dt);
     }
     bool Logged(const std::string& line) const {
         for (auto& l : logs)

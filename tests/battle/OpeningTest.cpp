@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <set>
 
@@ -17,8 +18,26 @@ std::vector<Sun*> Suns(engine::Engine& e) {
     return out;
 }
 
-TEST(Opening, CannonsAppearOneByOneFromSixAndAHalfSecondsAfterPlay) {
+struct FrameTime {
+    double dt;
+    int cannonGap;  // frames from one cannon to the next: the first frame to reach 0.2 s
+};
+
+class OpeningAt : public testing::TestWithParam<FrameTime> {
+protected:
     BattleScene b;
+    // Runs to the frame before `seconds`, where `before` holds, then to `seconds`, where `at` holds.
+    template <class F>
+    void Around(double seconds, F count, int before, int at) {
+        b.RunUntil(seconds - b.dt);
+        EXPECT_EQ(count(), before) << "the frame before " << seconds << " s";
+        b.RunUntil(seconds);
+        EXPECT_EQ(count(), at) << "at " << seconds << " s";
+    }
+};
+
+TEST_P(OpeningAt, CannonsAppearOneByOneFromSixAndAHalfSecondsAfterPlay) {
+    b.dt = GetParam().dt;
     GameScene& scene = b.Load();
     scene.StartGame({0, 1, 2, 3, 4}, {});
     auto shown = [&] {
@@ -26,17 +45,29 @@ TEST(Opening, CannonsAppearOneByOneFromSixAndAHalfSecondsAfterPlay) {
         for (auto& c : scene.CanonList) n += c->activeSelf();
         return n;
     };
-    b.RunUntil(6.48);  // the frame before
-    EXPECT_EQ(shown(), 0);
-    b.RunUntil(6.5);
-    EXPECT_EQ(shown(), 1);
-    b.RunUntil(6.9);
-    EXPECT_EQ(shown(), 3);
-    b.RunUntil(7.3);
-    EXPECT_EQ(shown(), 5);
+    // Each 0.2 s counts from the frame of the cannon before.
+    for (int i = 0; i < 5; ++i) Around(6.5 + i * GetParam().cannonGap * b.dt, shown, i, i + 1);
     for (size_t i = 0; i < scene.CanonList.size(); ++i)
         EXPECT_EQ(scene.CanonList[i]->GetComponent<BaseOder>()->row, static_cast<int>(i));
 }
+
+TEST_P(OpeningAt, TheHudShowsAtSevenSecondsAndSkySunsFallFromSeventeenOneEveryFive) {
+    b.dt = GetParam().dt;
+    GameScene& scene = b.Load();
+    scene.StartGame({0, 1, 2, 3, 4}, {});
+    auto huds = [&] { return static_cast<int>(std::count(b.logs.begin(), b.logs.end(), "初始化游戏UI内容")); };
+    Around(7, huds, 0, 1);
+    auto suns = [&] { return static_cast<int>(Suns(*b.engine).size()); };
+    Around(17, suns, 0, 1);
+    Around(22, suns, 1, 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(, OpeningAt,
+                         testing::Values(FrameTime{1.0 / 60, 12}, FrameTime{1.0 / 64, 13},
+                                         FrameTime{0.01, 20}, FrameTime{0.02, 10}),
+                         [](const testing::TestParamInfo<FrameTime>& i) {
+                             return "dt" + std::to_string(static_cast<int>(std::lround(1 / i.param.dt)));
+                         });
 
 TEST(Opening, TheCameraPansOverPreviewFiguresThatStayEightSeconds) {
     BattleScene b;
@@ -87,20 +118,6 @@ TEST(Opening, PlantSlotsGetTheChosenRecordsAndTheRestAreHidden) {
     EXPECT_TRUE(scene.plantSeleted[1]->activeSelf());
     EXPECT_FALSE(scene.plantSeleted[2]->activeSelf());
     EXPECT_TRUE(b.Logged("加载选择的植物数量:5"));
-}
-
-TEST(Opening, TheFirstSkySunFallsSeventeenSecondsAfterPlayThenOneEveryFive) {
-    BattleScene b;
-    GameScene& scene = b.Load();
-    scene.StartGame({0, 1, 2, 3, 4}, {});
-    b.RunUntil(16.98);
-    EXPECT_TRUE(Suns(*b.engine).empty());
-    b.RunUntil(17.0);
-    ASSERT_EQ(Suns(*b.engine).size(), 1u);
-    b.RunUntil(21.98);
-    EXPECT_EQ(Suns(*b.engine).size(), 1u);
-    b.RunUntil(22.0);
-    EXPECT_EQ(Suns(*b.engine).size(), 2u);
 }
 
 TEST(Opening, SkySunsLandInEveryLaneBandEvenWhenOnlyTheMiddleLaneIsOpen) {

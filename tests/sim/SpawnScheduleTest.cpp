@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <set>
 
 #include "SimHarness.h"
@@ -47,6 +48,51 @@ TEST(SpawnSchedule, TheWaveBarFallsByEachEntryButTheLast) {
     EXPECT_EQ(bars, (std::vector<std::string>{"GamePanel wave bar 0.8000", "GamePanel wave bar 0.5000"}));
     EXPECT_EQ(h.Only(lines, "spawn").size(), 3u);
 }
+
+struct ScheduleCase {
+    double dt;
+    bool wholeFrames;  // the play time and every lastTime of level 6 are whole numbers of these frames
+};
+
+class Level6Schedule : public testing::TestWithParam<ScheduleCase> {};
+
+// Level 6 as shipped, played at each frame time. Play is pressed on the first frame that reaches 7.3 s;
+// an entry waits its lastTime from the frame the entry before it spawned on and spawns on the first
+// frame that reaches that. Where all these are whole numbers of frames, the list keeps to play + 12 s +
+// the sum of the lastTimes so far, to its end.
+TEST_P(Level6Schedule, EachEntrySpawnsOnTheFirstFrameThatReachesItsTime) {
+    const double dt = GetParam().dt;
+    constexpr double kPlay = 7.3;
+    SimHarness h;
+    const json levels = h.content.Read("data/levels.json");
+    std::vector<double> waits;
+    for (auto& e : levels["levels"][5]["listSwamp"]) waits.push_back(e["lastTime"]);
+    ASSERT_GT(waits.size(), 20u);
+    double named = kPlay + 12;
+    for (double w : waits) named += w;
+    auto lines = h.Run(StartAt(kPlay, {{"level", 6}, {"dt", dt}, {"until", {{"time", named + 1}}}}));
+    auto spawns = h.Only(lines, "spawn");
+    ASSERT_EQ(spawns.size(), waits.size());
+    auto framesFor = [dt](double seconds) { return static_cast<long>(std::ceil(seconds / dt - 1e-6)); };
+    long frame = framesFor(kPlay) + framesFor(12);
+    named = kPlay + 12;
+    for (size_t i = 0; i < waits.size(); ++i) {
+        double t = spawns[i]["t"].get<double>();
+        frame += framesFor(waits[i]);
+        named += waits[i];
+        EXPECT_EQ(std::lround(t / dt), frame) << "entry " << i;  // t is printed to 4 decimals
+        if (GetParam().wholeFrames) {
+            EXPECT_NEAR(t, named, 1e-4) << "entry " << i;
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(, Level6Schedule,
+                         testing::Values(ScheduleCase{1.0 / 60, true}, ScheduleCase{1.0 / 64, false},
+                                         ScheduleCase{0.01, true}, ScheduleCase{0.02, true}),
+                         [](const testing::TestParamInfo<ScheduleCase>& i) {
+                             return "dt" + std::to_string(static_cast<int>(std::lround(1 / i.param.dt)));
+                         });
 
 struct LaneCase {
     int numberRow;
