@@ -8,6 +8,7 @@
 #include "engine/ComponentRegistry.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
+#include "engine/TimeReached.h"
 #include "engine/physics2d/BoxCollider2D.h"
 #include "monsters/MonterHealth.h"
 #include "monsters/Movement.h"
@@ -87,10 +88,10 @@ void MonterBase::Update() {
         if (auto* movement = gameObject().GetComponent<Movement>()) movement->IsMove(false);
     }
     if (state != MonterState::Idle || checkHit) return;
-    timer += engine().deltaTime();
+    timer += engine().preciseDeltaTime();
     if (!FindTarget()) {
         Walk();
-    } else if (timer > timeLoad) {
+    } else if (engine::Passed(timer, timeLoad)) {
         checkHit = true;
         MakeHit();
     }

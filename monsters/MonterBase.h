@@ -43,7 +43,7 @@ public:
     int damage = 0;
     int damageBase = 0;
     bool checkHit = false;
-    float timer = 0;
+    double timer = 0;  // frames add up in double, so a reload ends on the frame it names
     float timeAttackAnimation = 0;
     float timeHitEffect = 0;
     DataMonter::Monter data;

@@ -35,7 +35,7 @@ public:
     int damagePerShootBase = 0;
     // Read in every frame by the kinds that shoot: last, next to their own fields.
     float timeReload = 1;
-    float timer = 0;
+    double timer = 0;  // frames add up in double, so a reload ends on the frame it names
 
     void Fields(engine::FieldVisitor& v) override;
 

@@ -5,6 +5,7 @@
 #include "battle/lane/Messages.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
+#include "engine/TimeReached.h"
 #include "engine/physics2d/Collider2D.h"
 #include "engine/physics2d/Physics2D.h"
 #include "projectiles/BulletBase.h"
@@ -35,9 +36,9 @@ engine::Routine ShooterPlant::TestAnim() {
 
 void ShooterPlant::Update() {
     if (state != State::Active) return;
-    timer += engine().deltaTime();
+    timer += engine().preciseDeltaTime();
     // The line is cast only when the plant is ready, not in every frame of the reload.
-    if (!check && timer >= timeReload && FindZombie()) {
+    if (!check && engine::Reached(timer, timeReload) && FindZombie()) {
         check = true;
         MakeSun();
     }

@@ -5,6 +5,7 @@
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/Random.h"
+#include "engine/TimeReached.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/skeleton/SkeletonAnimation.h"
@@ -31,8 +32,8 @@ engine::Routine SunShine::TestAnim() {
 
 void SunShine::Update() {
     if (state != State::Active) return;
-    timer += engine().deltaTime();
-    if (!check && timer >= timeReload) {
+    timer += engine().preciseDeltaTime();
+    if (!check && engine::Reached(timer, timeReload)) {
         check = true;
         MakeSun();
     }

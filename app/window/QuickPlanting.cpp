@@ -9,6 +9,7 @@
 #include "battle/lane/Cell.h"
 #include "battle/lane/Sun.h"
 #include "engine/Log.h"
+#include "engine/TimeReached.h"
 #include "engine/physics2d/Collider2D.h"
 #include "engine/render/Camera.h"
 
@@ -114,5 +115,6 @@ void QuickPlanting::PlayByItself() {
         slot = best;
     }
     if (slot < 0) return;
-    if (Plant(slot, firstFree[lane]->gameObject())) nextMove_ = engine_.time() + kDemoMoveInterval;
+    if (Plant(slot, firstFree[lane]->gameObject()))
+        nextMove_ = engine::DueAt(engine_.time(), kDemoMoveInterval);
 }

@@ -8,6 +8,7 @@
 #include "engine/ComponentRegistry.h"
 #include "engine/Engine.h"
 #include "engine/FieldVisitor.h"
+#include "engine/TimeReached.h"
 #include "engine/physics2d/CircleCollider2D.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/SpriteRenderer.h"
@@ -77,8 +78,8 @@ bool Sun::MoveTowards(engine::Vec3 to) {
 void Sun::Update() {
     if (state == 1 && MoveTowards({moveToX, moveToY, kZ})) state = 2;
     if (state == 2) {
-        time += engine().deltaTime();
-        if (time >= timeDelay) {
+        time += engine().preciseDeltaTime();
+        if (engine::Reached(time, timeDelay)) {
             state = 4;
             engine().Destroy(&gameObject());
         }

@@ -17,7 +17,7 @@ public:
     int row = 0;
     float moveFromX = 0, moveFromY = 0;
     float moveToX = 0, moveToY = 0;
-    float time = 0;
+    double time = 0;  // resting time; frames add up in double
 
     // type 0: a sky sun falling 5 units; type 1: a plant's sun rising 1.7 units.
     void Init(int _type, int _row, float toX, float toY);

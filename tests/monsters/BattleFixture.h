@@ -86,12 +86,13 @@ protected:
 
     static float RowY(int row) { return -static_cast<float>(row); }
 
+    double dt = kDt;  // seconds per frame
     void Step(int frames = 1) {
-        for (int i = 0; i < frames; ++i) engine->Step(kDt);
+        for (int i = 0; i < frames; ++i) engine->Step(dt);
     }
     void Run(double seconds) {
         double until = engine->time() + seconds - 1e-6;
-        while (engine->time() < until) engine->Step(kDt);
+        while (engine->time() < until) engine->Step(dt);
     }
     // Steps until `done` holds or `seconds` have passed; returns whether it held.
     template <class F>
@@ -99,7 +100,7 @@ protected:
         double until = engine->time() + seconds;
         while (!done()) {
             if (engine->time() > until) return false;
-            engine->Step(kDt);
+            engine->Step(dt);
         }
         return true;
     }

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "BattleFixture.h"
 #include "monsters/MonterHealth.h"
 #include "monsters/Movement.h"
@@ -68,6 +70,25 @@ TEST_F(MonterBaseTest, FirstBlowAtOnceThenOnePerAnimationAndPause) {
     EXPECT_LE(second - first, kAttack + 1.0 + kDt + 1e-4);
     EXPECT_EQ(m->anim->CurrentAnimation(), "attack");
 }
+
+class MonsterBlowsAt : public MonterBaseTest, public testing::WithParamInterface<std::pair<double, long>> {};
+
+// The pause counts from the frame the attack animation ended on and must be exceeded, not just reached:
+// at every frame time the blows are the animation's frames, the pause's and one more apart.
+TEST_P(MonsterBlowsAt, TheAnimationAndMoreThanThePauseApart) {
+    dt = GetParam().first;
+    Plant(2, -0.4f, 1000);
+    MonterBase* m = Monster(2, 0);
+    double first = NextBlow(m, 1);
+    double second = NextBlow(m, 3);
+    ASSERT_GE(first, 0);
+    ASSERT_GE(second, 0);
+    EXPECT_EQ(std::lround((second - first) / dt), GetParam().second);
+}
+
+INSTANTIATE_TEST_SUITE_P(, MonsterBlowsAt,
+                         testing::Values(std::pair{1.0 / 60, 48L + 60 + 1}, std::pair{1.0 / 64, 52L + 64 + 1},
+                                         std::pair{0.01, 80L + 100 + 1}, std::pair{0.02, 40L + 50 + 1}));
 
 TEST_F(MonterBaseTest, NextPlantWaitsTheFullPauseWithTheAttackLooping) {
     HealPlants* first = Plant(2, -0.4f, 1000);

@@ -98,12 +98,13 @@ protected:
         std::ofstream(dir / rel) << text;
     }
 
+    double dt = kDt;  // seconds per frame
     void Step(int frames = 1) {
-        for (int i = 0; i < frames; ++i) world->Step(kDt);
+        for (int i = 0; i < frames; ++i) world->Step(dt);
     }
     // Steps until the scaled clock has reached `seconds`.
     void RunUntil(double seconds) {
-        while (world->time() + 1e-6 < seconds) world->Step(kDt);
+        while (world->time() + 1e-6 < seconds) world->Step(dt);
     }
     double Now() const { return world->time(); }
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 
 #include "PlantFixture.h"
 #include "monsters/Body.h"
@@ -113,16 +114,28 @@ TEST_F(ShooterTest, FirstVolleyComesAfterTheStartUpWaitAndTheVolleyFraction) {
     }
 }
 
+// The reload counts from the frame the attack ended on; at every frame time the volleys are exactly the
+// attack's and the reload's frames apart, or one frame more than the attack for a reload of 0.
 TEST_F(ShooterTest, VolleysAreAttackPlusReloadApartAndAZeroReloadFiresInTheNextFrame) {
-    for (float reload : {1.0f, 0.0f}) {
+    struct Case {
+        double dt;
+        float reload;
+        long frames;  // from one volley to the next
+    } cases[] = {{1.0 / 60, 1.0f, 90}, {1.0 / 60, 0.0f, 31}, {1.0 / 64, 1.3f, 116},
+                 {0.01, 1.0f, 150},    {0.01, 0.6f, 110},    {0.02, 2.2f, 135}};
+    for (const Case& c : cases) {
         TearDown();
         SetUp();
+        dt = c.dt;
         Monster(3, 2);
-        auto* s = Plant(Shooter<BellFlower>(), Record(100, 20, reload));
+        auto* s = Plant(Shooter<BellFlower>(), Record(100, 20, c.reload));
         RunUntilShots(3);
         auto t = ShotTimes();
         ASSERT_GE(t.size(), 3u);
-        for (size_t i = 1; i < 3; ++i) EXPECT_NEAR(t[i] - t[i - 1], kAttack + reload + kFrame, 1.5 * kFrame) << reload;
+        for (size_t i = 1; i < 3; ++i) {
+            long frames = std::lround((t[i] - t[i - 1]) / dt);
+            EXPECT_EQ(frames, c.frames) << "dt " << c.dt << ", reload " << c.reload;
+        }
         EXPECT_EQ(s->PlantState(), BasePlant::State::Active);
     }
 }
@@ -261,7 +274,7 @@ TEST_F(ShooterTest, ARebornPlantKeepsItsTimerAndIdles) {
     health->CreateRingRebon();
     RunUntil(1);
     health->TakenDamage(100);
-    float atDeath = s->timer;
+    double atDeath = s->timer;
     s->anim->SetAnimation(0, "attack", false);
     RunUntil(Now() + HealPlants::kRebonAt - kFrame);
     EXPECT_EQ(s->timer, atDeath);
