@@ -4,10 +4,11 @@
 namespace engine {
 
 // How far short of a duration a time may fall and still count as having reached it. Durations are
-// mostly float fields, seven significant digits (1.2f is 1.2000000477 s), and frame times add up in
-// double: within a millionth of the duration, and a nanosecond, a time counts as reached, so that a
-// 1.2 s wait at frames of 0.01 s ends on the 120th frame rather than the 121st. That is far below a frame.
-inline double TimeSlack(double seconds) { return 1e-9 + std::abs(seconds) * 1e-6; }
+// mostly float fields, whose last bit is about a ten-millionth of their value (1.2f is 1.2000000477 s),
+// and frame times add up in double: within one float step of the duration, and a nanosecond, a time
+// counts as reached, so that a 1.2 s wait at frames of 0.01 s ends on the 120th frame rather than the
+// 121st. For an hour's wait that is under half a millisecond: below the shortest frame.
+inline double TimeSlack(double seconds) { return 1e-9 + std::abs(seconds) * 0x1p-23; }
 
 // `elapsed` has reached `seconds`: the frame that a wait of `seconds` ends on.
 inline bool Reached(double elapsed, double seconds) { return elapsed >= seconds - TimeSlack(seconds); }

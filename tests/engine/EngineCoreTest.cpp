@@ -180,17 +180,19 @@ struct ExactWait {
     double dt;
     float seconds;
     uint64_t frames;  // from the frame a wait starts to the first frame whose time reaches its end
+    int times = 40;   // waits in the chain
 };
 
 class ExactWaits : public ::testing::TestWithParam<ExactWait> {};
 
 // Back to back, each wait counts from the frame the last one ended on; where the waits are whole numbers
-// of frames nothing is left over to add up, however long the chain.
+// of frames nothing is left over to add up, however long the chain. A long wait that ends just after a
+// frame of the shortest length the simulator plays does not end on that frame.
 TEST_P(ExactWaits, EndOnTheFirstFrameThatReachesThemWithoutDrift) {
     const ExactWait c = GetParam();
     Engine engine{{std::filesystem::temp_directory_path()}};
     auto* w = engine.CreateObject("w")->AddComponent<Waiter>();
-    constexpr int kTimes = 40;
+    const int kTimes = c.times;
     w->StartRoutine(w->Chain(c.seconds, kTimes));
     Object* doomed = engine.CreateObject("doomed");
     ObjRef ref(doomed);
@@ -199,7 +201,8 @@ TEST_P(ExactWaits, EndOnTheFirstFrameThatReachesThemWithoutDrift) {
     EXPECT_TRUE(ref);
     engine.Step(c.dt);
     EXPECT_FALSE(ref);
-    while (w->ends.size() < kTimes && engine.frameCount() < 2 * kTimes * c.frames) engine.Step(c.dt);
+    while (w->ends.size() < static_cast<size_t>(kTimes) && engine.frameCount() < 2 * kTimes * c.frames)
+        engine.Step(c.dt);
     ASSERT_EQ(w->ends.size(), static_cast<size_t>(kTimes));
     for (int i = 0; i < kTimes; ++i) EXPECT_EQ(w->ends[i], (i + 1) * c.frames) << "wait " << i;
     EXPECT_NEAR(engine.time(), static_cast<double>(kTimes * c.frames) * c.dt, 1e-9);
@@ -210,7 +213,8 @@ INSTANTIATE_TEST_SUITE_P(, ExactWaits,
                                          ExactWait{1.0 / 64, 2.5f, 160}, ExactWait{1.0 / 64, 0.2f, 13},
                                          ExactWait{0.01, 1.2f, 120}, ExactWait{0.01, 0.32f, 32},
                                          ExactWait{0.02, 2.6f, 130}, ExactWait{0.02, 0.55f, 28},
-                                         ExactWait{0.1, 0.25f, 3}));
+                                         ExactWait{0.1, 0.25f, 3}, ExactWait{1, 2.5f, 3},
+                                         ExactWait{0.001, 2.6f, 2600}, ExactWait{0.001, 1000.0005f, 1000001, 1}));
 
 // A time scale that changes, real-time waits beside scaled ones, and frames of changing length (the
 // window's) still end each wait on the frame that reaches it.
