@@ -64,6 +64,10 @@ TEST_P(Level6Schedule, EachEntrySpawnsOnTheFirstFrameThatReachesItsTime) {
     const double dt = GetParam().dt;
     constexpr double kPlay = 7.3;
     SimHarness h;
+    // Monsters that stand where they enter: none reaches the end and stops the battle before the list does.
+    h.content.Edit("data/monsters.json", [](json& j) {
+        for (auto& m : j["monters"]) m["speedBasic"] = 0;
+    });
     const json levels = h.content.Read("data/levels.json");
     std::vector<double> waits;
     for (auto& e : levels["levels"][5]["listSwamp"]) waits.push_back(e["lastTime"]);
