@@ -10,6 +10,7 @@
 #include "battle/lane/Cell.h"
 #include "data/Catalogues.h"
 #include "engine/Engine.h"
+#include "engine/TimeReached.h"
 #include "monsters/MonterHealth.h"
 #include "plants/DefFlower.h"
 #include "plants/SunShine.h"
@@ -97,11 +98,11 @@ void AutoPlayer::Tick() {
     if (roles_.size() != scene->listPlantSelected.size()) LearnRoles(*scene);
     double now = engine_.time();
     if (now >= nextSweep_) {
-        nextSweep_ = now + kSweepEvery;
+        nextSweep_ = engine::DueAt(now, kSweepEvery);
         pointer_.PassOverSuns();
     }
     if (now < nextMove_) return;
-    nextMove_ = now + kMoveEvery;
+    nextMove_ = engine::DueAt(now, kMoveEvery);
     Move move;
     if (!Choose(*scene, move)) return;
     engine::Object* cell = scene->CellAt(move.row, move.col);
