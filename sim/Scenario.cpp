@@ -166,7 +166,8 @@ SimAction ParseAction(const json& node, size_t index) {
 const std::vector<std::string>& SimEventNames() {
     static const std::vector<std::string> names = {
         "scene", "log", "spawn", "planted", "sun", "plantDied", "plantReborn", "plantRemoved", "monsterDied",
-        "removed", "victory", "defeat", "state", "refused", "panel", "sunSpawned", "sunCollected"};
+        "removed", "victory", "defeat", "state", "refused", "panel", "sunSpawned", "sunCollected",
+        "cannonFired"};
     return names;
 }
 

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
+#include <optional>
 #include <ostream>
 
 #include "battle/AutoPlayer.h"
@@ -60,8 +61,27 @@ struct SinkScope {
 
 }  // namespace
 
+// Everything one run keeps from Begin to Finish: the engine and what it is given.
+struct SimRunner::World {
+    World(const std::filesystem::path& content, const Scenario& s)
+        : engine({content, s.seed}),
+          locale(s.language == "zh" ? engine::Language::Chinese : engine::Language::English) {}
+    engine::Engine engine;
+    engine::MemoryPrefs prefs;
+    engine::Locale locale;
+    engine::FixedClock clock;  // the same date on every run, moving on with the frames
+    std::optional<SinkScope> sink;
+    std::unique_ptr<AutoPlayer> autoplayer;
+    std::string scene;
+    size_t next = 0;  // the next action
+    uint64_t frame = 0;
+};
+
 SimRunner::SimRunner(const Scenario& scenario, std::ostream& out, std::filesystem::path defaultContent)
     : scenario_(scenario), out_(out), defaultContent_(std::move(defaultContent)) {}
+
+// The pointer works on the engine: it goes first.
+SimRunner::~SimRunner() { pointer_.reset(); }
 
 void SimRunner::Emit(const char* ev, ordered_json fields) {
     if (ended_) return;
@@ -141,8 +161,18 @@ void SimRunner::CheckAgainstContent(engine::Engine& engine) {
 }
 
 void SimRunner::Run() {
+    engine::Engine& engine = Begin();
+    while (BeforeFrame()) {
+        engine.Step(scenario_.dt);
+        AfterFrame();
+    }
+    Finish();
+}
+
+engine::Engine& SimRunner::Begin() {
     std::filesystem::path content = scenario_.content.empty() ? defaultContent_ : scenario_.content;
-    engine::Engine engine({content, scenario_.seed});
+    world_ = std::make_unique<World>(content, scenario_);
+    engine::Engine& engine = world_->engine;
     BattleEvents::Of(engine).Subscribe(*this);
     // Content does not change during a run: art is read once.
     engine::Skeletons(engine).watchFiles = false;
@@ -174,67 +204,73 @@ void SimRunner::Run() {
                             " (the content's levels), found " + std::to_string(scenario_.level));
 
     engine_ = &engine;
-    engine::MemoryPrefs prefs;
     for (auto& [k, v] : scenario_.prefs.items()) {
-        if (v.is_number_integer()) prefs.SetInt(k, v.get<int>());
-        else if (v.is_number()) prefs.SetFloat(k, v.get<float>());
-        else prefs.SetString(k, v.get<std::string>());
+        if (v.is_number_integer()) world_->prefs.SetInt(k, v.get<int>());
+        else if (v.is_number()) world_->prefs.SetFloat(k, v.get<float>());
+        else world_->prefs.SetString(k, v.get<std::string>());
     }
-    engine::Locale locale(scenario_.language == "zh" ? engine::Language::Chinese : engine::Language::English);
-    engine::FixedClock clock;  // the same date on every run, moving on with the frames
-    engine.prefs = &prefs;
-    engine.locale = &locale;
-    engine.clock = &clock;
-    SinkScope sink([this](std::string_view line) { Emit("log", {{"text", std::string(line)}}); });
+    engine.prefs = &world_->prefs;
+    engine.locale = &world_->locale;
+    engine.clock = &world_->clock;
+    world_->sink.emplace([this](std::string_view line) { Emit("log", {{"text", std::string(line)}}); });
 
     // What the start scene leaves behind for every battle: the audio player.
     engine.CreateObject("BKMusic")->AddComponent<BKMusic>();
     BrawnManager::Instance(engine).tempLevelId = scenario_.level;
     engine.LoadSceneNow(scenario_.scene);
-    std::string scene = engine.sceneName();
+    world_->scene = engine.sceneName();
     CheckAgainstContent(engine);
     {
         // The scene's first lines belong after its "scene" line.
         std::string early;
         early.swap(buffer_);
-        Emit("scene", {{"name", scene}});
+        Emit("scene", {{"name", world_->scene}});
         buffer_ += early;
     }
     holding_ = false;
     Flush();
-
     pointer_ = std::make_unique<PlayerPointer>(engine);
-    std::unique_ptr<AutoPlayer> autoplayer;
-    if (scenario_.autoplay) autoplayer = std::make_unique<AutoPlayer>(engine);
+    if (scenario_.autoplay) world_->autoplayer = std::make_unique<AutoPlayer>(engine);
+    return engine;
+}
+
+bool SimRunner::BeforeFrame() {
+    engine::Engine& engine = world_->engine;
     double end = scenario_.until == Scenario::Until::Time ? scenario_.untilTime : kDefaultEnd;
     bool byTime = scenario_.until != Scenario::Until::Event;
     // The frames are counted as well as the engine's time: a run ends at the limit whatever its scenes do.
     const uint64_t lastFrame = static_cast<uint64_t>(std::ceil(kSimTimeLimit / scenario_.dt - kTimeEpsilon));
-    size_t next = 0;
-    for (uint64_t frame = 0; !ended_; ++frame) {
-        double now = engine.unscaledTime();
-        if (carried_.action) Release(engine);
-        // Actions behind a card that is being carried wait for its release.
-        while (next < scenario_.actions.size() && scenario_.actions[next].at <= now + kTimeEpsilon && !ended_ &&
-               !carried_.action)
-            Perform(engine, scenario_.actions[next++]);
-        if (ended_) break;
-        if (byTime && now + kTimeEpsilon >= end) {
-            endReason_ = "time";
-            break;
-        }
-        if (frame >= lastFrame || now + kTimeEpsilon >= kSimTimeLimit) {
-            endReason_ = "limit";
-            break;
-        }
-        if (autoplayer) autoplayer->Tick();
-        engine.Step(scenario_.dt);
-        clock.Advance(scenario_.dt);
-        if (engine.sceneName() != scene) {
-            scene = engine.sceneName();
-            Emit("scene", {{"name", scene}});
-        }
+    double now = engine.unscaledTime();
+    if (carried_.action) Release(engine);
+    // Actions behind a card that is being carried wait for its release.
+    while (world_->next < scenario_.actions.size() && scenario_.actions[world_->next].at <= now + kTimeEpsilon &&
+           !ended_ && !carried_.action)
+        Perform(engine, scenario_.actions[world_->next++]);
+    if (ended_) return false;
+    if (byTime && now + kTimeEpsilon >= end) {
+        endReason_ = "time";
+        return false;
     }
+    if (world_->frame >= lastFrame || now + kTimeEpsilon >= kSimTimeLimit) {
+        endReason_ = "limit";
+        return false;
+    }
+    if (world_->autoplayer) world_->autoplayer->Tick();
+    return true;
+}
+
+void SimRunner::AfterFrame() {
+    engine::Engine& engine = world_->engine;
+    world_->clock.Advance(scenario_.dt);
+    ++world_->frame;
+    if (engine.sceneName() != world_->scene) {
+        world_->scene = engine.sceneName();
+        Emit("scene", {{"name", world_->scene}});
+    }
+}
+
+void SimRunner::Finish() {
+    if (!world_) return;
     ended_ = false;
     Emit("end", {{"reason", endReason_.empty() ? std::string("time") : endReason_}});
     ended_ = true;
@@ -242,6 +278,8 @@ void SimRunner::Run() {
     out_.flush();
     pointer_.reset();
     engine_ = nullptr;
+    pointer_.reset();
+    world_.reset();
 }
 
 void SimRunner::Refuse(const SimAction& a, const std::string& why) {
@@ -438,6 +476,7 @@ void SimRunner::OnMonsterRemoved(engine::Object* m, int left) {
 
 void SimRunner::OnVictory() { Emit("victory"); }
 void SimRunner::OnDefeat() { Emit("defeat"); }
+void SimRunner::OnCannonFired(engine::Object&, int row) { Emit("cannonFired", {{"row", row}}); }
 
 int RunScenarioFile(const std::string& file, const std::filesystem::path& defaultContent, std::ostream& out,
                     std::ostream& err) {

@@ -25,6 +25,16 @@ public:
     // Runs to the scenario's end. Throws ScenarioError, before anything is written, when the scenario
     // does not fit its content (a record position, a column, the level, the scene).
     void Run();
+    ~SimRunner() override;
+
+    // The same run a frame at a time, for a caller that steps the engine itself (the window): Begin
+    // builds the engine, loads the scene and writes the first lines (throwing ScenarioError as Run
+    // does); before each frame BeforeFrame performs the actions that are due and says whether the run
+    // goes on; after each step of the scenario's dt, AfterFrame; Finish writes the last line.
+    engine::Engine& Begin();
+    bool BeforeFrame();
+    void AfterFrame();
+    void Finish();
 
     static constexpr double kDefaultEnd = 900;
 
@@ -52,6 +62,7 @@ private:
     void OnMonsterRemoved(engine::Object* monster, int left) override;
     void OnVictory() override;
     void OnDefeat() override;
+    void OnCannonFired(engine::Object& cannon, int row) override;
     void PlantEvent(const char* ev, engine::Object& plant);
 
     const Scenario& scenario_;
@@ -81,6 +92,9 @@ private:
     };
     Carried carried_;
     int plantedCount_ = 0;
+    // Last, so that the engine goes before anything it might still report to.
+    struct World;
+    std::unique_ptr<World> world_;
 };
 
 // The `lanehold sim` command: 0 when the run ends, 2 (and one line on `err`) for a bad scenario.

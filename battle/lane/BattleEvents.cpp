@@ -81,3 +81,6 @@ void BattleEvents::Victory() {
 void BattleEvents::Defeat() {
     Tell([](Observer& o) { o.OnDefeat(); });
 }
+void BattleEvents::CannonFired(engine::Object& c, int row) {
+    Tell([&](Observer& o) { o.OnCannonFired(c, row); });
+}

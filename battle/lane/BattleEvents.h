@@ -39,6 +39,7 @@ public:
         virtual void OnMonsterRemoved(engine::Object* /*monster, null when gone*/, int /*left*/) {}
         virtual void OnVictory() {}
         virtual void OnDefeat() {}
+        virtual void OnCannonFired(engine::Object& /*cannon*/, int /*row*/) {}
 
     private:
         friend class BattleEvents;
@@ -90,6 +91,8 @@ public:
     void Victory();
     // EndGame, each time a monster reaches the end of a lane and the lose panel is shown.
     void Defeat();
+    // CannonSoul, when it sees a monster and starts its one shot; `row` is the cannon's lane.
+    void CannonFired(engine::Object& cannon, int row);
 
 private:
     template <class F>

@@ -16,6 +16,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
+#include "plants/CannonSoul.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiSystem.h"
@@ -75,7 +76,7 @@ struct PlantCards : testing::Test {
     int Plants() const {
         int n = 0;
         for (auto& o : b.engine->objects())
-            if (!o->IsDestroyed() && o->GetComponent<BasePlant>()) ++n;
+            if (!o->IsDestroyed() && o->GetComponent<BasePlant>() && !o->GetComponent<CannonSoul>()) ++n;  // lane cannons are scenery
         return n;
     }
     engine::Transform& PricePanel(GamePlantItem* card) { return *card->price->transform().parent(); }

@@ -8,13 +8,14 @@ using nlohmann::json;
 
 TEST(EndOfBattle, EveryMonsterReachingTheEndLosesAgainAndTheBattleStandsStill) {
     SimHarness h;
-    h.SetLevel(1, 1, {{1, 100}});  // one counted monster, due long after the defeat
+    h.SetLevel(1, 1, {{1, 200}});  // one counted monster, due long after the defeat
+    // Two brutes side by side: the lane's cannon cannot stop them.
     json s = {{"level", 1},
               {"actions", {{{"at", 0}, {"startGame", {{"plants", {0, 1, 2, 3, 4}}}}},
-                           {{"at", 0}, {"spawn", {{"monster", 1}, {"row", 2}}}},
-                           {{"at", 0}, {"spawn", {{"monster", 1}, {"row", 2}}}},
-                           {{"at", 45}, {"dump", true}}}},
-              {"until", {{"time", 60}}}};
+                           {{"at", 0}, {"spawn", {{"monster", 2}, {"row", 2}}}},
+                           {{"at", 0}, {"spawn", {{"monster", 2}, {"row", 2}}}},
+                           {{"at", 100}, {"dump", true}}}},
+              {"until", {{"time", 110}}}};
     auto lines = h.Run(s);
     auto defeats = SimHarness::Only(lines, "defeat");
     ASSERT_EQ(defeats.size(), 2u);  // side by side, they enter in the same frame

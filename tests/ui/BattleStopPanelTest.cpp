@@ -42,11 +42,11 @@ TEST(BattleStopPanel, PauseStopsTheBattleWhileItsPopInPlaysAndResumeGivesTimeBac
 TEST(BattleStopPanel, PlayingAgainStartsTheSameLevelFreshWithTheSameChoice) {
     BattleScene b;
     b.content.Edit("data/levels.json", [](nlohmann::json& j) {
-        j["levels"][1]["listSwamp"] = {{{"monterId", 1}, {"lastTime", 0}}};
+        j["levels"][1]["listSwamp"] = {{{"monterId", 2}, {"lastTime", 0}}};  // a brute outlasts the cannon
     });
     GameScene& first = b.Load(2);
     first.StartGame({4, 3, 2, 1, 0}, {2});
-    while (!UIManager::Find<LostPanel>(*b.engine) && b.engine->unscaledTime() < 120) b.engine->Step(1.0f / 60);
+    while (!UIManager::Find<LostPanel>(*b.engine) && b.engine->unscaledTime() < 150) b.engine->Step(1.0f / 60);
     auto* lost = UIManager::Find<LostPanel>(*b.engine);
     ASSERT_NE(lost, nullptr);
     EXPECT_EQ(b.engine->timeScale, 0);
