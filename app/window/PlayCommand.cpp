@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <iostream>
 #include <memory>
+#include <sstream>
 
 #include "app/Command.h"
 #include "app/ContentCheck.h"
@@ -19,6 +20,8 @@
 #include "platform/DeviceServices.h"
 #include "platform/GameWindow.h"
 #include "platform/InterfaceLayer.h"
+#include "sim/Scenario.h"
+#include "sim/SimRunner.h"
 
 namespace {
 
@@ -29,6 +32,7 @@ struct PlayArgs {
     bool start = false;
     bool demo = false;
     int level = 1;
+    std::string scenario;  // a simulator scenario to play in the window
 };
 
 // Until the selection panel exists, this key starts the battle with the first five plants.
@@ -38,8 +42,47 @@ void StartWithFirstPlants(engine::Engine& engine) {
     if (GameScene* scene = GameScene::Instance(engine)) scene->StartWithFirstPlants();
 }
 
+// Plays a scenario through the simulator's runner, which feeds its actions before each frame, while
+// the window steps the engine at the scenario's frame time and draws it: the same battle, frame for
+// frame, as `lanehold sim` plays. Its event lines are not written; the sound stays off.
+int RunScenario(PlayArgs& args) {
+    Scenario scenario;
+    try {
+        scenario = LoadScenario(args.scenario);
+    } catch (const ScenarioError& e) {
+        std::cerr << args.scenario << ": " << e.what() << "\n";
+        return 2;
+    }
+    std::ostringstream discarded;
+    SimRunner runner(scenario, discarded, DefaultContentDir());
+    engine::Engine* engine = nullptr;
+    try {
+        engine = &runner.Begin();
+    } catch (const ScenarioError& e) {
+        std::cerr << args.scenario << ": " << e.what() << "\n";
+        return 2;
+    }
+    WindowOptions options = args.flags.window;
+    options.fixedDt = scenario.dt;
+    GameWindow window(options);
+    if (!window.Open(*engine)) return 1;
+    InterfaceLayer ui(window, *engine);
+    bool first = true, running = true;
+    window.beforeStep.push_back([&](float) {
+        if (!first) runner.AfterFrame();
+        first = false;
+        // After its end the battle goes on undisturbed, so later frames can still be seen.
+        if (running) running = runner.BeforeFrame();
+        discarded.str({});
+    });
+    int rc = window.Run(*engine);
+    runner.Finish();
+    return rc;
+}
+
 int RunPlay(PlayArgs& args) {
     WindowLog log(kPlayCommand.name, args.flags.verbose);
+    if (!args.scenario.empty()) return RunScenario(args);
     std::filesystem::path content =
         args.content.empty() ? DefaultContentDir() : std::filesystem::path(args.content);
     if (ContentCheck check = ContentCheck::Run(content); !check.ok()) {
@@ -85,6 +128,9 @@ const CommandRegistrar kPlay(kPlayCommand.name, kPlayCommand.help, [](CLI::App& 
     app.add_flag("--start", args->start, "Start the battle at once with the first five plants");
     app.add_option("--level", args->level, "Level to play (1 to 10)")->check(CLI::Range(1, BrawnManager::MaxLevel));
     app.add_flag("--demo", args->demo, "Start at once and let the game plant and collect suns by itself");
+    app.add_option("--scenario", args->scenario,
+                   "Play a simulator scenario (actions, seed, frame time) in the window; with --screenshot F --at T "
+                   "it saves the frame at T");
     return std::function<int()>([args] { return RunPlay(*args); });
 });
 
