@@ -38,8 +38,11 @@ bool Prototype::Prepare() {
     for (size_t i = 0; i < nodes_.size(); ++i) {
         auto& mine = nodes_[i].object->components();
         auto& theirs = trial.nodes_[i].object->components();
-        for (size_t k = 0; k < mine.size(); ++k)
-            if (typeid(*mine[k]) != typeid(*theirs[k])) return false;
+        for (size_t k = 0; k < mine.size(); ++k) {
+            const Component& a = *mine[k];
+            const Component& b = *theirs[k];
+            if (typeid(a) != typeid(b)) return false;
+        }
     }
     return true;
 }

@@ -19,7 +19,7 @@ SOURCE_ENDINGS = (".h", ".cpp")
 INCLUDE = re.compile(r'^\s*#\s*include\s*"([^"]+)"')
 # Folders with rules of their own, and folders the check leaves alone.
 ENGINE, PLATFORM, APP = "engine", "platform", "app"
-UNCHECKED = {"tests", "bench", "content", "docs", "scripts"}
+UNCHECKED = {"tests", "bench", "fuzz", "content", "docs", "scripts"}
 
 
 def read_order(repo):

@@ -5,7 +5,8 @@ packages=(cmake ninja-build g++ pkg-config ccache python3
   libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libsdl2-mixer-dev
   nlohmann-json3-dev libsqlite3-dev libcli11-dev
   libgtest-dev libgmock-dev googletest libbenchmark-dev
-  libfontconfig-dev fonts-wqy-microhei fonts-dejavu-core)
+  libfontconfig-dev fonts-wqy-microhei fonts-dejavu-core
+  clang-14 libclang-rt-14-dev)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

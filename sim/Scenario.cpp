@@ -72,9 +72,11 @@ const json& Member(const json& obj, const char* key, const std::string& where) {
 }
 
 void OnlyKeys(const json& obj, std::initializer_list<const char*> keys, const std::string& where) {
-    for (auto& [k, v] : obj.items())
+    for (auto& item : obj.items()) {
+        const std::string& k = item.key();  // a name of its own: lambdas may not capture bindings in clang 14
         if (std::none_of(keys.begin(), keys.end(), [&](const char* a) { return k == a; }))
             Fail(where.empty() ? k : where + "." + k, "unknown field");
+    }
 }
 
 std::vector<int> IntList(const json& j, const std::string& field) {

@@ -76,9 +76,11 @@ struct Reader {
         return it->get<std::string>();
     }
     void Unknown(const json& node, std::initializer_list<const char*> known, const std::string& where) {
-        for (auto& [k, v] : node.items())
+        for (auto& item : node.items()) {
+            const std::string& k = item.key();  // a name of its own: lambdas may not capture bindings in clang 14
             if (std::none_of(known.begin(), known.end(), [&](const char* n) { return k == n; }))
                 Error(where + "." + k, "unknown key");
+        }
     }
     Curve CurveOf(const json& node, const std::string& where) { return ReadCurve(node, file, where, errors); }
     bool KeyTime(const json& key, float duration, float previous, float& time, const std::string& where) {

@@ -125,9 +125,11 @@ const char* const kShapeKeys[] = {"type", "center", "radius", "rotation", "size"
 // any geometry, so a dry run (no tessellator) finds exactly the problems a full one does.
 void AddShape(ShapeReader& r, const json& s, Tessellator* tess) {
     if (!s.is_object()) return r.Error("", "expected an object");
-    for (auto& [k, v] : s.items())
+    for (auto& item : s.items()) {
+        const std::string& k = item.key();  // a name of its own: lambdas may not capture bindings in clang 14
         if (std::none_of(std::begin(kShapeKeys), std::end(kShapeKeys), [&](const char* n) { return k == n; }))
             r.Error(k, "unknown key");
+    }
     auto t = s.find("type");
     std::string type = t != s.end() && t->is_string() ? t->get<std::string>() : "";
     float alpha = r.Number(s, "alpha", 1);
