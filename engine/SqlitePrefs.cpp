@@ -221,9 +221,10 @@ SqlitePrefs::OpenResult SqlitePrefs::Probe(std::string& error) {
     sqlite3_stmt* check = nullptr;
     std::string verdict;
     // A file that is not a database opens fine and fails at its first statement; a damaged one may
-    // only show it to quick_check.
+    // only show it to the check. The full check, not quick_check: a key index out of step with its
+    // table passes quick_check, reads fine and then fails every write.
     if (rc == SQLITE_OK) {
-        rc = sqlite3_prepare_v2(db, "PRAGMA quick_check", -1, &check, nullptr);
+        rc = sqlite3_prepare_v2(db, "PRAGMA integrity_check", -1, &check, nullptr);
     }
     if (rc == SQLITE_OK) {
         rc = sqlite3_step(check);
@@ -234,7 +235,7 @@ SqlitePrefs::OpenResult SqlitePrefs::Probe(std::string& error) {
         error = db ? sqlite3_errmsg(db) : sqlite3_errstr(rc);
         result = IsUnreadable(rc) ? OpenResult::Unreadable : OpenResult::Failed;
     } else if (verdict != "ok") {
-        error = "quick_check: " + verdict;
+        error = "integrity_check: " + verdict;
         result = OpenResult::Unreadable;
     }
     sqlite3_finalize(check);

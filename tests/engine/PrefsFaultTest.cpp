@@ -97,6 +97,18 @@ const Unreadable kUnreadable[] = {
          std::filesystem::remove(s);
          return bytes;
      }},
+    {"key index out of step with its table",
+     [](const std::filesystem::path& s) {
+         {
+             SqlitePrefs p(s);
+             p.SetInt("OutOfStepKey", 3);
+         }
+         // The table's page comes before its key index's: only the row changes.
+         std::string bytes = ReadAll(s);
+         std::filesystem::remove(s);
+         bytes[bytes.find("OutOfStepKey") + 11] = 'z';
+         return bytes;
+     }},
 };
 
 void PrintTo(const Unreadable& u, std::ostream* os) {
