@@ -74,9 +74,9 @@ std::vector<std::string> Read(const fs::path& root, const std::string& rel) {
     } else if (Under(rel, "scenes/")) {
         problems = engine::ObjectLoader::CheckScene(engine, name.substr(name.find('/') + 1));
     } else if (Under(rel, "sprites/")) {
-        problems = engine::VectorSprites().Check(engine.resources(), name);
+        problems = engine::VectorSprites(engine).Check(engine.resources(), name);
     } else if (Under(rel, "skeletons/")) {
-        problems = engine::Skeletons().Check(engine.resources(), name);
+        problems = engine::Skeletons(engine).Check(engine.resources(), name);
     }
     engine.Step(0);  // lets a checked tree go
     return problems;
