@@ -1,5 +1,6 @@
 #pragma once
 #include <filesystem>
 
-// The shipped content/: next to the sources the program was built from, else in the current directory.
+// The shipped content/: where an installed program keeps it (share/lanehold/content beside its bin/),
+// else next to the sources the program was built from, else in the current directory.
 std::filesystem::path DefaultContentDir();

@@ -4,11 +4,15 @@
 
 #include <iostream>
 
+#include "app/ExecutableDir.h"
+
 std::filesystem::path WindowModulePath() {
+    std::filesystem::path exe = ExecutableDir();
+    if (exe.empty()) return {};
+    std::filesystem::path beside = exe / LANEHOLD_WINDOW_MODULE;
+    std::filesystem::path installed = (exe / LANEHOLD_INSTALLED_MODULE_DIR / LANEHOLD_WINDOW_MODULE).lexically_normal();
     std::error_code ec;
-    std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", ec);
-    if (ec) return {};
-    return exe.parent_path() / LANEHOLD_WINDOW_MODULE;
+    return !std::filesystem::exists(beside, ec) && std::filesystem::exists(installed, ec) ? installed : beside;
 }
 
 bool LoadWindowModule() {
