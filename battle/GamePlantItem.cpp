@@ -14,9 +14,9 @@
 ENGINE_REGISTER_COMPONENT(GamePlantItem)
 
 namespace {
-// The picture of a card the counter cannot pay for.
+// The picture of a card the counter cannot pay for: faded.
 constexpr engine::Color kAffordable{1, 1, 1, 1};
-constexpr engine::Color kTooDear{0.42f, 0.42f, 0.42f, 1};
+constexpr engine::Color kTooDear{0.5f, 0.5f, 0.5f, 0.35f};
 }  // namespace
 
 void GamePlantItem::PlantData(const DataPlants::Plant& record) {

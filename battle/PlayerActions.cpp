@@ -3,7 +3,6 @@
 #include "battle/GameScene.h"
 #include "battle/PlantOnCell.h"
 #include "battle/lane/Cell.h"
-#include "battle/lane/Sun.h"
 #include "engine/Object.h"
 
 const DataPlants::Plant* PlayerActions::ChosenPlant(int slot) const {
@@ -49,11 +48,4 @@ engine::Object* PlayerActions::PlantFromCard(const DataPlants::Plant& record, in
     engine::Object* plant = Place(record, cell, why);
     if (!plant) scene_.GiveBackSun(price);
     return plant;
-}
-
-bool PlayerActions::CollectSun(Sun& sun) {
-    engine::Object& object = sun.gameObject();
-    if (object.IsDestroyed() || !sun.Collect()) return false;
-    scene_.UpSunNum(&object);
-    return true;
 }

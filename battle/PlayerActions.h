@@ -2,14 +2,13 @@
 #include "data/DataPlants.h"
 
 class GameScene;
-class Sun;
 namespace engine {
 class Object;
 }
 
-// What a player does in a battle, as the game's rules: planting from a card and collecting a sun. The
-// window, the simulator and any automatic player all act through these; finding what a pointer is over
-// stays with whoever has the pointer.
+// What a player does in a battle, as the game's rules: planting from a card (the card calls it when it
+// is let go). A sun collects itself under the pointer (Sun). The window, the simulator and the automatic
+// player all reach these through the pointer.
 class PlayerActions {
 public:
     explicit PlayerActions(GameScene& scene) : scene_(scene) {}
@@ -32,10 +31,6 @@ public:
     // plant. A counter that no longer covers the price (two cards taken up while it covered one) places
     // nothing (NotPaid); a plant that cannot be made gives its price back.
     engine::Object* PlantFromCard(const DataPlants::Plant& record, int price, engine::Object* cell, Refusal& why);
-    // Collects `sun` while it glides or rests: it flies off and its value goes to the counter through
-    // GameScene::UpSunNum, once. False when it cannot be collected (gone, landing not begun, already
-    // collected or finished).
-    bool CollectSun(Sun& sun);
 
 private:
     int PlantCount() const;

@@ -81,7 +81,12 @@ int PlayerPointer::PassOverSuns() {
     for (auto& object : engine_.objects()) {
         auto* sun = object->GetComponent<Sun>();
         if (!sun || object->IsDestroyed() || !object->activeInHierarchy()) continue;
-        if (sun->state == kSunGliding || sun->state == kSunResting) at.push_back(object->transform.position().xy());
+        if (sun->state != kSunGliding && sun->state != kSunResting) continue;
+        // A sun above the top of the screen is out of reach.
+        engine::Vec2 p = object->transform.position().xy(), screen = ToScreen(p);
+        if (screen.x < 0 || screen.y < 0 || screen.x > engine::Camera::kScreenWidth || screen.y > engine::Camera::kScreenHeight)
+            continue;
+        at.push_back(p);
     }
     for (engine::Vec2 p : at) Move(p);
     return static_cast<int>(at.size());

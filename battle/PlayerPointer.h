@@ -25,7 +25,8 @@ public:
     bool PressCard(int slot);
     // Moves a pressed pointer to `world` in a few steps, as a hand drags.
     void DragTo(engine::Vec2 world);
-    // Passes over every sun that is gliding or resting, one after the other; how many it passed over.
+    // Passes over every sun on screen that is gliding or resting, one after the other; how many it
+    // passed over.
     int PassOverSuns();
 
     engine::Vec2 ToScreen(engine::Vec2 world) const;

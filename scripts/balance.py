@@ -1,24 +1,30 @@
 #!/usr/bin/env python3
 """Plays a level with a build order through `lanehold sim` and prints how it went.
 
-The simulator's "place" action does not pay, so the sun is counted here: 300 at the start, every sky
-sun (one each 5 s from 17 s after play) and every sun plant's output are taken as collected, and each
-plant of the build order is placed as soon as the counter covers its price (never before the cards
-show, 7 s after play) on its cell, if the cell is free then.
+The scenario plays as a person does: a "collect" every second from the moment the cards show (7 s
+after play) passes the pointer over the suns on screen, and each plant of the build order is dragged
+from its card ("plant", paid by the game) as soon as the sun counted here covers its price. The count
+starts at 300 and takes every sun as collected at the first "collect" after it has landed: the sky's
+(one each 5 s from 17 s, landing 2.5 s later) and each sun plant's (12.6 s after planting, then every
+11 s, landing 1.7 s later). A plant the game refuses (its cell taken, the sun short) is not retried.
 
     scripts/balance.py LEVEL [--lineup NAME] [--seed N] [--content DIR] [--keep FILE]
 """
 import argparse
 import json
+import math
 import os
 import subprocess
 import sys
 import tempfile
 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
-SKY_FIRST, SKY_EVERY, SUN_VALUE = 17.0, 5.0, 50
-CARDS_AT = 7.0
-SUN_PLANT_FIRST, SUN_PLANT_EVERY = 12.0, 11.0  # start-up wait, reload and production animation
+SKY_FIRST, SKY_EVERY, SKY_LANDS, SUN_VALUE = 17.0, 5.0, 2.5, 50
+CARDS_AT, COLLECT_EVERY, LAST_COLLECT = 7.0, 1.0, 400.0
+# Start-up wait, reload and the fraction of the production animation; then reload plus animation.
+SUN_PLANT_FIRST, SUN_PLANT_EVERY, PLANT_SUN_LANDS = 12.6, 11.0, 1.7
+# The cards of the battle: these plant positions, in this order.
+CARDS = [0, 1, 3, 4, 9]
 
 # Build orders: (plant position, row, column), placed in this order. Rows that a level keeps closed
 # are skipped.
@@ -56,30 +62,44 @@ def load(content, name):
         raise Refused(f"{path} is not valid JSON: {e}")
 
 
+def collected_at(t):
+    """The first "collect" at or after t."""
+    k = max(0, math.ceil((t - CARDS_AT) / COLLECT_EVERY - 1e-9))
+    return CARDS_AT + k * COLLECT_EVERY
+
+
 def plan(level, lineup, prices, sun_plant):
     rows = {1: {2}, 3: {1, 2, 3}}.get(level["NumberRow"], {0, 1, 2, 3, 4})
     orders = [o for o in LINEUPS[lineup] if o[1] in rows]
-    sun, t, events, actions = 300, CARDS_AT, [], []
+    sun, t, events, plants = 300, CARDS_AT, [], []
     k = 0
-    while SKY_FIRST + k * SKY_EVERY < 900:
-        events.append(SKY_FIRST + k * SKY_EVERY)
+    while SKY_FIRST + k * SKY_EVERY < LAST_COLLECT:
+        events.append(collected_at(SKY_FIRST + k * SKY_EVERY + SKY_LANDS))
         k += 1
     for plant, row, col in orders:
         price = prices[plant]
         events.sort()
         while sun < price:
             if not events:
-                return actions
+                break
             t = max(t, events.pop(0))
             sun += SUN_VALUE
+        if sun < price:
+            break
         sun -= price
-        actions.append({"at": round(t, 4), "place": {"plant": plant, "row": row, "col": col}})
+        plants.append({"at": round(t, 4), "plant": {"card": CARDS.index(plant), "row": row, "col": col}})
         if plant == sun_plant:
             n = 0
-            while t + SUN_PLANT_FIRST + n * SUN_PLANT_EVERY < 900:
-                events.append(t + SUN_PLANT_FIRST + n * SUN_PLANT_EVERY)
+            while t + SUN_PLANT_FIRST + n * SUN_PLANT_EVERY < LAST_COLLECT:
+                events.append(collected_at(t + SUN_PLANT_FIRST + n * SUN_PLANT_EVERY + PLANT_SUN_LANDS))
                 n += 1
-    return actions
+    collects = []
+    k = 0
+    while CARDS_AT + k * COLLECT_EVERY <= LAST_COLLECT:
+        collects.append({"at": round(CARDS_AT + k * COLLECT_EVERY, 4), "collect": "all"})
+        k += 1
+    # At one moment the suns are collected before a card is taken up.
+    return sorted(collects + plants, key=lambda a: (a["at"], "plant" in a))
 
 
 def main():
@@ -102,7 +122,7 @@ def main():
         "seed": a.seed,
         "level": a.level,
         "content": os.path.abspath(a.content),
-        "actions": [{"at": 0, "startGame": {"plants": [0, 1, 3, 4, 9]}}] + plan(level, a.lineup, prices, sun_plant),
+        "actions": [{"at": 0, "startGame": {"plants": CARDS}}] + plan(level, a.lineup, prices, sun_plant),
     }
     if a.keep:
         with open(a.keep, "w") as f:
@@ -123,11 +143,12 @@ def main():
     end = lines[-1]
     died = sum(1 for l in lines if l["ev"] == "plantRemoved")
     placed = sum(1 for l in lines if l["ev"] == "planted")
+    refused = sum(1 for l in lines if l["ev"] == "refused")
     killed = sum(1 for l in lines if l["ev"] == "monsterDied")
     left = [l for l in lines if l["ev"] == "removed"]
     total = len(level["listSwamp"])
     print(f"level {a.level} ({level['NumberRow']} lanes, {total} monsters) {a.lineup} seed {a.seed}: "
-          f"{end['reason']} at {end['t']:.1f} s; killed {killed}, plants placed {placed}, lost {died}"
+          f"{end['reason']} at {end['t']:.1f} s; killed {killed}, plants placed {placed}, refused {refused}, lost {died}"
           + (f", monsters left {left[-1]['left']}" if left else ""))
     return 0
 

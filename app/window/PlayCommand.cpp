@@ -10,9 +10,9 @@
 #include "app/ContentDir.h"
 #include "app/DataFolder.h"
 #include "app/WindowCommands.h"
-#include "app/window/QuickPlanting.h"
 #include "app/window/WindowFlags.h"
 #include "app/window/WindowLog.h"
+#include "battle/AutoPlayer.h"
 #include "battle/GameScene.h"
 #include "engine/Engine.h"
 #include "profile/BrawnManager.h"
@@ -35,12 +35,6 @@ struct PlayArgs {
     std::string scenario;  // a simulator scenario to play in the window
 };
 
-// Until the selection panel exists, this key starts the battle with the first five plants.
-constexpr SDL_Keycode kStartKey = SDLK_RETURN;
-
-void StartWithFirstPlants(engine::Engine& engine) {
-    if (GameScene* scene = GameScene::Instance(engine)) scene->StartWithFirstPlants();
-}
 
 // Plays a scenario through the simulator's runner, which feeds its actions before each frame, while
 // the window steps the engine at the scenario's frame time and draws it: the same battle, frame for
@@ -100,20 +94,12 @@ int RunPlay(PlayArgs& args) {
     InterfaceLayer ui(window, engine);
     BrawnManager::Instance(engine).tempLevelId = args.level;
     if (!engine.LoadSceneNow("GameScene")) engine::LogError("could not load the battle scene");
-    bool started = false;
-    if (args.start || args.demo) {
-        started = true;
-        StartWithFirstPlants(engine);
-    }
-    window.eventHandlers.push_back([&](const SDL_Event& e) {
-        if (e.type != SDL_KEYDOWN || e.key.keysym.sym != kStartKey || started) return false;
-        started = true;
-        StartWithFirstPlants(engine);
-        return true;
-    });
-    QuickPlanting planting(engine, args.demo);
-    window.eventHandlers.push_back([&](const SDL_Event& e) { return planting.HandleEvent(e); });
-    window.beforeStep.push_back([&](float) { planting.Tick(); });
+    // Until the selection panel exists a person plays the first five plants, from the start; the demo
+    // starts with its own lineup and plays through the same pointer.
+    std::unique_ptr<AutoPlayer> autoplayer;
+    if (args.demo) autoplayer = std::make_unique<AutoPlayer>(engine);
+    else if (GameScene* scene = GameScene::Instance(engine)) scene->StartWithFirstPlants();
+    if (autoplayer) window.beforeStep.push_back([&](float) { autoplayer->Tick(); });
     int rc = window.Run(engine);
     device.prefs().Save();
     return rc;
@@ -125,9 +111,9 @@ const CommandRegistrar kPlay(kPlayCommand.name, kPlayCommand.help, [](CLI::App& 
     app.add_option("--content", args->content, "Content directory (default: the shipped one)");
     app.add_option("--lang", args->lang, "Language of the game's texts, zh or en (default: from LANG)")
         ->check(CLI::IsMember({"zh", "en"}));
-    app.add_flag("--start", args->start, "Start the battle at once with the first five plants");
+    app.add_flag("--start", args->start, "Start the battle at once with the first five plants (what play does until the selection panel comes)");
     app.add_option("--level", args->level, "Level to play (1 to 10)")->check(CLI::Range(1, BrawnManager::MaxLevel));
-    app.add_flag("--demo", args->demo, "Start at once and let the game plant and collect suns by itself");
+    app.add_flag("--demo", args->demo, "Let the automatic player play: it drags the cards and collects the suns");
     app.add_option("--scenario", args->scenario,
                    "Play a simulator scenario (actions, seed, frame time) in the window; with --screenshot F --at T "
                    "it saves the frame at T");

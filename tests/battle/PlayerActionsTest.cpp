@@ -2,6 +2,7 @@
 
 #include "BattleScene.h"
 #include "battle/PlayerActions.h"
+#include "battle/PlayerPointer.h"
 #include "battle/lane/Cell.h"
 #include "battle/lane/Sun.h"
 #include "engine/physics2d/CircleCollider2D.h"
@@ -69,36 +70,38 @@ TEST_F(PlayerActionsTest, ARefusedCellOrAnUnknownRecordPlacesNothingAndPaysNothi
     EXPECT_FALSE(scene->CellAt(3, 2)->GetComponent<Cell>()->hasPlant);
 }
 
-TEST_F(PlayerActionsTest, ASunIsCollectedOnceWhileGlidingOrResting) {
-    PlayerActions actions(*scene);
+// The pointer over a sun collects it, once, while it glides or rests.
+TEST_F(PlayerActionsTest, ASunUnderThePointerIsCollectedOnceWhileGlidingOrResting) {
+    PlayerPointer pointer(*b.engine);
     auto makeSun = [&](float x) {
-        engine::Object* o = b.engine->Instantiate(scene->sunPrefab, {x, 5, -8});
+        engine::Object* o = b.engine->Instantiate(scene->sunPrefab, {x, 0.3f, -8});
         return o ? o->GetComponent<Sun>() : nullptr;
     };
     Sun* unstarted = makeSun(-1);
     Sun* gliding = makeSun(0);
     Sun* resting = makeSun(1);
-    Sun* gone = makeSun(2);
-    ASSERT_TRUE(unstarted && gliding && resting && gone);
+    ASSERT_TRUE(unstarted && gliding && resting);
     gliding->Init(0, 1, 0, 0.3f);
     resting->Init(0, 1, 1, 0.3f);
-    gone->Init(0, 1, 2, 0.3f);
-    b.engine->Destroy(&gone->gameObject());
-    EXPECT_FALSE(actions.CollectSun(*unstarted));
-    EXPECT_FALSE(actions.CollectSun(*gone));
+    b.engine->Step(1.0f / 60);
+    pointer.Move({-1, 0.3f});
+    b.engine->Step(1.0f / 60);
+    EXPECT_EQ(unstarted->state, 0);
     EXPECT_EQ(scene->sunNumber, 300);
 
-    ASSERT_TRUE(actions.CollectSun(*gliding));
+    pointer.Move(gliding->transform().position().xy());
     EXPECT_EQ(scene->sunNumber, 350);
     EXPECT_EQ(gliding->state, 3);
     EXPECT_FALSE(gliding->gameObject().GetComponent<engine::CircleCollider2D>()->enabled());
-    EXPECT_FALSE(actions.CollectSun(*gliding));
+    b.engine->Step(1.0f / 60);  // still under the pointer
     EXPECT_EQ(scene->sunNumber, 350);
 
+    pointer.Move({3, -2});
     b.RunUntil(b.engine->unscaledTime() + 2.6);  // a sky sun lands 2.5 s after it appears
     ASSERT_EQ(resting->state, 2);
-    EXPECT_TRUE(actions.CollectSun(*resting));
-    EXPECT_FALSE(actions.CollectSun(*resting));
+    pointer.Move({1, 0.3f});
+    b.engine->Step(1.0f / 60);
+    EXPECT_EQ(resting->state, 3);
     EXPECT_EQ(scene->sunNumber, 400);
 }
 
