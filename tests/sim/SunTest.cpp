@@ -62,4 +62,12 @@ TEST(Sun, ASunPlantMakesItsFirstSunAfterTwelvePointSixSecondsThenOneEveryElevenE
     EXPECT_EQ(states[1]["suns"][0]["state"], "resting");
 }
 
+TEST(Sun, WithoutThePlayButtonTheBattleWaitsAtTheSelection) {
+    SimHarness h;
+    auto lines = h.Run({{"level", 1}, {"until", {{"time", 60}}}});
+    EXPECT_TRUE(SimHarness::Only(lines, "sunSpawned").empty());
+    EXPECT_TRUE(SimHarness::Only(lines, "spawn").empty());
+    EXPECT_EQ(lines.back()["reason"], "time");
+}
+
 }  // namespace
