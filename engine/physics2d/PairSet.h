@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "engine/physics2d/Prefetch.h"
+
 namespace engine {
 
 // Two colliders whose bounds overlap, with what the trigger events need to remember about them.
@@ -44,8 +46,8 @@ public:
     const std::vector<Partner>& PartnersOf(uint32_t proxy) const { return partners_[proxy]; }
     // A hint that this pair and its partner's list are about to be used.
     void Prefetch(const Partner& e) const {
-        __builtin_prefetch(&pairs_[e.pair]);
-        __builtin_prefetch(partners_[e.proxy].data());
+        engine::Prefetch(&pairs_[e.pair]);
+        engine::Prefetch(partners_[e.proxy].data());
     }
 
 private:

@@ -8,6 +8,7 @@
 #include "engine/physics2d/BoxCollider2D.h"
 #include "engine/physics2d/CircleCollider2D.h"
 #include "engine/physics2d/Collider2D.h"
+#include "engine/physics2d/Prefetch.h"
 
 namespace engine {
 
@@ -408,9 +409,9 @@ void Physics2D::Requery(uint32_t p) {
             Recompute(m.pair);
             },
             [this](uint32_t q) {
-                __builtin_prefetch(&stamp_[q]);
-                __builtin_prefetch(&proxies_[q]);
-                __builtin_prefetch(&lo_[0][q]);
+                Prefetch(&stamp_[q]);
+                Prefetch(&proxies_[q]);
+                Prefetch(&lo_[0][q]);
             });
     }
     const auto& partners = pairs_.PartnersOf(p);
@@ -536,12 +537,12 @@ void Physics2D::Deliver(std::vector<Event>& events) {
     for (delivering_ = 0; delivering_ < events.size();) {
         // The objects heard from lie all over the heap: ask for them, then their components, ahead.
         if (size_t i = delivering_ + 2 * kAhead; i < events.size() && events[i].a) {
-            __builtin_prefetch(events[i].a);
-            __builtin_prefetch(events[i].b);
+            Prefetch(events[i].a);
+            Prefetch(events[i].b);
         }
         if (size_t i = delivering_ + kAhead; i < events.size() && events[i].a) {
-            __builtin_prefetch(&events[i].a->gameObject());
-            __builtin_prefetch(&events[i].b->gameObject());
+            Prefetch(&events[i].a->gameObject());
+            Prefetch(&events[i].b->gameObject());
         }
         Event e = events[delivering_++];
         if (!e.a) continue;
