@@ -7,6 +7,7 @@ namespace engine {
 class BoxCollider2D : public Collider2D {
 public:
     ENGINE_COMPONENT_TYPE(BoxCollider2D)
+    BoxCollider2D() : Collider2D(ShapeKind::Box) {}
     Vec2 size{1, 1};
 
     void Fields(FieldVisitor& v) override;

@@ -7,6 +7,7 @@ namespace engine {
 class CircleCollider2D : public Collider2D {
 public:
     ENGINE_COMPONENT_TYPE(CircleCollider2D)
+    CircleCollider2D() : Collider2D(ShapeKind::Circle) {}
     float radius = 0.5f;
 
     void Fields(FieldVisitor& v) override;

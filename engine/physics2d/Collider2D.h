@@ -9,7 +9,15 @@ namespace engine {
 
 // A 2D trigger shape on its object's layer. Enabled colliders of active objects take part in trigger
 // events, line casts and pointer picking; disabled ones are never found.
+//
+// The physics world reads a collider's own fields through the class its kind names, so each kind has
+// exactly one class: only the classes befriended here can construct a collider, and a new one needs a
+// new ShapeKind, whose switches then say what else must learn it.
 class Collider2D : public Component {
+    friend class BoxCollider2D;
+    friend class CircleCollider2D;
+    explicit Collider2D(ShapeKind kind) : kind_(kind) {}
+
 public:
     ~Collider2D() override;
 
@@ -17,6 +25,11 @@ public:
     // Two colliders meet when at least one of them is a trigger.
     bool isTrigger = true;
 
+private:
+    // Declared here, in a byte the layout has spare after isTrigger.
+    const ShapeKind kind_;
+
+public:
     void Fields(FieldVisitor& v) override;
     void OnEnable() override;
     void OnDisable() override;
@@ -29,6 +42,7 @@ public:
     // Entry distance along a->b as a fraction 0..1 (0 when a lies inside), or a negative value for a miss.
     float SegmentHit(Vec2 a, Vec2 b) const { return WorldShape().SegmentHit(a, b); }
 
+    ShapeKind kind() const { return kind_; }
     Vec2 WorldCenter() const;
     // Index in the physics world while registered, else -1.
     int proxy = -1;

@@ -19,9 +19,45 @@ constexpr float kJump = 1.0f;
 constexpr uint32_t kNone = PairSet::kNone;
 constexpr uint8_t kBothAxes = 3;
 
-// Two colliders whose centres are at exactly the same height (a lane), or two boxes, touch exactly when
-// their bounds overlap, which the sorted lists track; any other pair needs the exact test when it moves.
-bool Aligned(const Shape2D& a, const Shape2D& b) { return (!a.circle && !b.circle) || a.center.y == b.center.y; }
+// Whether the shape fills its bounds, so that two such shapes touch exactly when their bounds overlap.
+// The other kinds must be symmetric about the row through their centre, so that two shapes whose centres
+// are at the same height have their nearest points on that row and touch exactly when their bounds
+// overlap too.
+bool FillsBounds(ShapeKind kind) {
+    switch (kind) {
+    case ShapeKind::Box: return true;
+    case ShapeKind::Circle: return false;
+    }
+    return false;
+}
+
+// Two colliders whose overlap the sorted lists decide alone: two that fill their bounds, or two whose
+// centres are at exactly the same height (a lane). Any other pair needs the exact test when it moves.
+bool Aligned(const Shape2D& a, const Shape2D& b) {
+    return (FillsBounds(a.kind) && FillsBounds(b.kind)) || a.center.y == b.center.y;
+}
+
+// The collider's own size fields, read through the one class of its kind, as a key keeps them.
+Vec2 SizeOf(const Collider2D& c) {
+    switch (c.kind()) {
+    case ShapeKind::Box: return static_cast<const BoxCollider2D&>(c).size;
+    case ShapeKind::Circle: {
+        float r = static_cast<const CircleCollider2D&>(c).radius;
+        return {r, r};
+    }
+    }
+    return {};
+}
+
+// The shape of a root collider (no parent: its transform's local values are the world's), from the key
+// just taken of it: the same values WorldShape would read.
+Shape2D RootShapeOf(ShapeKind kind, const ShapeKey& key) {
+    switch (kind) {
+    case ShapeKind::Box: return Shape2D::Box(key.position, key.scale, key.offset, key.size);
+    case ShapeKind::Circle: return Shape2D::Circle(key.position, key.scale, key.offset, key.size.x);
+    }
+    return {};
+}
 
 bool Earlier(const Collider2D* a, const Collider2D* b) { return a->physicsId < b->physicsId; }
 
@@ -197,15 +233,7 @@ inline uint64_t Physics2D::AncestryOf(const Transform& t) {
 inline ShapeKey Physics2D::KeyOf(const Proxy& x) {
     const Collider2D& c = *x.collider;
     const Transform& t = x.object->transform;
-    // The shape's kind says the collider's class.
-    Vec2 size;
-    if (x.shape.circle) {
-        float r = static_cast<const CircleCollider2D&>(c).radius;
-        size = {r, r};
-    } else {
-        size = static_cast<const BoxCollider2D&>(c).size;
-    }
-    return {AncestryOf(t), t.localPosition.xy(), t.localScale, c.offset, size, x.object->layer, c.isTrigger};
+    return {AncestryOf(t), t.localPosition.xy(), t.localScale, c.offset, SizeOf(c), x.object->layer, c.isTrigger};
 }
 
 // Whether `key` still describes the collider: KeyOf's fields, compared where they lie, the likeliest to
@@ -219,12 +247,7 @@ inline bool Physics2D::Holds(const Proxy& x, const ShapeKey& key) {
     if (!same(t.localPosition.xy(), key.position) || !same(t.localScale, key.scale) || !same(c.offset, key.offset))
         return false;
     if (o.layer != key.layer || static_cast<uint32_t>(c.isTrigger) != key.trigger) return false;
-    if (x.shape.circle) {
-        float r = static_cast<const CircleCollider2D&>(c).radius;
-        if (!same({r, r}, key.size)) return false;
-    } else if (!same(static_cast<const BoxCollider2D&>(c).size, key.size)) {
-        return false;
-    }
+    if (!same(SizeOf(c), key.size)) return false;
     return AncestryOf(t) == key.ancestry;
 }
 
@@ -267,11 +290,8 @@ void Physics2D::UpdateWorld() {
         if (Holds(x, shapeKeys_[p])) continue;
         const ShapeKey& key = shapeKeys_[p] = KeyOf(x);
         bool relinked = x.object->layer != x.layer || x.collider->isTrigger != x.trigger || x.relink;
-        // A root collider's shape comes from its key alone.
-        Shape2D s;
-        if (x.object->transform.parent()) s = x.collider->WorldShape();
-        else if (x.shape.circle) s = Shape2D::Circle(key.position, key.scale, key.offset, key.size.x);
-        else s = Shape2D::Box(key.position, key.scale, key.offset, key.size);
+        // A root collider's shape comes from its key alone, without the virtual call.
+        Shape2D s = x.object->transform.parent() ? x.collider->WorldShape() : RootShapeOf(x.collider->kind(), key);
         if (relinked) Restate(p, s, true);
         else if (!(s == x.shape) && !Slide(p, s)) Restate(p, s, false);
     }

@@ -7,6 +7,12 @@
 namespace engine {
 
 namespace {
+bool CircleCircle(Vec2 a, float ra, Vec2 b, float rb) {
+    Vec2 d = b - a;
+    float r = ra + rb;
+    return d.x * d.x + d.y * d.y <= r * r;
+}
+
 bool BoxCircle(const Aabb& b, Vec2 c, float r) {
     float dx = std::clamp(c.x, b.min.x, b.max.x) - c.x;
     float dy = std::clamp(c.y, b.min.y, b.max.y) - c.y;
@@ -46,27 +52,43 @@ float CircleSegment(Vec2 c, float r, Vec2 a, Vec2 b) {
 }  // namespace
 
 bool Shape2D::Overlaps(const Shape2D& o) const {
-    if (circle && o.circle) {
-        Vec2 d = o.center - center;
-        float r = radius() + o.radius();
-        return d.x * d.x + d.y * d.y <= r * r;
+    switch (kind) {
+    case ShapeKind::Box:
+        switch (o.kind) {
+        case ShapeKind::Box: return Bounds().Overlaps(o.Bounds());
+        case ShapeKind::Circle: return BoxCircle(Bounds(), o.center, o.radius());
+        }
+        break;
+    case ShapeKind::Circle:
+        switch (o.kind) {
+        case ShapeKind::Box: return BoxCircle(o.Bounds(), center, radius());
+        case ShapeKind::Circle: return CircleCircle(center, radius(), o.center, o.radius());
+        }
+        break;
     }
-    if (circle) return BoxCircle(o.Bounds(), center, radius());
-    if (o.circle) return BoxCircle(Bounds(), o.center, o.radius());
-    return Bounds().Overlaps(o.Bounds());
+    return false;
 }
 
 bool Shape2D::Contains(Vec2 p) const {
-    if (circle) {
+    switch (kind) {
+    case ShapeKind::Box: {
+        Aabb b = Bounds();
+        return p.x >= b.min.x && p.x <= b.max.x && p.y >= b.min.y && p.y <= b.max.y;
+    }
+    case ShapeKind::Circle: {
         Vec2 d = p - center;
         return d.x * d.x + d.y * d.y <= radius() * radius();
     }
-    Aabb b = Bounds();
-    return p.x >= b.min.x && p.x <= b.max.x && p.y >= b.min.y && p.y <= b.max.y;
+    }
+    return false;
 }
 
 float Shape2D::SegmentHit(Vec2 a, Vec2 b) const {
-    return circle ? CircleSegment(center, radius(), a, b) : BoxSegment(Bounds(), a, b);
+    switch (kind) {
+    case ShapeKind::Box: return BoxSegment(Bounds(), a, b);
+    case ShapeKind::Circle: return CircleSegment(center, radius(), a, b);
+    }
+    return -1;
 }
 
 }  // namespace engine

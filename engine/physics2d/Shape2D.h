@@ -12,22 +12,27 @@ struct Aabb {
     bool Overlaps(const Aabb& o) const { return min.x <= o.max.x && o.min.x <= max.x && min.y <= o.max.y && o.min.y <= max.y; }
 };
 
+// The kinds of collider shape, one per collider class. Code that depends on the kind switches over it
+// without a default, so that a new kind is a -Wswitch warning at every place that has to learn it.
+enum class ShapeKind : uint8_t { Box, Circle };
+
 // A collider's shape in world space: an axis-aligned box or a circle (half = radius on both axes).
 struct Shape2D {
     Vec2 center;
     Vec2 half;
-    bool circle = false;
+    ShapeKind kind = ShapeKind::Box;
 
     // A box of `size` (its sign ignored) at `offset` from `position`, both scaled by `scale`.
     static Shape2D Box(Vec2 position, Vec2 scale, Vec2 offset, Vec2 size) {
         return {{position.x + offset.x * scale.x, position.y + offset.y * scale.y},
                 {std::abs(size.x * scale.x) * 0.5f, std::abs(size.y * scale.y) * 0.5f},
-                false};
+                ShapeKind::Box};
     }
     // A circle at `offset` (scaled) from `position`, its radius scaled by the larger scale factor.
     static Shape2D Circle(Vec2 position, Vec2 scale, Vec2 offset, float radius) {
         float r = std::abs(radius) * std::max(std::abs(scale.x), std::abs(scale.y));
-        return {{position.x + offset.x * scale.x, position.y + offset.y * scale.y}, {r, r}, true};
+        return {{position.x + offset.x * scale.x, position.y + offset.y * scale.y}, {r, r},
+                ShapeKind::Circle};
     }
 
     float radius() const { return half.x; }
