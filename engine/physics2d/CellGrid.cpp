@@ -5,41 +5,41 @@
 
 namespace engine {
 
-const std::vector<uint32_t>* CellGrid::Bucket(int layer, int x, int y) const {
-    if (slots_.empty()) return nullptr;
+const std::vector<uint32_t>* CellGrid::CellAt(int layer, int x, int y) const {
+    if (cellTable_.empty()) return nullptr;
     uint64_t key = Key(layer, x, y);
-    size_t mask = slots_.size() - 1;
+    size_t mask = cellTable_.size() - 1;
     for (size_t i = Hash(key) & mask;; i = (i + 1) & mask) {
-        const Slot& s = slots_[i];
-        if (s.bucket == ~0u) return nullptr;
-        if (s.key == key) return &buckets_[s.bucket];
+        const TableSlot& s = cellTable_[i];
+        if (s.cell == kNoCell) return nullptr;
+        if (s.key == key) return &cells_[s.cell];
     }
 }
 
-std::vector<uint32_t>& CellGrid::BucketFor(int layer, int x, int y) {
-    if ((buckets_.size() + 1) * 2 > slots_.size()) {
+std::vector<uint32_t>& CellGrid::CellFor(int layer, int x, int y) {
+    if ((cells_.size() + 1) * 2 > cellTable_.size()) {
         // Cells are never dropped, so growing only rehashes.
-        std::vector<Slot> old(slots_.empty() ? 512 : slots_.size() * 2);
-        old.swap(slots_);
-        size_t mask = slots_.size() - 1;
-        for (size_t b = 0; b < buckets_.size(); ++b) {
-            size_t i = Hash(bucketKeys_[b]) & mask;
-            while (slots_[i].bucket != ~0u) i = (i + 1) & mask;
-            slots_[i] = {bucketKeys_[b], static_cast<uint32_t>(b)};
+        std::vector<TableSlot> old(cellTable_.empty() ? 512 : cellTable_.size() * 2);
+        old.swap(cellTable_);
+        size_t mask = cellTable_.size() - 1;
+        for (size_t b = 0; b < cells_.size(); ++b) {
+            size_t i = Hash(cellKeys_[b]) & mask;
+            while (cellTable_[i].cell != kNoCell) i = (i + 1) & mask;
+            cellTable_[i] = {cellKeys_[b], static_cast<uint32_t>(b)};
         }
     }
     uint64_t key = Key(layer, x, y);
-    size_t mask = slots_.size() - 1;
+    size_t mask = cellTable_.size() - 1;
     size_t i = Hash(key) & mask;
-    for (; slots_[i].bucket != ~0u; i = (i + 1) & mask)
-        if (slots_[i].key == key) return buckets_[slots_[i].bucket];
-    slots_[i] = {key, static_cast<uint32_t>(buckets_.size())};
-    bucketKeys_.push_back(key);
-    return buckets_.emplace_back();
+    for (; cellTable_[i].cell != kNoCell; i = (i + 1) & mask)
+        if (cellTable_[i].key == key) return cells_[cellTable_[i].cell];
+    cellTable_[i] = {key, static_cast<uint32_t>(cells_.size())};
+    cellKeys_.push_back(key);
+    return cells_.emplace_back();
 }
 
 std::vector<uint32_t>& CellGrid::RowFor(int layer, int y) {
-    auto& rows = rows_[layer];
+    auto& rows = rowsByLayer_[layer];
     auto it = std::lower_bound(rows.begin(), rows.end(), y, [](const Row& r, int v) { return r.y < v; });
     if (it == rows.end() || it->y != y) it = rows.insert(it, Row{y, {}});
     return it->proxies;
@@ -56,7 +56,7 @@ void CellGrid::DropFromRows(uint32_t proxy, int layer, int y0, int y1, int skip0
 }
 
 // Cell c holds the values v with CellOf(v) == c: [c, c + 1) times the cell size, unbounded at the limits.
-void CellGrid::Placed::Cover(const Rect& r) {
+void CellGrid::Placement::Cover(const Rect& r) {
     rect = r;
     constexpr float kInf = std::numeric_limits<float>::infinity();
     const int cells[2] = {r.x0, r.x1};
@@ -68,7 +68,7 @@ void CellGrid::Placed::Cover(const Rect& r) {
 }
 
 void CellGrid::Move(uint32_t proxy, int layer, const Aabb& box) {
-    Placed& at = places_[proxy];
+    Placement& at = placements_[proxy];
     Rect r = RectOf(box);
     int64_t cells = (static_cast<int64_t>(r.x1) - r.x0 + 1) * (static_cast<int64_t>(r.y1) - r.y0 + 1);
     bool large = cells > kLargeCells;
@@ -80,10 +80,10 @@ void CellGrid::Move(uint32_t proxy, int layer, const Aabb& box) {
         auto inside = [](const Rect& q, int x, int y) { return x >= q.x0 && x <= q.x1 && y >= q.y0 && y <= q.y1; };
         for (int y = o.y0; y <= o.y1; ++y)
             for (int x = o.x0; x <= o.x1; ++x)
-                if (!inside(r, x, y)) Drop(BucketFor(layer, x, y), proxy);
+                if (!inside(r, x, y)) Drop(CellFor(layer, x, y), proxy);
         for (int y = r.y0; y <= r.y1; ++y)
             for (int x = r.x0; x <= r.x1; ++x)
-                if (!inside(o, x, y)) BucketFor(layer, x, y).push_back(proxy);
+                if (!inside(o, x, y)) CellFor(layer, x, y).push_back(proxy);
         if (o.y0 != r.y0 || o.y1 != r.y1) {
             DropFromRows(proxy, layer, o.y0, o.y1, r.y0, r.y1);
             AddToRows(proxy, layer, r.y0, r.y1, o.y0, o.y1);
@@ -95,13 +95,13 @@ void CellGrid::Move(uint32_t proxy, int layer, const Aabb& box) {
     at.layer = layer;
     at.large = large;
     at.Cover(r);
-    if (count_[layer]++ == 0) inUse_ |= 1u << layer;
+    if (proxiesOnLayer_[layer]++ == 0) layersInUse_ |= 1u << layer;
     if (large) {
-        large_[layer].push_back(proxy);
+        largeProxies_[layer].push_back(proxy);
         return;
     }
     for (int y = r.y0; y <= r.y1; ++y)
-        for (int x = r.x0; x <= r.x1; ++x) BucketFor(layer, x, y).push_back(proxy);
+        for (int x = r.x0; x <= r.x1; ++x) CellFor(layer, x, y).push_back(proxy);
     AddToRows(proxy, layer, r.y0, r.y1);
 }
 
@@ -115,18 +115,18 @@ void CellGrid::Drop(std::vector<uint32_t>& list, uint32_t proxy) {
 }
 
 void CellGrid::Remove(uint32_t proxy) {
-    if (proxy >= places_.size()) return;
-    Placed& at = places_[proxy];
+    if (proxy >= placements_.size()) return;
+    Placement& at = placements_[proxy];
     if (at.layer < 0) return;
     if (at.large) {
-        Drop(large_[at.layer], proxy);
+        Drop(largeProxies_[at.layer], proxy);
     } else {
         for (int y = at.rect.y0; y <= at.rect.y1; ++y)
-            for (int x = at.rect.x0; x <= at.rect.x1; ++x) Drop(BucketFor(at.layer, x, y), proxy);
+            for (int x = at.rect.x0; x <= at.rect.x1; ++x) Drop(CellFor(at.layer, x, y), proxy);
         DropFromRows(proxy, at.layer, at.rect.y0, at.rect.y1);
     }
-    if (--count_[at.layer] == 0) inUse_ &= ~(1u << at.layer);
-    at = Placed{};
+    if (--proxiesOnLayer_[at.layer] == 0) layersInUse_ &= ~(1u << at.layer);
+    at = Placement{};
 }
 
 }  // namespace engine

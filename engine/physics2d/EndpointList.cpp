@@ -5,23 +5,24 @@
 namespace engine {
 
 void EndpointList::Drop(const std::vector<uint32_t>& proxies) {
-    gone_.clear();
+    droppedPositions_.clear();
     for (uint32_t p : proxies)
         for (uint32_t tag : {p << 1, (p << 1) | 1u}) {
-            if (at_[tag] == kGone) continue;
-            gone_.push_back(at_[tag]);
-            at_[tag] = kGone;
+            if (positionOf_[tag] == kGone) continue;
+            droppedPositions_.push_back(positionOf_[tag]);
+            positionOf_[tag] = kGone;
         }
-    std::sort(gone_.begin(), gone_.end());
+    std::sort(droppedPositions_.begin(), droppedPositions_.end());
     // The ends between two gone ones move down in a block, by the number of gone ends below them.
     End* list = ends_.data();
     size_t n = ends_.size();
-    for (size_t g = 0; g < gone_.size(); ++g) {
-        size_t from = gone_[g] + 1, to = g + 1 < gone_.size() ? gone_[g + 1] : n, by = g + 1;
+    for (size_t g = 0; g < droppedPositions_.size(); ++g) {
+        size_t from = droppedPositions_[g] + 1, by = g + 1;
+        size_t to = g + 1 < droppedPositions_.size() ? droppedPositions_[g + 1] : n;
         std::copy(list + from, list + to, list + from - by);
-        for (size_t k = from - by; k < to - by; ++k) at_[list[k].tag()] = static_cast<uint32_t>(k);
+        for (size_t k = from - by; k < to - by; ++k) positionOf_[list[k].tag()] = static_cast<uint32_t>(k);
     }
-    ends_.resize(n - gone_.size());
+    ends_.resize(n - droppedPositions_.size());
 }
 
 void EndpointList::Refresh(const std::vector<uint32_t>& dropped, const std::vector<uint32_t>& moved,
@@ -36,7 +37,7 @@ void EndpointList::Refresh(const std::vector<uint32_t>& dropped, const std::vect
     };
     for (uint32_t p : moved)
         for (uint32_t tag = p << 1; tag <= ((p << 1) | 1u); ++tag)
-            if (misplaced(at_[tag])) Restore(at_[tag], crossings);
+            if (misplaced(positionOf_[tag])) Restore(positionOf_[tag], crossings);
 }
 
 // Only moved ends can be out of order (the others kept their order among themselves). An end put in
@@ -67,10 +68,10 @@ void EndpointList::Sink(size_t i, std::vector<std::pair<uint32_t, uint32_t>>& cr
         // A lower end and an upper end of different proxies changing places change their overlap.
         if (Opposite(e, f) && f.proxy() != p) crossings.emplace_back(p, f.proxy());
         list[j] = f;
-        at_[f.tag()] = static_cast<uint32_t>(j);
+        positionOf_[f.tag()] = static_cast<uint32_t>(j);
     } while (--j > 0 && Less(e, list[j - 1]));
     list[j] = e;
-    at_[e.tag()] = static_cast<uint32_t>(j);
+    positionOf_[e.tag()] = static_cast<uint32_t>(j);
 }
 
 void EndpointList::Rise(size_t i, std::vector<std::pair<uint32_t, uint32_t>>& crossings) {
@@ -82,34 +83,34 @@ void EndpointList::Rise(size_t i, std::vector<std::pair<uint32_t, uint32_t>>& cr
         End f = list[j + 1];
         if (Opposite(e, f) && f.proxy() != p) crossings.emplace_back(f.proxy(), p);
         list[j] = f;
-        at_[f.tag()] = static_cast<uint32_t>(j);
+        positionOf_[f.tag()] = static_cast<uint32_t>(j);
     } while (++j + 1 < n && Less(list[j + 1], e));
     list[j] = e;
-    at_[e.tag()] = static_cast<uint32_t>(j);
+    positionOf_[e.tag()] = static_cast<uint32_t>(j);
 }
 
 void EndpointList::Insert(const std::vector<uint32_t>& proxies, const float* lo, const float* hi) {
     if (proxies.empty()) return;
-    added_.clear();
+    inserting_.clear();
     for (uint32_t p : proxies) {
-        added_.push_back(Make(lo[p], p << 1));
-        added_.push_back(Make(hi[p], (p << 1) | 1u));
+        inserting_.push_back(Make(lo[p], p << 1));
+        inserting_.push_back(Make(hi[p], (p << 1) | 1u));
     }
-    std::sort(added_.begin(), added_.end(), Less);
+    std::sort(inserting_.begin(), inserting_.end(), Less);
     // Merged from the back in place, each new end after the ends equal to it: only the ends above the
     // lowest new one move, in blocks, which is few when colliders re-enter at the edge of the world (a
     // wrapping lane).
-    size_t i = ends_.size(), j = added_.size();
+    size_t i = ends_.size(), j = inserting_.size();
     ends_.resize(i + j);
     End* list = ends_.data();
     for (; j > 0; --j) {
-        End e = added_[j - 1];
+        End e = inserting_[j - 1];
         size_t at = static_cast<size_t>(std::upper_bound(list, list + i, e, Less) - list);
         std::copy_backward(list + at, list + i, list + i + j);
-        for (size_t k = at + j; k < i + j; ++k) at_[list[k].tag()] = static_cast<uint32_t>(k);
+        for (size_t k = at + j; k < i + j; ++k) positionOf_[list[k].tag()] = static_cast<uint32_t>(k);
         i = at;
         list[i + j - 1] = e;
-        at_[e.tag()] = static_cast<uint32_t>(i + j - 1);
+        positionOf_[e.tag()] = static_cast<uint32_t>(i + j - 1);
     }
 }
 

@@ -36,13 +36,13 @@ public:
     static bool Opposite(End a, End b) { return ((a.bits ^ b.bits) >> 31) & 1u; }
 
     void ReserveProxies(size_t n) {
-        if (at_.size() < 2 * n) at_.resize(2 * n, kGone);
+        if (positionOf_.size() < 2 * n) positionOf_.resize(2 * n, kGone);
     }
 
     // New values for the ends of a proxy in the list; Refresh puts them in order.
     void Update(uint32_t p, float lo, float hi) {
-        ends_[at_[p << 1]] = Make(lo, p << 1);
-        ends_[at_[(p << 1) | 1u]] = Make(hi, (p << 1) | 1u);
+        ends_[positionOf_[p << 1]] = Make(lo, p << 1);
+        ends_[positionOf_[(p << 1) | 1u]] = Make(hi, (p << 1) | 1u);
     }
 
     // Removes the ends of the dropped proxies (those not in the list are passed over) and restores the
@@ -67,9 +67,10 @@ private:
     // Takes out the ends of these proxies, keeping the order of the rest.
     void Drop(const std::vector<uint32_t>& proxies);
 
-    std::vector<End> ends_, added_;
-    std::vector<uint32_t> at_;    // where each end (by tag) stands in ends_, kGone when absent
-    std::vector<uint32_t> gone_;  // where the ends being dropped stood
+    std::vector<End> ends_;                   // in order
+    std::vector<uint32_t> positionOf_;        // by tag: where the end stands in ends_, kGone when absent
+    std::vector<End> inserting_;              // scratch for Insert
+    std::vector<uint32_t> droppedPositions_;  // scratch for Drop: where the ends being dropped stood
 };
 
 }  // namespace engine

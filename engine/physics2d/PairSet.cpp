@@ -5,8 +5,8 @@
 namespace engine {
 
 uint32_t PairSet::Find(uint32_t p, uint32_t q) const {
-    const auto& pp = partners_[p];
-    const auto& qp = partners_[q];
+    const auto& pp = partnerLists_[p];
+    const auto& qp = partnerLists_[q];
     bool fromP = pp.size() <= qp.size();
     uint32_t wanted = fromP ? q : p;
     for (const Partner& e : fromP ? pp : qp)
@@ -17,9 +17,9 @@ uint32_t PairSet::Find(uint32_t p, uint32_t q) const {
 uint32_t PairSet::Create(uint32_t p, uint32_t q) {
     if (p > q) std::swap(p, q);
     uint32_t r;
-    if (!free_.empty()) {
-        r = free_.back();
-        free_.pop_back();
+    if (!freePairs_.empty()) {
+        r = freePairs_.back();
+        freePairs_.pop_back();
     } else {
         r = static_cast<uint32_t>(pairs_.size());
         pairs_.emplace_back();
@@ -31,14 +31,14 @@ uint32_t PairSet::Create(uint32_t p, uint32_t q) {
     pr.b = q;
     pr.generation = generation;
     pr.live = true;
-    partners_[p].push_back({q, r});
-    partners_[q].push_back({p, r});
-    ++live_;
+    partnerLists_[p].push_back({q, r});
+    partnerLists_[q].push_back({p, r});
+    ++livePairs_;
     return r;
 }
 
 void PairSet::Unlist(uint32_t proxy, uint32_t pair, size_t at) {
-    auto& list = partners_[proxy];
+    auto& list = partnerLists_[proxy];
     if (at >= list.size() || list[at].pair != pair) {
         // From the front: the partners a collider found on arrival sit there, and they leave first
         // (a lane walks left; those on its left wrap away before it).
@@ -55,8 +55,8 @@ void PairSet::Destroy(uint32_t r, uint32_t proxy, size_t at) {
     Unlist(pr.b, r, proxy == pr.b ? at : ~size_t{0});
     pr.live = false;
     ++pr.generation;
-    free_.push_back(r);
-    --live_;
+    freePairs_.push_back(r);
+    --livePairs_;
 }
 
 }  // namespace engine

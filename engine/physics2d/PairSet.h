@@ -9,6 +9,8 @@ namespace engine {
 
 // Two colliders whose bounds overlap, with what the trigger events need to remember about them.
 struct TriggerPair {
+    // Flags: the shapes touch; a's object heard the enter; b's did; waiting in the world's list of pairs
+    // to evaluate at the end of the step; the bounds alone decide whether the shapes touch.
     static constexpr uint8_t kTouching = 1, kHeardA = 2, kHeardB = 4, kDirty = 8, kAligned = 16;
     uint32_t a = 0, b = 0;  // proxies, a < b
     uint32_t generation = 0;
@@ -38,25 +40,25 @@ public:
     bool Alive(uint32_t i, uint32_t generation) const {
         return i < pairs_.size() && pairs_[i].live && pairs_[i].generation == generation;
     }
-    size_t size() const { return live_; }
+    size_t size() const { return livePairs_; }
 
     void ReserveProxies(size_t n) {
-        if (partners_.size() < n) partners_.resize(n);
+        if (partnerLists_.size() < n) partnerLists_.resize(n);
     }
-    const std::vector<Partner>& PartnersOf(uint32_t proxy) const { return partners_[proxy]; }
+    const std::vector<Partner>& PartnersOf(uint32_t proxy) const { return partnerLists_[proxy]; }
     // A hint that this pair and its partner's list are about to be used.
     void Prefetch(const Partner& e) const {
         engine::Prefetch(&pairs_[e.pair]);
-        engine::Prefetch(partners_[e.proxy].data());
+        engine::Prefetch(partnerLists_[e.proxy].data());
     }
 
 private:
     void Unlist(uint32_t proxy, uint32_t pair, size_t at);
 
-    std::vector<TriggerPair> pairs_;
-    std::vector<uint32_t> free_;
-    std::vector<std::vector<Partner>> partners_;
-    size_t live_ = 0;
+    std::vector<TriggerPair> pairs_;                  // live ones and free slots
+    std::vector<uint32_t> freePairs_;                 // slots of pairs_ to reuse
+    std::vector<std::vector<Partner>> partnerLists_;  // by proxy
+    size_t livePairs_ = 0;
 };
 
 }  // namespace engine
