@@ -59,6 +59,11 @@ Shape2D RootShapeOf(ShapeKind kind, const ShapeKey& key) {
     return {};
 }
 
+bool ValidLayer(int layer) { return layer >= 0 && layer < CellGrid::kLayers; }
+
+// A collider takes part only with a finite shape (its transform is a number) and a layer the masks know.
+bool InWorld(const Shape2D& s, int layer) { return s.IsFinite() && ValidLayer(layer); }
+
 bool Earlier(const Collider2D* a, const Collider2D* b) { return a->physicsId < b->physicsId; }
 
 // The object's serial above the component's index (20 bits: a million components on one object).
@@ -83,7 +88,7 @@ void Send(Collider2D& self, Collider2D& other, bool enter) {
 }  // namespace
 
 Physics2D::Physics2D() {
-    for (auto& m : matrix_) m = 0xffffffffu;
+    collidesWith_.fill(0xffffffffu);
 }
 
 uint32_t Physics2D::NewProxy() {
@@ -94,21 +99,21 @@ uint32_t Physics2D::NewProxy() {
     } else {
         p = static_cast<uint32_t>(proxies_.size());
         proxies_.emplace_back();
-        keys_.emplace_back();
+        orderKeys_.emplace_back();
         for (int a = 0; a < kAxes; ++a) {
-            lo_[a].push_back(0);
-            hi_[a].push_back(0);
-            lists_[a].ReserveProxies(proxies_.size());
+            lowerBound_[a].push_back(0);
+            upperBound_[a].push_back(0);
+            axisLists_[a].ReserveProxies(proxies_.size());
         }
-        moved_.push_back(0);
+        movedThisStep_.push_back(0);
         shapeKeys_.emplace_back();
-        stamp_.push_back(0);
-        partner_.emplace_back();
+        visitStamps_.push_back(0);
+        partnerMarks_.emplace_back();
         pairs_.ReserveProxies(proxies_.size());
         grid_.ReserveProxies(proxies_.size());
     }
     proxies_[p] = Proxy{};
-    moved_[p] = 0;
+    movedThisStep_[p] = 0;
     return p;
 }
 
@@ -119,14 +124,14 @@ void Physics2D::Add(Collider2D* c) {
     Proxy& x = proxies_[p];
     x.collider = c;
     x.object = &c->gameObject();
-    keys_[p] = {c->physicsId, nextOrder_++};
+    orderKeys_[p] = {c->physicsId, nextRegistration_++};
     x.shape = c->WorldShape();
     x.layer = x.object->layer;
     x.trigger = c->isTrigger;
     x.state = State::Pending;
     // Findable by queries at once; pairs form at the next step.
-    if (x.shape.IsFinite() && x.layer >= 0 && x.layer < 32) grid_.Place(p, x.layer, x.shape.Bounds());
-    pending_.push_back(p);
+    if (InWorld(x.shape, x.layer)) grid_.Place(p, x.layer, x.shape.Bounds());
+    pendingProxies_.push_back(p);
     c->proxy = static_cast<int>(p);
     ++colliderCount_;
 }
@@ -141,14 +146,16 @@ void Physics2D::Remove(Collider2D* c) {
     Proxy& x = proxies_[p];
     x.collider = nullptr;
     x.object = nullptr;
-    if (auto at = std::lower_bound(active_.begin(), active_.end(), p); at != active_.end() && *at == p) active_.erase(at);
+    if (auto at = std::lower_bound(activeProxies_.begin(), activeProxies_.end(), p);
+        at != activeProxies_.end() && *at == p)
+        activeProxies_.erase(at);
     if (x.state == State::Pending) {
         // Never entered the lists: the slot can serve again at once.
         x.state = State::Free;
         freeProxies_.push_back(p);
     } else {
         x.state = State::Dead;
-        dead_.push_back(p);
+        deadProxies_.push_back(p);
     }
 }
 
@@ -158,14 +165,14 @@ void Physics2D::Forget(Collider2D* c) {
 }
 
 void Physics2D::SetLayerCollision(int a, int b, bool collide) {
-    if (a < 0 || b < 0 || a >= 32 || b >= 32) return;
+    if (!ValidLayer(a) || !ValidLayer(b)) return;
     if (LayersCollide(a, b) == collide) return;
     if (collide) {
-        matrix_[a] |= 1u << b;
-        matrix_[b] |= 1u << a;
+        collidesWith_[a] |= 1u << b;
+        collidesWith_[b] |= 1u << a;
     } else {
-        matrix_[a] &= ~(1u << b);
-        matrix_[b] &= ~(1u << a);
+        collidesWith_[a] &= ~(1u << b);
+        collidesWith_[b] &= ~(1u << a);
     }
     // The colliders of both layers look for their partners again at the next step; a key that matches
     // nothing makes the poll look at them.
@@ -177,30 +184,30 @@ void Physics2D::SetLayerCollision(int a, int b, bool collide) {
 }
 
 bool Physics2D::LayersCollide(int a, int b) const {
-    if (a < 0 || b < 0 || a >= 32 || b >= 32) return false;
-    return (matrix_[a] >> b) & 1u;
+    if (!ValidLayer(a) || !ValidLayer(b)) return false;
+    return (collidesWith_[a] >> b) & 1u;
 }
 
 void Physics2D::WriteBounds(uint32_t p, uint8_t axes) {
     const Shape2D& s = proxies_[p].shape;
     if (axes & 1u) {
-        lo_[0][p] = s.center.x - s.half.x;
-        hi_[0][p] = s.center.x + s.half.x;
+        lowerBound_[0][p] = s.center.x - s.half.x;
+        upperBound_[0][p] = s.center.x + s.half.x;
     }
     if (axes & 2u) {
-        lo_[1][p] = s.center.y - s.half.y;
-        hi_[1][p] = s.center.y + s.half.y;
+        lowerBound_[1][p] = s.center.y - s.half.y;
+        upperBound_[1][p] = s.center.y + s.half.y;
     }
 }
 
 bool Physics2D::Overlap(uint32_t p, uint32_t q, int axis) const {
-    const float* lo = lo_[axis].data();
-    const float* hi = hi_[axis].data();
+    const float* lo = lowerBound_[axis].data();
+    const float* hi = upperBound_[axis].data();
     return lo[p] <= hi[q] && lo[q] <= hi[p];
 }
 
 bool Physics2D::Eligible(const Proxy& p, const Proxy& q) const {
-    return p.object != q.object && (p.trigger || q.trigger) && ((matrix_[p.layer] >> q.layer) & 1u);
+    return p.object != q.object && (p.trigger || q.trigger) && ((collidesWith_[p.layer] >> q.layer) & 1u);
 }
 
 void Physics2D::Step() {
@@ -210,10 +217,6 @@ void Physics2D::Step() {
     pendingLeaves_.clear();
     Deliver(events_);
 }
-
-namespace {
-bool InWorld(const Shape2D& s, int layer) { return s.IsFinite() && layer >= 0 && layer < 32; }
-}  // namespace
 
 // The revision of the transforms above t (see Transform::AncestryRevision). Nothing moves during the poll,
 // so the children of one parent, which come one after another, share one look at the hierarchy above.
@@ -233,7 +236,8 @@ inline uint64_t Physics2D::AncestryOf(const Transform& t) {
 inline ShapeKey Physics2D::KeyOf(const Proxy& x) {
     const Collider2D& c = *x.collider;
     const Transform& t = x.object->transform;
-    return {AncestryOf(t), t.localPosition.xy(), t.localScale, c.offset, SizeOf(c), x.object->layer, c.isTrigger};
+    return {AncestryOf(t), t.localPosition.xy(), t.localScale, c.offset, SizeOf(c), x.object->layer,
+            c.isTrigger};
 }
 
 // Whether `key` still describes the collider: KeyOf's fields, compared where they lie, the likeliest to
@@ -259,49 +263,72 @@ inline bool Physics2D::Slide(uint32_t p, const Shape2D& s) {
         !(std::abs(s.center.x - x.shape.center.x) <= kJump && std::abs(s.half.x - x.shape.half.x) <= kJump))
         return false;
     x.shape = s;
-    moved_[p] = 1;
+    movedThisStep_[p] = 1;
     Aabb box = s.Bounds();
-    lo_[0][p] = box.min.x;
-    hi_[0][p] = box.max.x;
-    lists_[0].Update(p, box.min.x, box.max.x);
-    updated_[0].push_back(p);
+    lowerBound_[0][p] = box.min.x;
+    upperBound_[0][p] = box.max.x;
+    axisLists_[0].Update(p, box.min.x, box.max.x);
+    updatedInList_[0].push_back(p);
     grid_.Place(p, x.layer, box, 1);
     return true;
 }
 
+// Brings the copies, the sorted lists, the grid and the pairs up to the colliders, noting the events
+// this causes. The order matters: bounds are all up to date before any pair is looked at, and pairs are
+// decided once, at the end, however many changes reached them.
 void Physics2D::UpdateWorld() {
-    // Ends to take out of each axis's list: the dead, the parked and those that jumped.
-    for (auto& d : droppedOn_) d.assign(dead_.begin(), dead_.end());
-    for (auto& r : reinsert_) r.clear();
-    requery_.clear();
+    BeginUpdate();
+    PollColliders();
+    AdmitPending();
+    SortAxes();
+    FreeDeadProxies();
+    RecomputeChangedHeights();
+    RequeryPartners();
+    EvaluateDirtyPairs();
+    RetestUncertainPairs();
+}
 
-    std::fill(moved_.begin(), moved_.end(), 0);
+void Physics2D::BeginUpdate() {
+    // The dead leave both lists; the parked and those that jumped join them during the poll.
+    for (auto& leaving : leavingList_) leaving.assign(deadProxies_.begin(), deadProxies_.end());
+    for (auto& entering : enteringList_) entering.clear();
+    requeryProxies_.clear();
+    std::fill(movedThisStep_.begin(), movedThisStep_.end(), 0);
     revisedParent_ = nullptr;
+}
+
+// Looks at every live collider for a change since the last step (most stand still and cost a key
+// comparison), and at every parked one for a return into the world.
+void Physics2D::PollColliders() {
     Proxy* const proxies = proxies_.data();
-    for (uint32_t p : active_) {
+    for (uint32_t p : activeProxies_) {
         Proxy& x = proxies[p];
         if (x.state != State::Live) {
             if (x.state != State::Parked || !InWorld(x.collider->WorldShape(), x.object->layer)) continue;
             x.state = State::Pending;
-            pending_.push_back(p);
+            pendingProxies_.push_back(p);
             continue;
         }
-        // Most colliders stand still.
         if (Holds(x, shapeKeys_[p])) continue;
         const ShapeKey& key = shapeKeys_[p] = KeyOf(x);
         bool relinked = x.object->layer != x.layer || x.collider->isTrigger != x.trigger || x.relink;
         // A root collider's shape comes from its key alone, without the virtual call.
-        Shape2D s = x.object->transform.parent() ? x.collider->WorldShape() : RootShapeOf(x.collider->kind(), key);
+        Shape2D s = x.object->transform.parent() ? x.collider->WorldShape()
+                                                 : RootShapeOf(x.collider->kind(), key);
         if (relinked) Restate(p, s, true);
         else if (!(s == x.shape) && !Slide(p, s)) Restate(p, s, false);
     }
+}
 
-    // Colliders enabled since the last step (or back from outside the world) enter the lists.
-    for (uint32_t p : pending_) {
+// Colliders enabled since the last step (or back from outside the world) enter the lists, and look for
+// their partners through the grid.
+void Physics2D::AdmitPending() {
+    for (uint32_t p : pendingProxies_) {
         Proxy& x = proxies_[p];
         if (x.state != State::Pending) continue;
-        if (auto at = std::lower_bound(active_.begin(), active_.end(), p); at == active_.end() || *at != p)
-            active_.insert(at, p);
+        if (auto at = std::lower_bound(activeProxies_.begin(), activeProxies_.end(), p);
+            at == activeProxies_.end() || *at != p)
+            activeProxies_.insert(at, p);
         shapeKeys_[p] = {};  // matches no transform: every revision is above 0
         x.shape = x.collider->WorldShape();
         x.layer = x.object->layer;
@@ -312,49 +339,71 @@ void Physics2D::UpdateWorld() {
             continue;
         }
         x.state = State::Live;
-        moved_[p] = 1;
+        movedThisStep_[p] = 1;
         x.relink = false;
         WriteBounds(p, kBothAxes);
         grid_.Place(p, x.layer, x.shape.Bounds());
-        for (auto& r : reinsert_) r.push_back(p);
-        requery_.push_back(p);
+        for (auto& entering : enteringList_) entering.push_back(p);
+        requeryProxies_.push_back(p);
     }
-    pending_.clear();
+    pendingProxies_.clear();
+}
 
+// Each axis's list drops its leaving ends, restores its order after the moved ones (a pair whose ends
+// crossed may begin or end) and takes in its entering ends, which pair through the grid instead.
+void Physics2D::SortAxes() {
     for (int a = 0; a < kAxes; ++a) {
         crossings_.clear();
-        lists_[a].Refresh(droppedOn_[a], updated_[a], crossings_);
-        updated_[a].clear();
+        axisLists_[a].Refresh(leavingList_[a], updatedInList_[a], crossings_);
+        updatedInList_[a].clear();
         // Most ends passing each other belong to colliders that do not meet.
         for (auto [p, q] : crossings_)
             if (Eligible(proxies_[p], proxies_[q])) OnCross(p, q);
-        lists_[a].Insert(reinsert_[a], lo_[a].data(), hi_[a].data());
+        axisLists_[a].Insert(enteringList_[a], lowerBound_[a].data(), upperBound_[a].data());
     }
-    for (uint32_t p : dead_) {
+}
+
+// Their ends are out of the lists now: the slots can serve again.
+void Physics2D::FreeDeadProxies() {
+    for (uint32_t p : deadProxies_) {
         proxies_[p].state = State::Free;
         freeProxies_.push_back(p);
     }
-    dead_.clear();
+    deadProxies_.clear();
+}
 
-    // A new height can make or break the alignment of every pair a collider has; looked at once all
-    // bounds are up to date.
-    for (uint32_t p : rose_)
+// A new height can make or break the alignment of every pair a collider has; looked at once all bounds
+// are up to date.
+void Physics2D::RecomputeChangedHeights() {
+    for (uint32_t p : heightChanged_)
         for (const PairSet::Partner& e : pairs_.PartnersOf(p)) Recompute(e.pair);
-    rose_.clear();
-    for (uint32_t p : requery_) Requery(p);
+    heightChanged_.clear();
+}
 
-    for (uint32_t r : dirty_) {
+void Physics2D::RequeryPartners() {
+    for (uint32_t p : requeryProxies_) Requery(p);
+}
+
+// Every pair something happened to this step is decided once: touching or not, and the event if that
+// changed.
+void Physics2D::EvaluateDirtyPairs() {
+    for (uint32_t r : dirtyPairs_) {
         TriggerPair& pr = pairs_[r];
         if (!pr.live || !(pr.flags & TriggerPair::kDirty)) continue;
         pr.flags &= static_cast<uint8_t>(~TriggerPair::kDirty);
         Evaluate(r);
-        if (pr.uncertainSlot != kNone) uncertain_[pr.uncertainSlot].fresh = true;
+        if (pr.uncertainSlot != kNone) uncertainPairs_[pr.uncertainSlot].fresh = true;
     }
-    dirty_.clear();
-    // The pairs just evaluated had the exact test already.
-    for (Unsure& u : uncertain_) {
+    dirtyPairs_.clear();
+}
+
+// Pairs the lists cannot decide get the exact test when either collider moved; those just evaluated
+// had it already.
+void Physics2D::RetestUncertainPairs() {
+    for (UncertainPair& u : uncertainPairs_) {
         if (u.fresh) u.fresh = false;
-        else if ((moved_[u.a] || moved_[u.b]) && proxies_[u.a].shape.Overlaps(proxies_[u.b].shape) != u.touching)
+        else if ((movedThisStep_[u.a] || movedThisStep_[u.b]) &&
+                 proxies_[u.a].shape.Overlaps(proxies_[u.b].shape) != u.touching)
             Evaluate(u.pair);
     }
 }
@@ -368,7 +417,7 @@ void Physics2D::Restate(uint32_t p, const Shape2D& s, bool relinked) {
         // A broken transform (not a number) or a layer outside 0..31: out of the world until mended.
         EndAllPairs(p, events_);
         grid_.Remove(p);
-        for (auto& d : droppedOn_) d.push_back(p);
+        for (auto& d : leavingList_) d.push_back(p);
         x.state = State::Parked;
         return;
     }
@@ -382,26 +431,26 @@ void Physics2D::Restate(uint32_t p, const Shape2D& s, bool relinked) {
     // its list, or takes them out to put them back in place when they jumped.
     uint8_t changed = 0;
     bool jumped = false;
-    auto axis = [&](int a, float c, float h, float wasC, float wasH, float lo, float hi) {
+    auto moveAxis = [&](int a, float c, float h, float wasC, float wasH, float lo, float hi) {
         if (c == wasC && h == wasH) return;
         changed |= static_cast<uint8_t>(1u << a);
-        lo_[a][p] = lo;
-        hi_[a][p] = hi;
+        lowerBound_[a][p] = lo;
+        upperBound_[a][p] = hi;
         if (std::abs(c - wasC) > kJump || std::abs(h - wasH) > kJump) {
             jumped = true;
-            droppedOn_[a].push_back(p);
-            reinsert_[a].push_back(p);
+            leavingList_[a].push_back(p);
+            enteringList_[a].push_back(p);
         } else {
-            lists_[a].Update(p, lo, hi);
-            updated_[a].push_back(p);
+            axisLists_[a].Update(p, lo, hi);
+            updatedInList_[a].push_back(p);
         }
     };
-    axis(0, s.center.x, s.half.x, was.center.x, was.half.x, box.min.x, box.max.x);
-    axis(1, s.center.y, s.half.y, was.center.y, was.half.y, box.min.y, box.max.y);
-    if (changed) moved_[p] = 1;
+    moveAxis(0, s.center.x, s.half.x, was.center.x, was.half.x, box.min.x, box.max.x);
+    moveAxis(1, s.center.y, s.half.y, was.center.y, was.half.y, box.min.y, box.max.y);
+    if (changed) movedThisStep_[p] = 1;
     grid_.Place(p, layer, box, changed);
-    if (jumped || relinked) requery_.push_back(p);
-    else if (s.center.y != was.center.y) rose_.push_back(p);
+    if (jumped || relinked) requeryProxies_.push_back(p);
+    else if (s.center.y != was.center.y) heightChanged_.push_back(p);
 }
 
 // A collider that jumped, arrived or changed layer finds its partners through the grid; the pairs it
@@ -410,35 +459,35 @@ void Physics2D::Requery(uint32_t p) {
     const Proxy& x = proxies_[p];
     if (x.state != State::Live) return;
     uint32_t stamp = NextStamp();
-    stamp_[p] = stamp;
-    for (const PairSet::Partner& e : pairs_.PartnersOf(p)) partner_[e.proxy] = {stamp, e.pair, false};
+    visitStamps_[p] = stamp;
+    for (const PairSet::Partner& e : pairs_.PartnersOf(p)) partnerMarks_[e.proxy] = {stamp, e.pair, false};
     Aabb box = x.shape.Bounds();
-    uint32_t layers = matrix_[x.layer] & grid_.layersInUse();
+    uint32_t layers = collidesWith_[x.layer] & grid_.layersInUse();
     for (uint32_t rest = layers; rest; rest &= rest - 1) {
         int layer = std::countr_zero(rest);
         grid_.VisitBox(
             layer, box,
             [&](uint32_t q) {
-            if (stamp_[q] == stamp) return;
-            stamp_[q] = stamp;
-            if (q == p || proxies_[q].state != State::Live || !Eligible(x, proxies_[q])) return;
-            if (!Overlap(p, q, 0) || !Overlap(p, q, 1)) return;
-            Mark& m = partner_[q];
-            if (m.stamp != stamp) m = {stamp, pairs_.Create(p, q), false};
-            m.seen = true;
-            Recompute(m.pair);
+                if (visitStamps_[q] == stamp) return;
+                visitStamps_[q] = stamp;
+                if (q == p || proxies_[q].state != State::Live || !Eligible(x, proxies_[q])) return;
+                if (!Overlap(p, q, 0) || !Overlap(p, q, 1)) return;
+                PartnerMark& m = partnerMarks_[q];
+                if (m.stamp != stamp) m = {stamp, pairs_.Create(p, q), false};
+                m.seen = true;
+                Recompute(m.pair);
             },
             [this](uint32_t q) {
-                Prefetch(&stamp_[q]);
+                Prefetch(&visitStamps_[q]);
                 Prefetch(&proxies_[q]);
-                Prefetch(&lo_[0][q]);
+                Prefetch(&lowerBound_[0][q]);
             });
     }
     const auto& partners = pairs_.PartnersOf(p);
     for (size_t i = partners.size(); i-- > 0;) {
         // Pairs and partner lists lie all over memory: ask for them a few steps ahead.
         if (i >= 4) pairs_.Prefetch(partners[i - 4]);
-        if (!partner_[partners[i].proxy].seen) EndPair(partners[i].pair, events_, p, i);
+        if (!partnerMarks_[partners[i].proxy].seen) EndPair(partners[i].pair, events_, p, i);
     }
 }
 
@@ -453,14 +502,17 @@ void Physics2D::OnCross(uint32_t p, uint32_t q) {
     }
 }
 
+// Takes the pair out of uncertainPairs_, the last entry filling its place.
 void Physics2D::DropUncertain(TriggerPair& pr) {
-    Unsure last = uncertain_.back();
-    uncertain_[pr.uncertainSlot] = last;
+    UncertainPair last = uncertainPairs_.back();
+    uncertainPairs_[pr.uncertainSlot] = last;
     pairs_[last.pair].uncertainSlot = pr.uncertainSlot;
-    uncertain_.pop_back();
+    uncertainPairs_.pop_back();
     pr.uncertainSlot = kNone;
 }
 
+// Something that decides the pair changed (an end crossed, a collider arrived or changed height): takes
+// its overlap and alignment again, and leaves whether it touches to EvaluateDirtyPairs, once per step.
 void Physics2D::Recompute(uint32_t r) {
     TriggerPair& pr = pairs_[r];
     uint8_t o = static_cast<uint8_t>((Overlap(pr.a, pr.b, 0) ? 1 : 0) | (Overlap(pr.a, pr.b, 1) ? 2 : 0));
@@ -470,40 +522,42 @@ void Physics2D::Recompute(uint32_t r) {
     else pr.flags &= static_cast<uint8_t>(~TriggerPair::kAligned);
     bool unsure = o == kBothAxes && !aligned;
     if (unsure && pr.uncertainSlot == kNone) {
-        pr.uncertainSlot = static_cast<uint32_t>(uncertain_.size());
-        uncertain_.push_back({r, pr.a, pr.b, (pr.flags & TriggerPair::kTouching) != 0, false});
+        pr.uncertainSlot = static_cast<uint32_t>(uncertainPairs_.size());
+        uncertainPairs_.push_back({r, pr.a, pr.b, (pr.flags & TriggerPair::kTouching) != 0, false});
     } else if (!unsure && pr.uncertainSlot != kNone) {
         DropUncertain(pr);
     }
     if (!(pr.flags & TriggerPair::kDirty)) {
         pr.flags |= TriggerPair::kDirty;
-        dirty_.push_back(r);
+        dirtyPairs_.push_back(r);
     }
 }
 
+// Whether the pair touches now; a change is an enter, or a leave for the sides that heard the enter.
 void Physics2D::Evaluate(uint32_t r) {
     TriggerPair& pr = pairs_[r];
     bool touch = pr.overlap == kBothAxes &&
                  ((pr.flags & TriggerPair::kAligned) || proxies_[pr.a].shape.Overlaps(proxies_[pr.b].shape));
     bool was = pr.flags & TriggerPair::kTouching;
     if (touch == was) return;
-    if (pr.uncertainSlot != kNone) uncertain_[pr.uncertainSlot].touching = touch;
+    if (pr.uncertainSlot != kNone) uncertainPairs_[pr.uncertainSlot].touching = touch;
     if (touch) {
         pr.flags |= TriggerPair::kTouching;
-        ++touching_;
+        ++touchingPairs_;
         events_.push_back(MakeEvent(r, true, 0));
         return;
     }
     uint8_t heard = pr.flags & (TriggerPair::kHeardA | TriggerPair::kHeardB);
     pr.flags &= static_cast<uint8_t>(~(TriggerPair::kTouching | TriggerPair::kHeardA | TriggerPair::kHeardB));
-    --touching_;
+    --touchingPairs_;
     if (heard) events_.push_back(MakeEvent(r, false, heard));
 }
 
+// The pair's bounds parted or one of its colliders left: the leave, if anyone heard the enter, goes to sink.
 void Physics2D::EndPair(uint32_t r, std::vector<Event>& sink, uint32_t proxy, size_t at) {
     TriggerPair& pr = pairs_[r];
     if (pr.flags & TriggerPair::kTouching) {
-        --touching_;
+        --touchingPairs_;
         uint8_t heard = pr.flags & (TriggerPair::kHeardA | TriggerPair::kHeardB);
         if (heard) sink.push_back(MakeEvent(r, false, heard));
     }
@@ -520,16 +574,16 @@ void Physics2D::EndAllPairs(uint32_t p, std::vector<Event>& sink) {
 
 Physics2D::Event Physics2D::MakeEvent(uint32_t r, bool enter, uint8_t heard) const {
     const TriggerPair& pr = pairs_[r];
-    const Key& ka = keys_[pr.a];
-    const Key& kb = keys_[pr.b];
-    bool swap = kb.order < ka.order;
-    const Key& first = swap ? kb : ka;
-    const Key& second = swap ? ka : kb;
+    const OrderKeys& ka = orderKeys_[pr.a];
+    const OrderKeys& kb = orderKeys_[pr.b];
+    bool swap = kb.events < ka.events;
+    const OrderKeys& first = swap ? kb : ka;
+    const OrderKeys& second = swap ? ka : kb;
     Collider2D* firstCollider = proxies_[swap ? pr.b : pr.a].collider;
     Collider2D* secondCollider = proxies_[swap ? pr.a : pr.b].collider;
     bool firstHeard = heard & (swap ? TriggerPair::kHeardB : TriggerPair::kHeardA);
     bool secondHeard = heard & (swap ? TriggerPair::kHeardA : TriggerPair::kHeardB);
-    Event e{firstCollider, secondCollider, {first.order, second.order}, r, pr.generation,
+    Event e{firstCollider, secondCollider, {first.events, second.events}, r, pr.generation,
             static_cast<uint8_t>((firstHeard ? 1 : 0) | (secondHeard ? 2 : 0)), enter, swap};
     return e;
 }
@@ -537,15 +591,16 @@ Physics2D::Event Physics2D::MakeEvent(uint32_t r, bool enter, uint8_t heard) con
 // Leaves first, then enters, each by the first collider's key and then the second's. Sorted by index:
 // the events themselves are large.
 void Physics2D::SortEvents(std::vector<Event>& events) {
-    order_.clear();
-    for (uint32_t i = 0; i < events.size(); ++i) order_.push_back({events[i].key[0], events[i].key[1], i, events[i].enter});
-    std::sort(order_.begin(), order_.end(), [](const SortItem& x, const SortItem& y) {
+    eventOrder_.clear();
+    for (uint32_t i = 0; i < events.size(); ++i)
+        eventOrder_.push_back({events[i].order[0], events[i].order[1], i, events[i].enter});
+    std::sort(eventOrder_.begin(), eventOrder_.end(), [](const EventOrder& x, const EventOrder& y) {
         if (x.enter != y.enter) return !x.enter;
         return x.first != y.first ? x.first < y.first : x.second < y.second;
     });
-    sorted_.clear();
-    for (const SortItem& o : order_) sorted_.push_back(events[o.index]);
-    events.swap(sorted_);
+    sortedEvents_.clear();
+    for (const EventOrder& o : eventOrder_) sortedEvents_.push_back(events[o.index]);
+    events.swap(sortedEvents_);
 }
 
 void Physics2D::Deliver(std::vector<Event>& events) {
@@ -554,17 +609,17 @@ void Physics2D::Deliver(std::vector<Event>& events) {
     // By index and by copy: handlers may end pairs, and a scene loaded at once from a handler scrubs
     // the events still to come (DeliverLeavesOfDestroyed).
     constexpr size_t kAhead = 4;
-    for (delivering_ = 0; delivering_ < events.size();) {
+    for (nextToDeliver_ = 0; nextToDeliver_ < events.size();) {
         // The objects heard from lie all over the heap: ask for them, then their components, ahead.
-        if (size_t i = delivering_ + 2 * kAhead; i < events.size() && events[i].a) {
+        if (size_t i = nextToDeliver_ + 2 * kAhead; i < events.size() && events[i].a) {
             Prefetch(events[i].a);
             Prefetch(events[i].b);
         }
-        if (size_t i = delivering_ + kAhead; i < events.size() && events[i].a) {
+        if (size_t i = nextToDeliver_ + kAhead; i < events.size() && events[i].a) {
             Prefetch(&events[i].a->gameObject());
             Prefetch(&events[i].b->gameObject());
         }
-        Event e = events[delivering_++];
+        Event e = events[nextToDeliver_++];
         if (!e.a) continue;
         if (!e.enter) {
             DeliverLeave(e);
@@ -582,23 +637,23 @@ void Physics2D::Deliver(std::vector<Event>& events) {
         Send(*e.b, *e.a, true);
     }
     events.clear();
-    delivering_ = 0;
+    nextToDeliver_ = 0;
 }
 
 void Physics2D::DeliverLeave(const Event& e) {
-    if ((e.sides & 1) && !e.a->gameObject().IsDestroyed()) Send(*e.a, *e.b, false);
-    if ((e.sides & 2) && !e.b->gameObject().IsDestroyed()) Send(*e.b, *e.a, false);
+    if ((e.heard & 1) && !e.a->gameObject().IsDestroyed()) Send(*e.a, *e.b, false);
+    if ((e.heard & 2) && !e.b->gameObject().IsDestroyed()) Send(*e.b, *e.a, false);
 }
 
 void Physics2D::DeliverLeavesOfDestroyed() {
     auto gone = [](const Event& e) { return e.a->IsDestroyed() || e.b->IsDestroyed(); };
     std::vector<Event> batch;
-    batch.swap(flush_);
+    batch.swap(destroyedLeaves_);
     batch.clear();
     for (const Event& e : pendingLeaves_)
         if (gone(e)) batch.push_back(e);
     std::erase_if(pendingLeaves_, gone);
-    for (size_t i = delivering_; i < events_.size(); ++i) {
+    for (size_t i = nextToDeliver_; i < events_.size(); ++i) {
         Event& e = events_[i];
         if (!e.a || !gone(e)) continue;
         if (!e.enter) batch.push_back(e);
@@ -609,7 +664,7 @@ void Physics2D::DeliverLeavesOfDestroyed() {
         for (const Event& e : batch) DeliverLeave(e);
         batch.clear();
     }
-    if (flush_.capacity() < batch.capacity()) flush_.swap(batch);
+    if (destroyedLeaves_.capacity() < batch.capacity()) destroyedLeaves_.swap(batch);
 }
 
 bool Physics2D::Findable(uint32_t p) const {
@@ -618,11 +673,11 @@ bool Physics2D::Findable(uint32_t p) const {
 }
 
 uint32_t Physics2D::NextStamp() const {
-    if (++stampNow_ == 0) {
-        std::fill(stamp_.begin(), stamp_.end(), 0);
-        stampNow_ = 1;
+    if (++lastStamp_ == 0) {
+        std::fill(visitStamps_.begin(), visitStamps_.end(), 0);
+        lastStamp_ = 1;
     }
-    return stampNow_;
+    return lastStamp_;
 }
 
 // Calls hit(proxy, fraction) once for every findable collider on the mask that a->b meets, and asks
@@ -636,8 +691,8 @@ void Physics2D::CastSegment(Vec2 a, Vec2 b, uint32_t mask, Hit&& hit, Passed&& p
         grid_.VisitSegment(
             layer, a, b,
             [&](uint32_t p) {
-                if (stamp_[p] == stamp) return;
-                stamp_[p] = stamp;
+                if (visitStamps_[p] == stamp) return;
+                visitStamps_[p] = stamp;
                 float t = proxies_[p].shape.SegmentHit(a, b);
                 if (t >= 0 && Findable(p)) hit(p, t);
             },
@@ -685,13 +740,14 @@ void Physics2D::OverlapPoint(Vec2 point, uint32_t mask, std::vector<Collider2D*>
     for (uint32_t rest = layers; rest; rest &= rest - 1) {
         int layer = std::countr_zero(rest);
         grid_.VisitBox(layer, Aabb{point, point}, [&](uint32_t p) {
-            if (stamp_[p] == stamp) return;
-            stamp_[p] = stamp;
+            if (visitStamps_[p] == stamp) return;
+            visitStamps_[p] = stamp;
             if (Findable(p) && proxies_[p].shape.Contains(point)) out.push_back(proxies_[p].collider);
         });
     }
     std::sort(out.begin(), out.end(), [this](const Collider2D* x, const Collider2D* y) {
-        return keys_[static_cast<uint32_t>(x->proxy)].registered > keys_[static_cast<uint32_t>(y->proxy)].registered;
+        return orderKeys_[static_cast<uint32_t>(x->proxy)].registration >
+               orderKeys_[static_cast<uint32_t>(y->proxy)].registration;
     });
 }
 

@@ -81,13 +81,17 @@ public:
     bool LayersCollide(int a, int b) const;
     size_t ColliderCount() const { return colliderCount_; }
     // Pairs of colliders touching now.
-    size_t PairCount() const { return touching_; }
+    size_t PairCount() const { return touchingPairs_; }
     // Pairs whose bounds overlap (the touching ones among them).
     size_t CandidatePairCount() const { return pairs_.size(); }
 
 private:
+    // A proxy slot's life: Free (unused), Pending (registered since the last step: found by queries,
+    // paired at the next step), Live (in the sorted lists and the grid), Parked (registered but out of
+    // the world: a transform that is not a number or a layer outside 0..31; looked at every step until
+    // mended), Dead (unregistered: its ends leave the lists at the next step, which frees the slot).
     enum class State : uint8_t { Free, Pending, Live, Parked, Dead };
-    // What every step reads; the ordering keys live apart (keys_) to keep this small.
+    // What every step reads; the ordering keys live apart (orderKeys_) to keep this small.
     struct Proxy {
         Collider2D* collider = nullptr;
         Object* object = nullptr;
@@ -97,25 +101,56 @@ private:
         bool relink = false;  // its layer pairs changed: it looks for its partners again
         State state = State::Free;
     };
-    struct Key {
-        uint64_t order = 0;       // the collider's physicsId: event order
-        uint64_t registered = 0;  // registration order, for picking
+    struct OrderKeys {
+        uint64_t events = 0;        // the collider's physicsId: the order of trigger events
+        uint64_t registration = 0;  // the order of registration: later ones are picked first
     };
     struct Event {
         Collider2D* a;  // orders before b
         Collider2D* b;
-        uint64_t key[2];  // a's physicsId, then b's
+        uint64_t order[2];  // a's physicsId, then b's
         uint32_t pair, generation;
-        uint8_t sides;  // leaves: 1 when a heard the enter, 2 when b did
+        uint8_t heard;  // leaves: 1 when a heard the enter, 2 when b did
         bool enter;
         bool aIsSecond;  // a is the pair's second proxy
+    };
+    // Pairs whose bounds overlap but whose alignment proves nothing: the exact test runs when one of them
+    // moves. Kept with their proxies so that the check costs no visit to the pair itself.
+    struct UncertainPair {
+        uint32_t pair, a, b;
+        bool touching;
+        bool fresh;  // evaluated in this step already
+    };
+    // A partner of the proxy looking for its partners again: the pair they had, and whether the grid
+    // found the partner again (stamp tells this look from earlier ones).
+    struct PartnerMark {
+        uint32_t stamp = 0, pair = 0;
+        bool seen = false;
+    };
+    // What the events are sorted by: small, so that sorting moves these instead of the events.
+    struct EventOrder {
+        uint64_t first, second;
+        uint32_t index;
+        bool enter;
     };
     static constexpr int kAxes = 2;
 
     uint32_t NewProxy();
-    // Copies the shape's bounds on these axes (bit 0 x, bit 1 y) into lo_ and hi_.
+    // Copies the shape's bounds on these axes (bit 0 x, bit 1 y) into lowerBound_ and upperBound_.
     void WriteBounds(uint32_t p, uint8_t axes);
+
+    // Step's work on the world before it delivers events, one step after another (see UpdateWorld).
     void UpdateWorld();
+    void BeginUpdate();
+    void PollColliders();
+    void AdmitPending();
+    void SortAxes();
+    void FreeDeadProxies();
+    void RecomputeChangedHeights();
+    void RequeryPartners();
+    void EvaluateDirtyPairs();
+    void RetestUncertainPairs();
+
     uint64_t AncestryOf(const Transform& t);
     ShapeKey KeyOf(const Proxy& x);
     bool Holds(const Proxy& x, const ShapeKey& key);
@@ -140,48 +175,45 @@ private:
     void CastSegment(Vec2 a, Vec2 b, uint32_t mask, Hit&& hit, Passed&& passed) const;
     uint32_t NextStamp() const;
 
+    // By proxy.
     std::vector<Proxy> proxies_;
     std::vector<ShapeKey> shapeKeys_;  // what each proxy's shape was made from
-    std::vector<Key> keys_;
-    std::vector<uint32_t> freeProxies_, pending_, dead_, requery_, rose_;
-    std::vector<uint32_t> active_;  // proxies in the world or parked outside it, by index: what a step looks at
-    std::array<std::vector<uint32_t>, kAxes> reinsert_, droppedOn_, updated_;  // this step, by axis
-    std::array<std::vector<float>, kAxes> lo_, hi_;  // each proxy's bounds on each axis
-    std::vector<uint8_t> moved_;
+    std::vector<OrderKeys> orderKeys_;
+    std::vector<uint8_t> movedThisStep_;
+    std::vector<PartnerMark> partnerMarks_;
+    mutable std::vector<uint32_t> visitStamps_;  // the last query or requery that met the proxy
+    mutable uint32_t lastStamp_ = 0;
+    std::array<std::vector<float>, kAxes> lowerBound_, upperBound_;  // by axis, then proxy
+
+    // Proxies.
+    std::vector<uint32_t> freeProxies_;
+    // In the world or parked outside it, in index order: what a step polls.
+    std::vector<uint32_t> activeProxies_;
+    std::vector<uint32_t> pendingProxies_, deadProxies_;  // since the last step
+    std::vector<uint32_t> requeryProxies_, heightChanged_;  // this step
+    // This step, by axis: proxies whose ends leave the list, enter it, or moved in it.
+    std::array<std::vector<uint32_t>, kAxes> leavingList_, enteringList_, updatedInList_;
+
     // The parent last asked for its revision in this step's poll, and the answer.
     const Transform* revisedParent_ = nullptr;
     uint64_t parentRevision_ = 0;
-    std::array<EndpointList, kAxes> lists_;
+
+    std::array<EndpointList, kAxes> axisLists_;
     std::vector<std::pair<uint32_t, uint32_t>> crossings_;  // an axis's crossings in this step
     PairSet pairs_;
     CellGrid grid_;
-    // Pairs whose bounds overlap but whose levels prove nothing: the exact test runs when one moves.
-    // Kept with their proxies so the check costs no visit to the pair itself.
-    struct Unsure {
-        uint32_t pair, a, b;
-        bool touching;
-        bool fresh;  // evaluated in this step already
-    };
-    std::vector<Unsure> uncertain_;
-    std::vector<uint32_t> dirty_;
-    struct Mark {
-        uint32_t stamp = 0, pair = 0;
-        bool seen = false;
-    };
-    std::vector<Mark> partner_;  // a proxy's partners while it looks for them again
-    std::vector<Event> events_, pendingLeaves_, flush_, sorted_;
-    struct SortItem {
-        uint64_t first, second;
-        uint32_t index;
-        bool enter;
-    };
-    std::vector<SortItem> order_;
-    size_t delivering_ = 0;  // the next event of events_ to deliver
-    mutable std::vector<uint32_t> stamp_;
-    mutable uint32_t stampNow_ = 0;
-    uint32_t matrix_[32];
-    size_t colliderCount_ = 0, touching_ = 0;
-    uint64_t nextOrder_ = 1;
+    std::vector<UncertainPair> uncertainPairs_;
+    std::vector<uint32_t> dirtyPairs_;  // pairs whose touching must be decided again at the end of the step
+
+    std::vector<Event> events_;         // this step's, in delivery order once sorted
+    std::vector<Event> pendingLeaves_;  // of colliders that left since the last step
+    std::vector<Event> destroyedLeaves_, sortedEvents_;  // scratch
+    std::vector<EventOrder> eventOrder_;                 // scratch
+    size_t nextToDeliver_ = 0;  // in events_
+
+    std::array<uint32_t, CellGrid::kLayers> collidesWith_;  // by layer: the mask of layers it meets
+    size_t colliderCount_ = 0, touchingPairs_ = 0;
+    uint64_t nextRegistration_ = 1;
 };
 
 }  // namespace engine
