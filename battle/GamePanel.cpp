@@ -103,7 +103,11 @@ void GamePanel::InitSkill(const std::vector<int>& _skillId) {
         }
         const DataShop::ItemShop& r = shop->itemsShop[static_cast<size_t>(p)];
         item->id = r.id;
-        if (item->Sprite) item->Sprite->sprite = r.icon;
+        if (item->Sprite) {
+            item->Sprite->sprite = r.icon;
+            // Without a picture the card shows its plain back, not a blank square.
+            item->Sprite->gameObject().SetActive(!r.icon.empty());
+        }
         if (item->Txtprice) item->Txtprice->text = StoredCount(p);
         item->itemDragPrefab = r.iconDrag;
         item->timeReload = 5;
