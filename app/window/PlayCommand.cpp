@@ -56,20 +56,24 @@ int RunScenario(PlayArgs& args) {
         std::cerr << args.scenario << ": " << e.what() << "\n";
         return 2;
     }
-    WindowOptions options = args.flags.window;
-    options.fixedDt = scenario.dt;
-    GameWindow window(options);
-    if (!window.Open(*engine)) return 1;
-    InterfaceLayer ui(window, *engine);
-    bool first = true, running = true;
-    window.beforeStep.push_back([&](float) {
-        if (!first) runner.AfterFrame();
-        first = false;
-        // After its end the battle goes on undisturbed, so later frames can still be seen.
-        if (running) running = runner.BeforeFrame();
-        discarded.str({});
-    });
-    int rc = window.Run(*engine);
+    int rc = 0;
+    {
+        // The window and its interface go before the runner's engine does.
+        WindowOptions options = args.flags.window;
+        options.fixedDt = scenario.dt;
+        GameWindow window(options);
+        if (!window.Open(*engine)) return 1;
+        InterfaceLayer ui(window, *engine);
+        bool first = true, running = true;
+        window.beforeStep.push_back([&](float) {
+            if (!first) runner.AfterFrame();
+            first = false;
+            // After its end the battle goes on undisturbed, so later frames can still be seen.
+            if (running) running = runner.BeforeFrame();
+            discarded.str({});
+        });
+        rc = window.Run(*engine);
+    }
     runner.Finish();
     return rc;
 }
