@@ -117,7 +117,7 @@ void GameScene::Start() {
 
 engine::Routine GameScene::ShowAd() {
     co_await engine::Wait(1);
-    ChannelService::ReqOperate(2);
+    ChannelService::Of(engine()).ReqOperate(2);
 }
 
 void GameScene::OnDestroy() {

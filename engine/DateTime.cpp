@@ -159,4 +159,22 @@ std::optional<DateTime> DateTime::Parse(std::string_view text) {
     return t;
 }
 
+std::string DateTime::IsoText() const {
+    char buf[48];
+    std::snprintf(buf, sizeof buf, "%04d-%02d-%02dT%02d:%02d:%02d", year, month, day, hour, minute, second);
+    return buf;
+}
+
+std::optional<DateTime> DateTime::ParseIso(std::string_view text) {
+    Reader r(text);
+    DateTime t;
+    int dy, dm, dd, dh, dmi, ds;
+    if (!r.Number(t.year, dy) || dy != 4 || !r.Literal("-") || !r.Number(t.month, dm) || dm != 2 ||
+        !r.Literal("-") || !r.Number(t.day, dd) || dd != 2 || !r.Literal("T") || !r.Number(t.hour, dh) ||
+        dh != 2 || !r.Literal(":") || !r.Number(t.minute, dmi) || dmi != 2 || !r.Literal(":") ||
+        !r.Number(t.second, ds) || ds != 2 || !r.AtEnd() || !t.Valid())
+        return std::nullopt;
+    return t;
+}
+
 }  // namespace engine

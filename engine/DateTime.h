@@ -32,6 +32,10 @@ struct DateTime {
     // before the device language changed still reads); nothing for any other text or an impossible date.
     static std::optional<DateTime> Parse(std::string_view text);
     static std::optional<DateTime> ParseShortDate(std::string_view text);
+    // ISO 8601 local date and time, "2026-12-25T09:05:07": one form whatever the device culture, for
+    // stamps that are stored and read back. ParseIso takes exactly that form.
+    std::string IsoText() const;
+    static std::optional<DateTime> ParseIso(std::string_view text);
 
     auto operator<=>(const DateTime&) const = default;
 };

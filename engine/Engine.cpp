@@ -193,6 +193,11 @@ void Engine::Step(double dt) {
     time_.Advance(preciseDeltaTime_);
     unscaledTime_.Advance(dt);
     ++frame_;
+    if (!posted_.empty()) {
+        std::vector<std::function<void()>> due;
+        due.swap(posted_);
+        for (auto& callback : due) callback();
+    }
     physics_->Step();
     // After the physics step, so that pointer picking sees the colliders where this frame has them.
     ui_->BeginFrame();
@@ -485,7 +490,10 @@ bool Engine::LoadSceneNow(const std::string& name) {
     }
     std::erase_if(keptAcrossLoads_, [](const ObjRef& r) { return !r; });
     sceneName_ = name;
-    return ObjectLoader::LoadScene(*this, name);
+    bool loaded = ObjectLoader::LoadScene(*this, name);
+    if (loaded)
+        for (size_t i = 0; i < sceneLoaded.size(); ++i) sceneLoaded[i](name);
+    return loaded;
 }
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -88,6 +89,12 @@ public:
     // Loads at once (start-up, tests, simulator).
     bool LoadSceneNow(const std::string& name);
     const std::string& sceneName() const { return sceneName_; }
+    // Told the scene's name after each load, once its objects exist (and have woken).
+    std::vector<std::function<void(const std::string&)>> sceneLoaded;
+
+    // Runs `callback` at the start of the next frame, on the main loop: an answer of an outside service
+    // never arrives inside the call that asked for it. Callbacks posted while those run wait a frame.
+    void Post(std::function<void()> callback) { posted_.push_back(std::move(callback)); }
 
     Physics2D& physics() { return *physics_; }
     // The layer names: the engine's own and those of the content's layer table.
@@ -190,6 +197,7 @@ private:
     std::vector<ObjRef> keptAcrossLoads_;
     std::string sceneName_;
     std::string pendingScene_;
+    std::vector<std::function<void()>> posted_;
     bool compactPending_ = false;
     uint64_t firstRemovedSerial_ = UINT64_MAX, firstDestroyedOrder_ = UINT64_MAX;  // the oldest since then
 

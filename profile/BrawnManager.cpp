@@ -1,5 +1,167 @@
 #include "profile/BrawnManager.h"
 
+#include "engine/Clock.h"
+#include "engine/DateTime.h"
 #include "engine/Engine.h"
+#include "engine/Log.h"
+#include "engine/Prefs.h"
 
 BrawnManager& BrawnManager::Instance(engine::Engine& engine) { return engine.Context<BrawnManager>(); }
+
+engine::Prefs* BrawnManager::Store() const {
+    if (!engine_.prefs) engine::LogWarning("profile: there are no stored settings; the profile is not kept");
+    return engine_.prefs;
+}
+
+void BrawnManager::WriteInt(const std::string& key, int value) {
+    if (engine::Prefs* p = Store()) {
+        p->SetInt(key, value);
+        p->Save();
+    }
+}
+
+engine::DateTime BrawnManager::Now() const {
+    if (engine_.clock) return engine_.clock->Now();
+    return {};
+}
+
+int BrawnManager::Coins() {
+    if (coins == 0)
+        if (engine::Prefs* p = Store()) coins = p->GetInt(CoinsPPName, 0);
+    return coins;
+}
+
+void BrawnManager::Coins(int value) {
+    coins = value;
+    WriteInt(CoinsPPName, coins);
+}
+
+void BrawnManager::AddCoins(int coinsNum) { Coins(Coins() + coinsNum); }
+void BrawnManager::DelCoins(int coinsNum) { Coins(Coins() - coinsNum); }
+
+int BrawnManager::Brawns() {
+    if (brawns == -1)
+        if (engine::Prefs* p = Store()) brawns = p->GetInt(BrawnsPPName, 0);
+    return brawns;
+}
+
+void BrawnManager::Brawns(int value) {
+    brawns = value;
+    WriteInt(BrawnsPPName, brawns);
+}
+
+void BrawnManager::AddBrawnByTime(int brawnNum) {
+    if (Brawns() + brawnNum <= BrawnsMax) Brawns(brawns + brawnNum);
+}
+
+void BrawnManager::AddBrawns(int brawnNum) { Brawns(Brawns() + brawnNum); }
+
+std::string BrawnManager::GetBrawnsTime() {
+    if (!getBrawnsTime.empty()) return getBrawnsTime;
+    if (engine::Prefs* p = Store()) getBrawnsTime = p->GetString(BrawnsTimePPName, "");
+    if (getBrawnsTime.empty()) getBrawnsTime = Now().IsoText();
+    return getBrawnsTime;
+}
+
+void BrawnManager::GetBrawnsTime(const std::string& value) {
+    getBrawnsTime = value;
+    if (engine::Prefs* p = Store()) {
+        p->SetString(BrawnsTimePPName, value);
+        p->Save();
+    }
+}
+
+float BrawnManager::MusicValue() {
+    if (engine::Prefs* p = Store()) musicValue = p->GetFloat(MusicPPName, 0);
+    return musicValue;
+}
+
+void BrawnManager::MusicValue(float value) {
+    musicValue = value;
+    if (engine::Prefs* p = Store()) {
+        p->SetFloat(MusicPPName, value);
+        p->Save();
+    }
+}
+
+void BrawnManager::ChangeMusicValue(int value) { MusicValue(MusicValue() + static_cast<float>(value)); }
+
+float BrawnManager::SoundValue() {
+    if (engine::Prefs* p = Store()) soundValue = p->GetFloat(SoundPPName, 0);
+    return soundValue;
+}
+
+void BrawnManager::SoundValue(float value) {
+    soundValue = value;
+    if (engine::Prefs* p = Store()) {
+        p->SetFloat(SoundPPName, value);
+        p->Save();
+    }
+}
+
+void BrawnManager::ChangeSoundValue(int value) { SoundValue(SoundValue() + static_cast<float>(value)); }
+
+int BrawnManager::Levels() {
+    if (levels == 1)
+        if (engine::Prefs* p = Store()) levels = p->GetInt(levelSaveName, 0);
+    return levels;
+}
+
+void BrawnManager::Levels(int value) {
+    levels = value;
+    WriteInt(levelSaveName, levels);
+}
+
+void BrawnManager::NextLevel() { Levels(Levels() + 1); }
+void BrawnManager::ToMaxLevel() { Levels(MaxLevel); }
+
+int BrawnManager::PackGetState() {
+    if (engine::Prefs* p = Store()) packGetState = p->GetInt(SavePackGetState, 0);
+    return packGetState;
+}
+
+void BrawnManager::PackGetState(int value) {
+    packGetState = value;
+    WriteInt(SavePackGetState, value);
+}
+
+void BrawnManager::GetPack() { PackGetState(1); }
+bool BrawnManager::IsGetPack() { return PackGetState() == 1; }
+
+void BrawnManager::SeedFirstRun() {
+    engine::Prefs* p = Store();
+    if (!p || p->GetInt(kFirstRunKey, 0) != 0) return;
+    Brawns(BrawnsMax);
+    GetBrawnsTime(Now().IsoText());
+    Levels(1);
+    p->SetInt(kFirstRunKey, 1);
+    p->Save();
+}
+
+int64_t BrawnManager::RefillByTime() {
+    engine::DateTime now = Now();
+    std::string stamp = GetBrawnsTime();
+    std::optional<engine::DateTime> since = engine::DateTime::ParseIso(stamp);
+    if (!since) {
+        // A stamp in no form this game writes (an older culture-formatted one, a damaged value) counts
+        // as now: the period starts again rather than never ending.
+        engine::LogWarning("profile: the energy time stamp \"" + stamp + "\" cannot be read; it starts now");
+        GetBrawnsTime(now.IsoText());
+        since = now;
+    }
+    int64_t elapsed = now.Seconds() - since->Seconds();
+    if (elapsed > BrawnsTime) {
+        AddBrawnByTime(static_cast<int>(elapsed / BrawnsTime));
+        GetBrawnsTime(now.IsoText());
+    } else {
+        nextGetBrawnsTime = elapsed;
+    }
+    return elapsed;
+}
+
+int BrawnManager::SkillCount(int itemId) {
+    engine::Prefs* p = Store();
+    return p ? p->GetInt(SkillItemKey(itemId), 0) : 0;
+}
+
+void BrawnManager::SetSkillCount(int itemId, int count) { WriteInt(SkillItemKey(itemId), count); }

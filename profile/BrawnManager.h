@@ -1,20 +1,98 @@
 #pragma once
+#include <cstdint>
+#include <string>
 
 namespace engine {
 class Engine;
-}
+class Prefs;
+struct DateTime;
+}  // namespace engine
 
-// The player profile, created at first use and kept as long as the engine that runs the game. So far it
-// holds the level the next battle plays; the stored counters (coins, energy, unlocked levels) join it
-// with the menus.
+// The player profile: coins, energy ("brawns"), unlocked levels, the starter pack and the profile's
+// audio values, each a stored setting. One per engine, made at first use and kept for its life. Coins,
+// energy and levels are read once (a cache holding its not-loaded marker reads the store) and every
+// change is written through and flushed at once.
 class BrawnManager {
 public:
+    explicit BrawnManager(engine::Engine& engine) : engine_(engine) {}
     // The profile of the game `engine` runs.
     static BrawnManager& Instance(engine::Engine& engine);
 
-    // Highest level id; level ids run 1..MaxLevel.
+    // Highest level id; level ids run 1..MaxLevel, and moving on from the last wraps to 1.
     static constexpr int MaxLevel = 10;
+    // Prefix of the per-item skill count keys: item 3 counts under "RunItemSkill3".
+    static constexpr const char* SaveSkillItemName = "RunItemSkill";
+    static std::string SkillItemKey(int itemId) { return SaveSkillItemName + std::to_string(itemId); }
 
-    // Id (1-based) of the level the next battle plays. Memory only, never stored.
-    int tempLevelId = 1;
+    int coins = 0;  // 0: not loaded yet
+    std::string CoinsPPName = "TestCoins";
+    int brawns = -1;  // -1: not loaded yet
+    std::string BrawnsPPName = "TestBrawns";
+    int BrawnsMax = 10;    // the time refill's ceiling
+    int BrawnsTime = 300;  // seconds per refilled point
+    int64_t nextGetBrawnsTime = 0;  // seconds since the stamp, while no refill was due (kept, not read)
+    std::string getBrawnsTime;      // empty: not loaded yet
+    std::string BrawnsTimePPName = "TestBrawnsTime";
+    float musicValue = 1;
+    std::string MusicPPName = "GameMusicValue";
+    float soundValue = 1;
+    std::string SoundPPName = "GameSoundValue";
+    int tempLevelId = 1;  // the level (1-based) the next battle plays; memory only
+    std::string levelSaveName = "TestLevels";
+    int levels = 1;  // 1: not loaded yet
+    std::string SavePackGetState = "TestPackGetState";
+    int packGetState = 0;
+
+    int Coins();
+    void Coins(int value);
+    void AddCoins(int coinsNum);
+    void DelCoins(int coinsNum);  // no floor: callers check the balance
+
+    int Brawns();
+    void Brawns(int value);
+    // Adds only when the sum stays within BrawnsMax; otherwise nothing changes.
+    void AddBrawnByTime(int brawnNum);
+    void AddBrawns(int brawnNum);  // rewards: no cap
+
+    // The last refill's local time as stored text (ISO 8601); the current time when none is stored.
+    std::string GetBrawnsTime();
+    void GetBrawnsTime(const std::string& value);
+
+    float MusicValue();
+    void MusicValue(float value);
+    void ChangeMusicValue(int value);
+    float SoundValue();
+    void SoundValue(float value);
+    void ChangeSoundValue(int value);
+
+    int Levels();
+    void Levels(int value);
+    void NextLevel();
+    void ToMaxLevel();
+
+    int PackGetState();
+    void PackGetState(int value);
+    void GetPack();
+    bool IsGetPack();
+
+    // First run (the home panel, when it starts): seeds energy, the refill stamp and one unlocked level
+    // once, marked by "FirstTestValue".
+    void SeedFirstRun();
+    // The time refill, run every frame while the home screen is up: more than BrawnsTime seconds since
+    // the stamp add the whole periods (all or nothing within BrawnsMax) and restart the stamp. Returns
+    // the seconds elapsed since the stamp as it was, for the home panel's clock.
+    int64_t RefillByTime();
+    // The local time now.
+    engine::DateTime Now() const;
+
+    // The owned count of a skill item ("RunItemSkill" + id).
+    int SkillCount(int itemId);
+    void SetSkillCount(int itemId, int count);
+
+    static constexpr const char* kFirstRunKey = "FirstTestValue";
+
+private:
+    engine::Prefs* Store() const;
+    void WriteInt(const std::string& key, int value);
+    engine::Engine& engine_;
 };

@@ -1,7 +1,94 @@
 #include "services/ChannelService.h"
 
-#include <string>
-
+#include "engine/Engine.h"
 #include "engine/Log.h"
 
-void ChannelService::ReqOperate(int code) { engine::Log("onReqOperate " + std::to_string(code)); }
+ChannelService& ChannelService::Of(engine::Engine& engine) { return engine.Context<ChannelService>(); }
+
+const char* ChannelService::Name(AdPoint point) {
+    switch (point) {
+    case AdPoint::Home: return "home";
+    case AdPoint::LevelChoice: return "levelChoice";
+    case AdPoint::Victory: return "victory";
+    case AdPoint::Defeat: return "defeat";
+    case AdPoint::Common: return "common";
+    case AdPoint::InGame: return "inGame";
+    case AdPoint::Pause: return "pause";
+    case AdPoint::LoadStart: return "loadStart";
+    case AdPoint::LoadEnd: return "loadEnd";
+    }
+    return "?";
+}
+
+void ChannelService::Tell(std::string_view kind, std::string_view arg) {
+    for (const auto& l : listeners_) l(kind, arg);
+}
+
+void ChannelService::ShowAdPoint(AdPoint point) { Tell("point", Name(point)); }
+
+void ChannelService::ShowVideo(const std::string& tag, std::function<void(bool)> result) {
+    Tell("video", tag);
+    if (presenter) {
+        // The presenter answers when the player is done; the answer still waits for the main loop.
+        engine::Engine* e = &engine_;
+        presenter->PlayVideo(tag, [e, result](bool watched) {
+            if (result) e->Post([result, watched] { result(watched); });
+        });
+        return;
+    }
+    bool watched = config.rewarded;
+    if (result) engine_.Post([result, watched] { result(watched); });
+}
+
+void ChannelService::ShowAlert(const std::string& text) {
+    Tell("alert", text);
+    if (presenter) presenter->ShowAlert(text);
+    else engine::Log("alert: " + text);
+}
+
+void ChannelService::GetChannelInfo(std::function<void(const ChannelInfo&)> result) {
+    Tell("info");
+    ChannelInfo info = config.channel;
+    if (result) engine_.Post([result, info] { result(info); });
+}
+
+void ChannelService::CustomizeImg(int slot, std::function<void(std::optional<std::string>)> result) {
+    Tell("image", std::to_string(slot));
+    auto it = config.images.find(slot);
+    std::optional<std::string> sprite;
+    if (it != config.images.end() && it->second) sprite = "sprites/ui/custom" + std::to_string(slot);
+    if (result) engine_.Post([result, sprite] { result(sprite); });
+}
+
+void ChannelService::ReqOperate(int code) { Tell("operation", std::to_string(code)); }
+
+void ChannelService::PrivacyPolicy() {
+    Tell("privacy");
+    if (presenter) presenter->ShowPage("privacy");
+}
+
+void ChannelService::MoreGames() {
+    Tell("moreGames");
+    if (presenter) presenter->ShowPage("moreGames");
+}
+
+void ChannelService::Quit() {
+    Tell("quit");
+    if (presenter) presenter->Quit();
+}
+
+void ChannelService::Logout() { Tell("logout"); }
+
+void ChannelService::QuitPrompt(std::function<void()> showExitPanel, std::function<void()> exitNow) {
+    Tell("quitPrompt");
+    // A desktop has no system exit dialog of its own: the game's exit panel asks.
+    (void)exitNow;
+    if (showExitPanel) engine_.Post(std::move(showExitPanel));
+}
+
+void ChannelService::ShowIconAdvert() { Tell("iconAdvert", "0_100"); }
+
+void ChannelService::HasShortcutInstalled(std::function<void(bool)> result) {
+    Tell("shortcut");
+    if (result) engine_.Post([result] { result(false); });
+}
