@@ -1,13 +1,60 @@
 #include "ui/LostPanel.h"
 
 #include "engine/ComponentRegistry.h"
+#include "engine/Engine.h"
+#include "engine/FieldVisitor.h"
 #include "engine/Log.h"
+#include "engine/ui/Button.h"
 #include "services/BKMusic.h"
+#include "services/ChannelService.h"
+#include "ui/LevelTicket.h"
+#include "ui/PanelText.h"
+#include "ui/framework/LanguageState.h"
 
 ENGINE_REGISTER_COMPONENT(LostPanel)
 
+void LostPanel::Fields(engine::FieldVisitor& v) {
+    v("nextBtn", nextBtn);
+    LeaveBattlePanel::Fields(v);
+}
+
+void LostPanel::Init() {
+    PanelText::Set(gameObject(), "Form/Title", "失败!", "DEFEAT!");
+    PanelText::Set(gameObject(), "Form/NextButton/Label", "跳过本关", "SKIP LEVEL");
+    PanelText::Set(gameObject(), "Form/RestartButton/Label", "再玩一次", "PLAY AGAIN");
+    PanelText::Set(gameObject(), "Form/HomeButton/Label", "主页", "HOME");
+    Bind(nextBtn.get(), [this] { Next(); });
+    LeaveBattlePanel::Init();
+}
+
 void LostPanel::ShowPanel() {
-    BattleStopPanel::ShowPanel();
+    BasePanel::ShowPanel();
     BKMusic::Play(engine(), "Sounds/Lost");
     engine::Log("LostPanel shown");
+    ChannelService& service = ChannelService::Of(engine());
+    service.ShowAdPoint(ChannelService::AdPoint::Defeat);
+    service.ReqOperate(4);
+}
+
+void LostPanel::HidePanel(std::function<void()> cellBack) {
+    BasePanel::HidePanel(std::move(cellBack));
+    ChannelService::Of(engine()).ShowAdPoint(ChannelService::AdPoint::InGame);
+}
+
+void LostPanel::Next() {
+    engine().timeScale = 1;
+    engine::Engine* e = &engine();
+    engine::ObjRef self(&gameObject());
+    ChannelService& service = ChannelService::Of(*e);
+    service.ShowVideo("Next", [e, self](bool watched) {
+        // The player may have left meanwhile; a skip then leads nowhere.
+        if (!self) return;
+        if (!watched) {
+            ChannelService::Of(*e).ShowAlert(PickText(*e, "进入下一关失败!", "Failed to next level!"));
+            return;
+        }
+        LevelTicket::Advance(*e);
+        e->LoadScene("LoadScene");
+    });
+    service.ShowAdPoint(ChannelService::AdPoint::InGame);
 }

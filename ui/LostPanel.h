@@ -1,14 +1,20 @@
 #pragma once
-#include "ui/BattleStopPanel.h"
+#include "ui/LeaveBattlePanel.h"
 #include "ui/framework/PanelNames.h"
 
-// The defeat panel. Until its skip and home choices come it offers a replay; the battle stands still behind it.
-class LostPanel : public BattleStopPanel {
-public:
+// The defeat panel: replay or home as after a victory, or skip the lost level for a rewarded video
+// (no energy spent, nothing unlocked). The battle goes on behind it.
+class LostPanel : public LeaveBattlePanel {
+  public:
     ENGINE_COMPONENT_TYPE(LostPanel)
     static constexpr const char* kPanelName = PanelNames::kLostPanel;
-    void ShowPanel() override;
 
-protected:
-    std::string TitleText(bool chinese) const override { return chinese ? "失败!" : "DEFEAT!"; }
+    engine::CompRef<engine::Button> nextBtn;
+
+    void Init() override;
+    void ShowPanel() override;
+    void HidePanel(std::function<void()> cellBack) override;
+    void Next();
+
+    void Fields(engine::FieldVisitor& v) override;
 };

@@ -1,27 +1,41 @@
 #include "ui/PausePanel.h"
 
 #include "engine/ComponentRegistry.h"
+#include "engine/Engine.h"
 #include "engine/FieldVisitor.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/Text.h"
-#include "services/BKMusic.h"
+#include "services/ChannelService.h"
+#include "ui/PanelText.h"
 #include "ui/framework/UIManager.h"
 
 ENGINE_REGISTER_COMPONENT(PausePanel)
 
 void PausePanel::Fields(engine::FieldVisitor& v) {
-    BattleStopPanel::Fields(v);
-    v("resumeBtn", resumeBtn)("resumeLabel", resumeLabel);
+    LeaveBattlePanel::Fields(v);
+    v("resumeBtn", resumeBtn);
 }
 
 void PausePanel::Init() {
-    BattleStopPanel::Init();
-    if (resumeLabel) resumeLabel->text = Pick("继续", "RESUME");
-    if (resumeBtn)
-        resumeBtn->onClick.AddListener([this] {
-            Resume();
-            BKMusic::Play(engine(), "Sounds/Button");
-        });
+    PanelText::Set(gameObject(), "Form/Title", "暂停", "PAUSED");
+    PanelText::Set(gameObject(), "Form/ResumeButton/Label", "继续", "RESUME");
+    PanelText::Set(gameObject(), "Form/RestartButton/Label", "重新开始", "RESTART");
+    PanelText::Set(gameObject(), "Form/HomeButton/Label", "主页", "HOME");
+    LeaveBattlePanel::Init();
+    Bind(resumeBtn.get(), [this] { Resume(); });
 }
 
-void PausePanel::Resume() { UIManager::HidePanel<PausePanel>(engine()); }
+void PausePanel::ShowPanel() {
+    BasePanel::ShowPanel();
+    engine().timeScale = 0;
+    ChannelService::Of(engine()).ShowAdPoint(ChannelService::AdPoint::Pause);
+}
+
+void PausePanel::HidePanel(std::function<void()> cellBack) {
+    BasePanel::HidePanel(std::move(cellBack));
+    engine().timeScale = 1;
+    ChannelService::Of(engine()).ShowAdPoint(ChannelService::AdPoint::InGame);
+}
+
+void PausePanel::Resume() {
+    UIManager::HidePanel<PausePanel>(engine());
+}

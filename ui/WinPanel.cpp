@@ -1,13 +1,53 @@
 #include "ui/WinPanel.h"
 
 #include "engine/ComponentRegistry.h"
+#include "engine/Engine.h"
+#include "engine/FieldVisitor.h"
 #include "engine/Log.h"
+#include "engine/ui/Button.h"
+#include "profile/BrawnManager.h"
 #include "services/BKMusic.h"
+#include "services/ChannelService.h"
+#include "ui/LevelTicket.h"
+#include "ui/PanelText.h"
 
 ENGINE_REGISTER_COMPONENT(WinPanel)
 
+void WinPanel::Fields(engine::FieldVisitor& v) {
+    v("nextBtn", nextBtn);
+    LeaveBattlePanel::Fields(v);
+}
+
+void WinPanel::Init() {
+    PanelText::Set(gameObject(), "Form/Title", "胜利!", "VICTORY!");
+    PanelText::Set(gameObject(), "Form/NextButton/Label", "下一关", "NEXT LEVEL");
+    PanelText::Set(gameObject(), "Form/RestartButton/Label", "再玩一次", "PLAY AGAIN");
+    PanelText::Set(gameObject(), "Form/HomeButton/Label", "主页", "HOME");
+    Bind(nextBtn.get(), [this] { Next(); });
+    LeaveBattlePanel::Init();
+}
+
 void WinPanel::ShowPanel() {
-    BattleStopPanel::ShowPanel();
+    BasePanel::ShowPanel();
     BKMusic::Play(engine(), "Sounds/Win");
     engine::Log("WinPanel shown");
+    BrawnManager& profile = BrawnManager::Instance(engine());
+    // Only the highest unlocked level opens a new one; an older level won again unlocks nothing.
+    if (profile.tempLevelId >= profile.Levels()) profile.NextLevel();
+    ChannelService& service = ChannelService::Of(engine());
+    service.ShowAdPoint(ChannelService::AdPoint::Victory);
+    service.ReqOperate(3);
+}
+
+void WinPanel::HidePanel(std::function<void()> cellBack) {
+    BasePanel::HidePanel(std::move(cellBack));
+    ChannelService::Of(engine()).ShowAdPoint(ChannelService::AdPoint::InGame);
+}
+
+void WinPanel::Next() {
+    engine().timeScale = 1;
+    if (!LevelTicket::Pay(engine())) return;
+    LevelTicket::Advance(engine());
+    engine().LoadScene("LoadScene");
+    ChannelService::Of(engine()).ShowAdPoint(ChannelService::AdPoint::InGame);
 }

@@ -1,5 +1,5 @@
-"""Writes the battle's interface templates under content/UI/: the HUD (GamePanel) and the victory,
-defeat and pause panels. Canvas units: 1280x720, origin at the centre, y up; object paths in fields run from the template root. Run it after a change and
+"""Writes the battle's interface template under content/UI/: the HUD (GamePanel). The menu panels are
+scripts/content/menus.py's. Canvas units: 1280x720, origin at the centre, y up; object paths in fields run from the template root. Run it after a change and
 commit the output."""
 from common import write
 
@@ -121,32 +121,5 @@ def game_panel():
             "children": [top, skills, wave, pause]}
 
 
-def button(name, pos, label_name, fill):
-    return node(name, [rt(pos=pos, size=(300, 72)), image(WOOD_EDGE), {"type": "Button"}], [
-        node("Fill", [stretch(4), image(fill, raycast=False)]),
-        node(label_name, [stretch(), text("", 30)]),
-    ])
-
-
-def stop_panel(name, accent, resume):
-    height = 380 if resume else 300
-    buttons = [button("RestartButton", (0, -height / 2 + 70), "Label", "#2e8b57ff")]
-    if resume:
-        buttons.insert(0, button("ResumeButton", (0, -height / 2 + 160), "Label", "#c27c0eff"))
-    form = node("Form", [rt(size=(520, height)), image(WOOD_EDGE)], [
-        node("Fill", [stretch(6), image("#5b3a1eff", raycast=False)]),
-        node("Title", [rt((0.5, 1), pivot=(0.5, 1), pos=(0, -28), size=(480, 80)), text("", 56, accent)]),
-    ] + buttons)
-    panel = {"type": name, "formTransForm": "Form", "title": "Form/Title", "restartBtn": "Form/RestartButton",
-             "restartLabel": "Form/RestartButton/Label"}
-    if resume:
-        panel.update({"resumeBtn": "Form/ResumeButton", "resumeLabel": "Form/ResumeButton/Label"})
-    # The dimmed backdrop takes every press, so the battle behind cannot be played while it stands still.
-    return {"name": name, "layer": "UI", "components": [stretch(), image("#000000a0"), panel], "children": [form]}
-
-
 if __name__ == "__main__":
     write("UI/GamePanel.json", game_panel())
-    write("UI/WinPanel.json", stop_panel("WinPanel", "#ffe27aff", False))
-    write("UI/LostPanel.json", stop_panel("LostPanel", "#ff7a6bff", False))
-    write("UI/PausePanel.json", stop_panel("PausePanel", "#ffffffff", True))

@@ -10,6 +10,8 @@
 #include "engine/Log.h"
 #include "engine/MemoryPrefs.h"
 #include "profile/BrawnManager.h"
+#include "ui/framework/PanelNames.h"
+#include "ui/framework/UIManager.h"
 
 // The shipped "GameScene" loaded from a private copy of the content, whose levels a test may edit first.
 struct BattleScene {
@@ -42,6 +44,14 @@ struct BattleScene {
     // Steps frames of `dt` until the unscaled clock reaches `t`.
     void RunUntil(double t) {
         while (engine->unscaledTime() + 1e-9 < t) engine->Step(dt);
+    }
+    // Takes the selection panel off the board before it is built, for tests of the board itself.
+    void WithoutSelection() {
+        if (BasePanel* p = UIManager::Find(*engine, PanelNames::kSelectPanel))
+            engine->Destroy(&p->gameObject());
+        // Gone at the end of the first frame, out of the object list in the next.
+        engine->Step(dt);
+        engine->Step(dt);
     }
     bool Logged(const std::string& line) const {
         for (auto& l : logs)

@@ -16,7 +16,10 @@ using Refusal = PlayerActions::Refusal;
 struct PlayerActionsTest : testing::Test {
     BattleScene b;
     GameScene* scene = nullptr;
-    void SetUp() override { scene = &b.Load(3); }
+    void SetUp() override {
+        scene = &b.Load(3);
+        b.WithoutSelection();
+    }
     const DataPlants::Plant& Record(int i) const { return scene->dataPlants->plants[static_cast<size_t>(i)]; }
 };
 
@@ -44,6 +47,7 @@ TEST_F(PlayerActionsTest, ARefusedCellOrAnUnknownRecordPlacesNothingAndPaysNothi
     PlayerActions actions(*scene);
     Refusal why = Refusal::None;
     ASSERT_NE(actions.Place(Record(1), scene->CellAt(2, 0), why), nullptr);
+    b.engine->Step(1.0f / 60);  // what the placement let go leaves the object list
     DataPlants::Plant unknown = Record(1);
     unknown.id = static_cast<int>(scene->dataPlants->plants.size());
     struct Case {

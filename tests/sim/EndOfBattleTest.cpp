@@ -6,7 +6,7 @@ namespace {
 
 using nlohmann::json;
 
-TEST(EndOfBattle, EveryMonsterReachingTheEndLosesAgainAndTheBattleStandsStill) {
+TEST(EndOfBattle, EveryMonsterReachingTheEndLosesAgainAndTheBattleGoesOnBehindThePanel) {
     SimHarness h;
     h.SetLevel(1, 1, {{1, 200}});  // one counted monster, due long after the defeat
     // Two brutes side by side: the lane's cannon cannot stop them.
@@ -30,7 +30,7 @@ TEST(EndOfBattle, EveryMonsterReachingTheEndLosesAgainAndTheBattleStandsStill) {
     EXPECT_TRUE(SimHarness::Only(lines, "spawn").size() == 2u);  // the level's entry never comes
     auto state = SimHarness::Only(lines, "state");
     ASSERT_EQ(state.size(), 1u);
-    EXPECT_EQ(state[0]["timeScale"], 0);
+    EXPECT_EQ(state[0]["timeScale"], 1);
     EXPECT_EQ(state[0]["monterCount"], 1);  // the fallen are never counted down
     EXPECT_EQ(state[0]["monsters"], json::array());
 }

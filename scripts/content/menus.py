@@ -1,0 +1,241 @@
+"""Writes the menu panels' templates under content/UI/: the selection with its plant and skill entries,
+the victory, defeat and pause panels, the level select, the home screen and the small shop and energy
+panels. Canvas units: 1280x720, origin at the centre, y up; object paths in fields run from the template
+root. The texts are written by the panels in the interface language. Run it after a change and commit
+the output."""
+from common import write
+from panels import CARD, GOLD, PRICE_BACK, WOOD, WOOD_EDGE, framed, image, node, rt, stretch, text
+
+FORM_FILL = "#5b3a1eff"
+DIM = "#000000a0"
+GREEN, AMBER, BROWN, PURPLE, RED = "#2e8b57ff", "#c27c0eff", "#7a5230ff", "#7b4fb0ff", "#b8412cff"
+
+PLANT_W, PLANT_H = 118, 140
+SKILL_W, SKILL_H = 98, 112
+
+
+def label(size=30, color="#ffffffff"):
+    return node("Label", [stretch(), text("", size, color)])
+
+
+def button(name, pos, size, fill, label_size=30, icon=None, anchor=(0.5, 0.5), pivot=(0.5, 0.5)):
+    """A wooden-edged button with a coloured face and a label; an icon sits at its left end."""
+    children = [node("Fill", [stretch(4), image(fill, raycast=False)])]
+    lab = label(label_size)
+    if icon:
+        h = size[1] - 20
+        children.append(node("Icon", [rt((0, 0.5), pivot=(0, 0.5), pos=(12, 0), size=(h * 1.25, h)),
+                                      image(sprite=icon, raycast=False)]))
+        lab = node("Label", [rt((0, 0), (1, 1), pos=(h * 0.65, 0), size=(-h * 1.3 - 16, 0)), text("", label_size)])
+    children.append(lab)
+    return node(name, [rt(anchor, pivot=pivot, pos=pos, size=size), image(WOOD_EDGE), {"type": "Button"}], children)
+
+
+def icon_button(name, pos, size, sprite, anchor=(0.5, 0.5), pivot=(0.5, 0.5), rotation=0):
+    n = node(name, [rt(anchor, pivot=pivot, pos=pos, size=size), image(sprite=sprite), {"type": "Button"}])
+    if rotation:
+        n["rotation"] = rotation
+    return n
+
+
+def title(accent, size=56, y=-24):
+    return node("Title", [rt((0.5, 1), pivot=(0.5, 1), pos=(0, y), size=(520, 76)), text("", size, accent)])
+
+
+def dialog(kind, size, children, fields, pop=()):
+    """A panel over a dimmed screen: the backdrop takes every press, so nothing behind can be played."""
+    form = node("Form", [rt(size=size), image(WOOD_EDGE)], [node("Fill", [stretch(6), image(FORM_FILL, raycast=False)])] + children)
+    comp = {"type": kind, "formTransForm": "Form"}
+    if pop:
+        comp.update({"OpenButtnAnime": True, "fadeTime": 0.6, "buttons": [f"Form/{b}" for b in pop]})
+    comp.update(fields)
+    return {"name": kind, "layer": "UI", "components": [stretch(), image(DIM), comp], "children": [form]}
+
+
+def stars():
+    return node("Stars", [rt((0.5, 1), pivot=(0.5, 1), pos=(0, -104), size=(260, 70))], [
+        node(f"Star{i}", [rt(pos=(x, y), size=(s, s)), image(sprite="sprites/ui/Star", raycast=False)])
+        for i, (x, y, s) in enumerate(((-86, -8, 56), (0, 4, 70), (86, -8, 56)))])
+
+
+def result_panel(kind, accent, next_fill, next_icon=None):
+    """The victory panel has a row of stars under its title; the defeat panel is that much shorter."""
+    rows = [("NextButton", next_fill, next_icon), ("RestartButton", AMBER, None), ("HomeButton", BROWN, None)]
+    win = kind == "WinPanel"
+    top = 10 if win else 50
+    buttons = [button(n, (0, top - i * 92), (360, 76), fill, 28, icon) for i, (n, fill, icon) in enumerate(rows)]
+    deco = [stars()] if win else []
+    return dialog(kind, (560, 470 if win else 390), [title(accent)] + deco + buttons,
+                  {"nextBtn": "Form/NextButton", "restartBtn": "Form/RestartButton", "homeBtn": "Form/HomeButton"},
+                  pop=[r[0] for r in rows])
+
+
+def pause_panel():
+    rows = [("ResumeButton", GREEN), ("RestartButton", AMBER), ("HomeButton", BROWN)]
+    buttons = [button(n, (0, 70 - i * 92), (340, 76), fill, 30) for i, (n, fill) in enumerate(rows)]
+    return dialog("PausePanel", (520, 420), [title("#ffffffff")] + buttons,
+                  {"resumeBtn": "Form/ResumeButton", "restartBtn": "Form/RestartButton", "homeBtn": "Form/HomeButton"},
+                  pop=[r[0] for r in rows])
+
+
+def chosen_frame():
+    """The entry's frame; its first child is the chosen mark (a bright edge and a tick)."""
+    return node("Frame", [stretch(), image(sprite="sprites/ui/EntryFrame", raycast=False)], [
+        node("Chosen", [stretch(-3), image(sprite="sprites/ui/EntryChosen", raycast=False)], [
+            node("Tick", [rt((1, 1), pivot=(0.5, 0.5), pos=(-10, -10), size=(38, 38)),
+                          image(sprite="sprites/ui/Tick", raycast=False)]),
+        ], active=False),
+    ])
+
+
+def plant_item():
+    return {"name": "PlantItem", "layer": "UI", "components": [
+        rt(size=(PLANT_W, PLANT_H)), image(WOOD_EDGE), {"type": "Button"},
+        {"type": "PlantItem", "icon": "icon", "iconSeleted": "Frame", "price": "PricePanel/price"}], "children": [
+        node("Back", [stretch(3), image(CARD, raycast=False)]),
+        node("icon", [rt((0.5, 1), pivot=(0.5, 1), pos=(0, -8), size=(92, 92)), image(raycast=False)]),
+        node("PricePanel", [rt((0.5, 0), pivot=(0.5, 0), pos=(0, 7), size=(PLANT_W - 16, 30)), image(PRICE_BACK, raycast=False)], [
+            node("Sun", [rt((0, 0.5), pivot=(0, 0.5), pos=(4, 0), size=(26, 26)), image(sprite="sprites/Sun", raycast=False)]),
+            node("price", [rt((0, 0), (1, 1), pos=(13, 0), size=(-30, 0)), text("0", 21, GOLD)]),
+        ]),
+        chosen_frame(),
+    ]}
+
+
+def magic_item():
+    return {"name": "MagicItem", "layer": "UI", "components": [
+        rt(size=(SKILL_W, SKILL_H)), image(WOOD_EDGE), {"type": "Button"},
+        {"type": "MagicItem", "icon": "icon", "iconSelected": "Frame", "values": "Count/values"}], "children": [
+        node("Back", [stretch(3), image("#cfe3f2ff", raycast=False)]),
+        node("icon", [rt((0.5, 1), pivot=(0.5, 1), pos=(0, -8), size=(80, 80)), image(raycast=False)]),
+        node("Count", [rt((0.5, 0), pivot=(0.5, 0), pos=(0, 5), size=(52, 24)), image(PRICE_BACK, raycast=False)], [
+            node("values", [stretch(), text("0", 19, GOLD)]),
+        ]),
+        chosen_frame(),
+    ]}
+
+
+def select_panel():
+    left, top = 24, 84
+    plants_w, plants_h = 6 * (PLANT_W + 10) - 10, 2 * (PLANT_H + 10) - 10
+    skills_top = top + 36 + plants_h + 14
+    def header(name, y):
+        return node(name, [rt((0, 1), pivot=(0, 1), pos=(left, -y), size=(plants_w, 32)), text("", 26, GOLD, "MiddleLeft")])
+    detail_x = left + plants_w + 24
+    detail_w = 1200 - detail_x - 24
+    detail = framed("Detail", rt((0, 1), pivot=(0, 1), pos=(detail_x, -top), size=(detail_w, 460)), "#3b2a14ff", [
+        framed("IconBack", rt((0.5, 1), pivot=(0.5, 1), pos=(0, -16), size=(170, 170)), CARD, [
+            node("PlantIcon", [stretch(10), image(raycast=False)])]),
+        node("PlantName", [rt((0.5, 1), pivot=(0.5, 1), pos=(0, -196), size=(detail_w - 24, 44)), text("", 32, GOLD)]),
+        node("PlantContext", [rt((0.5, 1), pivot=(0.5, 1), pos=(0, -248), size=(detail_w - 36, 200)),
+                              dict(text("", 22, "#fff6e0ff", "UpperLeft", bold=False), wrap=True)]),
+    ], edge="#2b1a0cff", inset=4)
+    children = [
+        node("Title", [rt((0.5, 1), pivot=(0.5, 1), pos=(0, -14), size=(700, 56)), text("", 38, "#ffffffff")]),
+        button("HomeButton", (left, -16), (150, 56), BROWN, 26, anchor=(0, 1), pivot=(0, 1)),
+        header("PlantsHeader", top),
+        node("Plants", [rt((0, 1), pivot=(0, 1), pos=(left, -(top + 36)), size=(plants_w, plants_h))]),
+        header("SkillsHeader", skills_top),
+        node("Skills", [rt((0, 1), pivot=(0, 1), pos=(left, -(skills_top + 36)), size=(plants_w, SKILL_H))]),
+        detail,
+        button("StartButton", (-24, 22), (detail_w, 84), GREEN, 40, anchor=(1, 0), pivot=(1, 0)),
+    ]
+    form = node("Form", [rt(size=(1200, 680)), image(WOOD_EDGE)], [node("Fill", [stretch(6), image(FORM_FILL, raycast=False)])] + children)
+    return {"name": "SelectPanel", "layer": "UI", "components": [stretch(), image("#00000080"), {
+        "type": "SelectPanel", "formTransForm": "Form", "startGameBtn": "Form/StartButton", "homeBtn": "Form/HomeButton",
+        "plantIcon": "Form/Detail/IconBack/PlantIcon", "plantName": "Form/Detail/PlantName",
+        "plantContext": "Form/Detail/PlantContext", "plantContextTrans": "Form/Plants", "PlantItemPreb": "UI/PlantItem",
+        "skillContextTrans": "Form/Skills", "ItemBarPref": "UI/MagicItem"}], "children": [form]}
+
+
+def level_button(level, x):
+    """Child 0 is the number, child 1 the lock mark over it; the edge is drawn last."""
+    return node(f"Level{level}", [rt(pos=(x, 0), size=(132, 132)), image("#3f8f3aff"), {"type": "Button"}], [
+        node("Number", [stretch(), text(str(level), 56, "#ffffffff")]),
+        node("Lock", [stretch(), image("#1a1008c0", raycast=False)], [
+            node("Padlock", [rt(size=(70, 70)), image(sprite="sprites/ui/Padlock", raycast=False)])]),
+        node("Edge", [stretch(), image(sprite="sprites/ui/EntryFrame", raycast=False)]),
+    ])
+
+
+def level_panel():
+    pages = []
+    for p in range(2):
+        buttons = [level_button(p * 5 + i + 1, (i - 2) * 152) for i in range(5)]
+        pages.append(node(f"Page{p}", [rt(pos=(0, 20), size=(760, 132))], buttons, active=p == 0))
+    children = [
+        title("#ffffffff"),
+        icon_button("CloseButton", (-14, -14), (58, 58), "sprites/ui/Close", anchor=(1, 1), pivot=(1, 1)),
+        node("Pages", [rt(size=(760, 180))], pages),
+        icon_button("PrevButton", (-420, 20), (60, 90), "sprites/ui/Arrow", rotation=180),
+        icon_button("NextButton", (420, 20), (60, 90), "sprites/ui/Arrow"),
+        button("UnlockButton", (0, 26), (420, 72), PURPLE, 26, icon="sprites/ui/Video", anchor=(0.5, 0), pivot=(0.5, 0)),
+    ]
+    levels = [f"Form/Pages/Page{p}/Level{p * 5 + i + 1}" for p in range(2) for i in range(5)]
+    return dialog("LevelPanel", (940, 470), children, {
+        "levelButtons": levels, "pages": ["Form/Pages/Page0", "Form/Pages/Page1"], "CloseBtn": "Form/CloseButton",
+        "unLockBtn": "Form/UnlockButton", "prevBtn": "Form/PrevButton", "nextBtn": "Form/NextButton"})
+
+
+def counter(name, x, icon, width):
+    return node(name, [rt((0, 1), pivot=(0, 1), pos=(x, -18), size=(width, 64)), image(WOOD)], [
+        node("Icon", [rt((0, 0.5), pivot=(0, 0.5), pos=(8, 0), size=(50, 50)), image(sprite=icon, raycast=False)]),
+        node("Value", [rt((0, 1), (1, 1), pivot=(0, 1), pos=(66, -4), size=(-74, 38)), text("0", 32, GOLD, "MiddleLeft")]),
+    ])
+
+
+def main_panel():
+    energy = counter("EnergyBox", 270, "sprites/ui/Energy", 250)
+    energy["children"].append(node("Clock", [rt((0, 0), (1, 0), pivot=(0, 0), pos=(66, 2), size=(-74, 22)),
+                                             text("", 18, "#ffffffff", "MiddleLeft", bold=False)]))
+    energy["children"].append(icon_button("AddButton", (-8, 0), (40, 40), "sprites/ui/Sprout", anchor=(1, 0.5), pivot=(1, 0.5)))
+    children = [
+        node("Backdrop", [stretch(), image(sprite="sprites/ui/HomeBackdrop", raycast=False)]),
+        counter("CoinBox", 18, "sprites/ui/Coin", 230),
+        energy,
+        node("Logo", [rt((0.5, 1), pivot=(0.5, 1), pos=(0, -120), size=(900, 130)), text("LANEHOLD", 110, "#fff3c4ff")]),
+        node("Title", [rt((0.5, 1), pivot=(0.5, 1), pos=(0, -250), size=(900, 60)), text("", 40, "#ffffffff")]),
+        button("PlayButton", (0, -90), (340, 112), GREEN, 52),
+    ]
+    return {"name": "MainPanel", "layer": "UI", "components": [stretch(), {
+        "type": "MainPanel", "formTransForm": "Form", "OpenButtnAnime": True, "fadeTime": 0.8,
+        "buttons": ["Form/PlayButton"], "coins": "Form/CoinBox/Value", "brawns": "Form/EnergyBox/Value",
+        "brawnsTime": "Form/EnergyBox/Clock", "playOneBtn": "Form/PlayButton", "brawnBtn": "Form/EnergyBox/AddButton"}],
+        "children": [node("Form", [stretch()], children)]}
+
+
+def notice(y, height, width=480):
+    return node("Notice", [rt(pos=(0, y), size=(width, height)), dict(text("", 26, "#fff6e0ff", bold=False), wrap=True)])
+
+
+def shop_panel():
+    return dialog("ShopPanel", (560, 340), [
+        title(GOLD), notice(10, 110), button("CloseButton", (0, 28), (240, 68), BROWN, 28, anchor=(0.5, 0), pivot=(0.5, 0))],
+        {"closeBtn": "Form/CloseButton"}, pop=["CloseButton"])
+
+
+def brawn_panel():
+    return dialog("BrawnPanel", (600, 500), [
+        title(GOLD),
+        node("Energy", [rt(pos=(0, 104), size=(240, 70))], [
+            node("Icon", [rt((0, 0.5), pivot=(0, 0.5), size=(64, 64)), image(sprite="sprites/ui/Energy", raycast=False)]),
+            node("Value", [rt((0, 0), (1, 1), pos=(40, 0), size=(-80, 0)), text("0/10", 44, "#ffffffff")]),
+        ]),
+        notice(26, 100, 520),
+        button("FreeButton", (0, -96), (340, 76), PURPLE, 30, icon="sprites/ui/Video"),
+        button("NoButton", (0, 24), (220, 62), BROWN, 26, anchor=(0.5, 0), pivot=(0.5, 0))],
+        {"noBtn": "Form/NoButton", "freeBtn": "Form/FreeButton", "brawns": "Form/Energy/Value"},
+        pop=["FreeButton", "NoButton"])
+
+
+if __name__ == "__main__":
+    write("UI/SelectPanel.json", select_panel())
+    write("UI/PlantItem.json", plant_item())
+    write("UI/MagicItem.json", magic_item())
+    write("UI/WinPanel.json", result_panel("WinPanel", "#ffe27aff", GREEN))
+    write("UI/LostPanel.json", result_panel("LostPanel", "#ff7a6bff", PURPLE, "sprites/ui/Video"))
+    write("UI/PausePanel.json", pause_panel())
+    write("UI/LevelPanel.json", level_panel())
+    write("UI/MainPanel.json", main_panel())
+    write("UI/ShopPanel.json", shop_panel())
+    write("UI/BrawnPanel.json", brawn_panel())

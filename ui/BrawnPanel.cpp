@@ -1,0 +1,74 @@
+#include "ui/BrawnPanel.h"
+
+#include <string>
+
+#include "engine/ComponentRegistry.h"
+#include "engine/Engine.h"
+#include "engine/FieldVisitor.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "profile/BrawnManager.h"
+#include "services/BKMusic.h"
+#include "services/ChannelService.h"
+#include "ui/MainPanel.h"
+#include "ui/PanelText.h"
+#include "ui/framework/LanguageState.h"
+#include "ui/framework/UIManager.h"
+
+ENGINE_REGISTER_COMPONENT(BrawnPanel)
+
+void BrawnPanel::Fields(engine::FieldVisitor& v) {
+    BasePanel::Fields(v);
+    v("noBtn", noBtn)("freeBtn", freeBtn)("brawns", brawns);
+}
+
+void BrawnPanel::Init() {
+    PanelText::Set(gameObject(), "Form/Title", "体力", "Energy");
+    PanelText::Set(gameObject(), "Form/Notice", "每关消耗1点体力,主页上每5分钟恢复1点。",
+                   "Each level costs 1 energy. On the home screen 1 point comes back every 5 minutes.");
+    PanelText::Set(gameObject(), "Form/FreeButton/Label", "领取 +10", "GET +10");
+    PanelText::Set(gameObject(), "Form/NoButton/Label", "关闭", "CLOSE");
+    ChangeBrawn();
+    if (noBtn)
+        noBtn->onClick.AddListener([this] {
+            BKMusic::Play(engine(), "Sounds/Button");
+            UIManager::HidePanel<BrawnPanel>(engine());
+        });
+    if (freeBtn)
+        freeBtn->onClick.AddListener([this] {
+            FreeBrawns();
+            BKMusic::Play(engine(), "Sounds/Button");
+        });
+}
+
+void BrawnPanel::ChangeBrawn() {
+    BrawnManager& profile = BrawnManager::Instance(engine());
+    if (brawns) brawns->text = std::to_string(profile.Brawns()) + "/" + std::to_string(profile.BrawnsMax);
+}
+
+void BrawnPanel::FreeBrawns() {
+    engine::Engine* e = &engine();
+    // The answer comes on a later frame, when this panel may be gone: it speaks to the registry.
+    ChannelService::Of(*e).ShowVideo("Brawns", [e](bool watched) {
+        ChannelService& service = ChannelService::Of(*e);
+        if (!watched) {
+            service.ShowAlert(PickText(*e, "领取体力失败!", "Failed to collect brawns!"));
+            return;
+        }
+        BrawnManager::Instance(*e).AddBrawns(kReward);
+        if (auto* home = UIManager::Find<MainPanel>(*e)) home->ChangeBrawn();
+        UIManager::HidePanel<BrawnPanel>(*e);
+        service.ShowAlert(
+            PickText(*e, "恭喜成功领取10体力!", "Congratulations on successfully get 10 brawns!"));
+    });
+}
+
+void BrawnPanel::ShowPanel() {
+    BasePanel::ShowPanel();
+    ChannelService::Of(engine()).ShowAdPoint(ChannelService::AdPoint::Common);
+}
+
+void BrawnPanel::HidePanel(std::function<void()> cellBack) {
+    BasePanel::HidePanel(std::move(cellBack));
+    ChannelService::Of(engine()).ShowAdPoint(ChannelService::AdPoint::Home);
+}

@@ -1,0 +1,29 @@
+#pragma once
+#include "engine/Object.h"
+#include "ui/framework/BasePanel.h"
+
+namespace engine {
+class Button;
+class Text;
+}  // namespace engine
+
+// The energy panel: shows the energy and offers ten more points for a rewarded video.
+class BrawnPanel : public BasePanel {
+  public:
+    ENGINE_COMPONENT_TYPE(BrawnPanel)
+    static constexpr const char* kPanelName = "BrawnPanel";
+    static constexpr int kReward = 10;
+
+    engine::CompRef<engine::Button> noBtn;
+    engine::CompRef<engine::Button> freeBtn;
+    engine::CompRef<engine::Text> brawns;  // energy now, as on the home panel
+
+    void Init() override;
+    void ShowPanel() override;
+    void HidePanel(std::function<void()> cellBack) override;
+    // The rewarded video tagged "Brawns"; watched to the end it adds ten points, without a cap.
+    void FreeBrawns();
+    void ChangeBrawn();
+
+    void Fields(engine::FieldVisitor& v) override;
+};
