@@ -1,5 +1,5 @@
 """Writes the battle's interface template under content/UI/: the HUD (GamePanel). The menu panels are
-scripts/content/menus.py's. Canvas units: 1280x720, origin at the centre, y up; object paths in fields run from the template root. Run it after a change and
+scripts/content/menu_panels.py's. Canvas units: 1280x720, origin at the centre, y up; object paths in fields run from the template root. Run it after a change and
 commit the output."""
 from common import write
 
