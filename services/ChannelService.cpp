@@ -1,5 +1,7 @@
 #include "services/ChannelService.h"
 
+#include <memory>
+
 #include "engine/Engine.h"
 #include "engine/Log.h"
 
@@ -29,9 +31,13 @@ void ChannelService::ShowAdPoint(AdPoint point) { Tell("point", Name(point)); }
 void ChannelService::ShowVideo(const std::string& tag, std::function<void(bool)> result) {
     Tell("video", tag);
     if (presenter) {
-        // The presenter answers when the player is done; the answer still waits for the main loop.
+        // The presenter answers when the player is done; the answer still waits for the main loop, and a
+        // presenter that answers twice is heard once: the game grants a reward per answer.
         engine::Engine* e = &engine_;
-        presenter->PlayVideo(tag, [e, result](bool watched) {
+        auto answered = std::make_shared<bool>(false);
+        presenter->PlayVideo(tag, [e, result, answered](bool watched) {
+            if (*answered) return;
+            *answered = true;
             if (result) e->Post([result, watched] { result(watched); });
         });
         return;
@@ -81,14 +87,16 @@ void ChannelService::Logout() { Tell("logout"); }
 
 void ChannelService::QuitPrompt(std::function<void()> showExitPanel, std::function<void()> exitNow) {
     Tell("quitPrompt");
-    // A desktop has no system exit dialog of its own: the game's exit panel asks.
-    (void)exitNow;
-    if (showExitPanel) engine_.Post(std::move(showExitPanel));
+    // A desktop has no system exit dialog of its own: the game's exit panel asks, and without one the
+    // game exits as the player asked.
+    std::function<void()> chosen = showExitPanel ? std::move(showExitPanel) : std::move(exitNow);
+    if (chosen) engine_.Post(std::move(chosen));
 }
 
 void ChannelService::ShowIconAdvert() { Tell("iconAdvert", "0_100"); }
 
 void ChannelService::HasShortcutInstalled(std::function<void(bool)> result) {
     Tell("shortcut");
-    if (result) engine_.Post([result] { result(false); });
+    bool installed = config.shortcutInstalled;
+    if (result) engine_.Post([result, installed] { result(installed); });
 }

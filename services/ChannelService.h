@@ -25,6 +25,7 @@ struct ChannelConfig {
     bool rewarded = true;         // a rewarded video without a viewer (headless) counts as watched
     std::map<int, bool> images;   // custom image slot -> whether a picture arrives; absent: none
     ChannelInfo channel;
+    bool shortcutInstalled = false;  // the answer to the shortcut query
 };
 
 // Shows the service's own screens; the window gives one, headless there is none.
