@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <filesystem>
 #include <numeric>
 
 #include "engine/Log.h"
@@ -111,15 +112,28 @@ bool GameWindow::SaveScreenshot(const std::string& file) {
     return ok;
 }
 
+std::string GameWindow::ShotFile(const std::string& pattern, double at, bool several) {
+    if (!several) return pattern;
+    std::filesystem::path path(pattern);
+    char seconds[32];
+    std::snprintf(seconds, sizeof seconds, "%g", at);
+    std::string name = path.stem().string() + "-" + seconds + path.extension().string();
+    return (path.parent_path() / name).string();
+}
+
 int GameWindow::Run(engine::Engine& engine) {
     bool shooting = !options_.screenshot.empty();
     double fixed = shooting ? (options_.fixedDt > 0 ? options_.fixedDt : kScreenshotDt) : options_.fixedDt;
+    std::vector<double> shots = options_.at;
+    if (shots.empty()) shots.push_back(0);
+    std::sort(shots.begin(), shots.end());
+    size_t nextShot = 0;
     Uint64 freq = SDL_GetPerformanceFrequency();
     Uint64 last = SDL_GetPerformanceCounter();
     long frames = 0;
     bool quit = false;
     int code = 0;
-    while (!quit) {
+    while (!quit && !quitRequested_) {
         SDL_Event e;
         while (SDL_PollEvent(&e)) HandleEvent(e, quit);
         Uint64 now = SDL_GetPerformanceCounter();
@@ -130,8 +144,11 @@ int GameWindow::Run(engine::Engine& engine) {
         engine.Step(dt);
         Uint64 t1 = SDL_GetPerformanceCounter();
         DrawFrame(engine);
-        bool last_frame = shooting && static_cast<double>(frames + 1) * fixed >= options_.at - 1e-9;
-        if (last_frame) code = SaveScreenshot(options_.screenshot) ? 0 : 1;
+        // Every shot due by the end of this frame's time is this frame (two times within one frame: twice).
+        for (; shooting && nextShot < shots.size() && static_cast<double>(frames + 1) * fixed >= shots[nextShot] - 1e-9;
+             ++nextShot)
+            if (!SaveScreenshot(ShotFile(options_.screenshot, shots[nextShot], shots.size() > 1))) code = 1;
+        bool last_frame = shooting && nextShot == shots.size();
         SDL_RenderPresent(renderer_);
         Uint64 t2 = SDL_GetPerformanceCounter();
         stats_.update.push_back(static_cast<double>(t1 - t0) * 1000.0 / static_cast<double>(freq));

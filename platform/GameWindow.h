@@ -15,8 +15,9 @@ struct WindowOptions {
     std::string title = "lanehold";
     bool offscreen = false;   // no display: SDL's offscreen driver, else its dummy one
     bool software = false;    // SDL's software renderer
-    std::string screenshot;   // save the frame at `at` seconds as PNG and stop
-    double at = 0;
+    std::string screenshot;   // save the frame at each of the `at` seconds as PNG, then stop
+    std::vector<double> at;   // none: the first frame; several: each file named by ShotFile
+
     bool stats = false;       // frame time figures at exit
     double fixedDt = 0;       // seconds per frame; 0: real time (a screenshot run always uses 1/60)
     bool vsync = true;
@@ -33,8 +34,14 @@ public:
 
     // Opens the window for the engine's content; false (with a log line) when it cannot.
     bool Open(engine::Engine& engine);
-    // Runs until the window closes (0) or the screenshot is taken (0, or 1 when saving failed).
+    // Runs until the window closes or the game quits (0), or the last screenshot is taken (0, or 1 when
+    // saving one failed).
     int Run(engine::Engine& engine);
+    // Ends Run after the frame under way (the game's own quit).
+    void RequestQuit() { quitRequested_ = true; }
+    // The file of the screenshot at `at` seconds: `pattern` itself for a single one, else the pattern
+    // with "-" and the seconds before its extension (shot.png at 2.5: shot-2.5.png).
+    static std::string ShotFile(const std::string& pattern, double at, bool several);
 
     Graphics& graphics() { return *graphics_; }
     WorldRenderer& world() { return world_; }
@@ -61,6 +68,7 @@ private:
     void PrintStats() const;
 
     WindowOptions options_;
+    bool quitRequested_ = false;
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
     std::unique_ptr<Graphics> graphics_;

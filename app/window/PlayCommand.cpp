@@ -10,6 +10,7 @@
 #include "app/ContentDir.h"
 #include "app/DataFolder.h"
 #include "app/WindowCommands.h"
+#include "app/window/DesktopHabits.h"
 #include "app/window/WindowFlags.h"
 #include "app/window/WindowLog.h"
 #include "battle/AutoPlayer.h"
@@ -17,6 +18,7 @@
 #include "engine/Engine.h"
 #include "profile/BrawnManager.h"
 #include "engine/Log.h"
+#include "engine/Resources.h"
 #include "platform/DeviceServices.h"
 #include "platform/GameWindow.h"
 #include "platform/InterfaceLayer.h"
@@ -25,13 +27,18 @@
 
 namespace {
 
+constexpr const char* kStartScene = "StartScene";
+constexpr const char* kBattleScene = "GameScene";
+
 struct PlayArgs {
     WindowFlags flags;
     std::string content;
     std::string lang;  // "zh" or "en"; empty: the device's language
+    std::string scene;  // the scene to start in; empty: see FirstScene
     bool start = false;
     bool demo = false;
     int level = 1;
+    bool levelGiven = false;
     std::string scenario;  // a simulator scenario to play in the window
 };
 
@@ -78,6 +85,26 @@ int RunScenario(PlayArgs& args) {
     return rc;
 }
 
+// The scene the game starts in: the one named, else a battle when one was asked for, else the start
+// scene; empty (with the reason on stderr) when the named scene does not exist.
+std::string FirstScene(const PlayArgs& args, engine::Engine& engine) {
+    auto exists = [&](const std::string& scene) {
+        return engine.resources().RegularFile("scenes/" + scene + ".json").has_value();
+    };
+    if (!args.scene.empty()) {
+        if (exists(args.scene)) return args.scene;
+        std::cerr << "--scene " << args.scene << ": there is no scenes/" << args.scene << ".json in "
+                  << engine.contentDir().string() << "\n";
+        return {};
+    }
+    if (args.levelGiven || args.start || args.demo || !exists(kStartScene)) {
+        if (!args.levelGiven && !args.start && !args.demo)
+            engine::Log(std::string("there is no ") + kStartScene + " in the content: starting with the battle");
+        return kBattleScene;
+    }
+    return kStartScene;
+}
+
 int RunPlay(PlayArgs& args) {
     WindowLog log(kPlayCommand.name, args.flags.verbose);
     if (!args.scenario.empty()) return RunScenario(args);
@@ -88,6 +115,8 @@ int RunPlay(PlayArgs& args) {
         return 1;
     }
     engine::Engine engine({content, static_cast<uint64_t>(SDL_GetTicks64()) | 1});
+    std::string scene = FirstScene(args, engine);
+    if (scene.empty()) return 2;
     // The stored profile, the local clock, the device language and the sound device.
     DeviceServices device(kDataFolder);
     device.Attach(engine);
@@ -96,13 +125,17 @@ int RunPlay(PlayArgs& args) {
     GameWindow window(args.flags.window);
     if (!window.Open(engine)) return 1;
     InterfaceLayer ui(window, engine);
-    BrawnManager::Instance(engine).tempLevelId = args.level;
-    if (!engine.LoadSceneNow("GameScene")) engine::LogError("could not load the battle scene");
-    // Until the selection panel exists a person plays the first five plants, from the start; the demo
-    // starts with its own lineup and plays through the same pointer.
+    DesktopHabits habits(window, engine);
+    if (args.levelGiven || args.start || args.demo) BrawnManager::Instance(engine).tempLevelId = args.level;
+    if (!engine.LoadSceneNow(scene)) engine::LogError("could not load the scene " + scene);
+    // --start skips the selection with the first five plants; the demo picks its own and plays through
+    // the same pointer.
+    // A battle without a selection panel to choose with (the content has none yet) starts as --start.
+    bool noSelection = !engine.resources().RegularFile("UI/SelectPanel.json").has_value();
     std::unique_ptr<AutoPlayer> autoplayer;
     if (args.demo) autoplayer = std::make_unique<AutoPlayer>(engine);
-    else if (GameScene* scene = GameScene::Instance(engine)) scene->StartWithFirstPlants();
+    else if (args.start || noSelection)
+        if (GameScene* battle = GameScene::Instance(engine)) battle->StartWithFirstPlants();
     if (autoplayer) window.beforeStep.push_back([&](float) { autoplayer->Tick(); });
     int rc = window.Run(engine);
     device.prefs().Save();
@@ -115,13 +148,19 @@ const CommandRegistrar kPlay(kPlayCommand.name, kPlayCommand.help, [](CLI::App& 
     app.add_option("--content", args->content, "Content directory (default: the shipped one)");
     app.add_option("--lang", args->lang, "Language of the game's texts, zh or en (default: from LANG)")
         ->check(CLI::IsMember({"zh", "en"}));
-    app.add_flag("--start", args->start, "Start the battle at once with the first five plants (what play does until the selection panel comes)");
-    app.add_option("--level", args->level, "Level to play (1 to 10)")->check(CLI::Range(1, BrawnManager::MaxLevel));
-    app.add_flag("--demo", args->demo, "Let the automatic player play: it drags the cards and collects the suns");
+    app.add_option("--scene", args->scene,
+                   "Start in this scene (StartScene, MainScene, LoadScene, GameScene...; default: StartScene)");
+    app.add_flag("--start", args->start, "Start the battle at once with the first five plants, skipping the selection");
+    CLI::Option* level = app.add_option("--level", args->level, "Go straight to this level's battle (1 to 10)")
+                             ->check(CLI::Range(1, BrawnManager::MaxLevel));
+    app.add_flag("--demo", args->demo, "Let the automatic player play a battle: it drags the cards and collects the suns");
     app.add_option("--scenario", args->scenario,
                    "Play a simulator scenario (actions, seed, frame time) in the window; with --screenshot F --at T "
                    "it saves the frame at T");
-    return std::function<int()>([args] { return RunPlay(*args); });
+    return std::function<int()>([args, level] {
+        args->levelGiven = level->count() > 0;
+        return RunPlay(*args);
+    });
 });
 
 }  // namespace

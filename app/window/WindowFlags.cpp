@@ -5,9 +5,12 @@ void AddWindowOptions(CLI::App& app, WindowFlags& flags) {
     app.add_flag("--offscreen", o.offscreen, "Draw without a display (SDL's offscreen or dummy video driver)");
     app.add_flag("--software", o.software, "Use SDL's software renderer");
     CLI::Option* screenshot =
-        app.add_option("--screenshot", o.screenshot, "Save the frame at --at seconds of game time as PNG, then exit");
+        app.add_option("--screenshot", o.screenshot,
+                       "Save the frame at --at seconds of game time as PNG, then exit; with several --at times, "
+                       "one file each: F-SECONDS.png");
     // Without a screenshot nothing would happen at that time: the window would simply stay open.
-    app.add_option("--at", o.at, "Seconds of game time before the screenshot (fixed 1/60 s frames)")
+    app.add_option("--at", o.at,
+                   "Seconds of game time before the screenshot (fixed 1/60 s frames); repeat for several")
         ->check(CLI::NonNegativeNumber)
         ->needs(screenshot);
     app.add_flag("--stats", o.stats, "Print frame time figures at exit");

@@ -9,5 +9,5 @@ struct WindowFlags {
     bool verbose = false;  // every log line on stderr, not only warnings and errors
 };
 
-// --offscreen, --software, --screenshot FILE --at SECONDS, --stats, --fixed-dt, --verbose.
+// --offscreen, --software, --screenshot FILE --at SECONDS..., --stats, --fixed-dt, --verbose.
 void AddWindowOptions(CLI::App& app, WindowFlags& flags);

@@ -50,6 +50,8 @@ INSTANTIATE_TEST_SUITE_P(
                     Refusal{"gallery --offscreen --at 1", 2, "--at requires --screenshot\n"},
                     Refusal{"--offscreen --at 1", 2, "--at requires --screenshot\n"},
                     Refusal{"play --offscreen --lang fr", 2, "--lang: fr not in {zh,en}"},
+                    Refusal{"play --offscreen --scene NoSuchScene", 2,
+                            "--scene NoSuchScene: there is no scenes/NoSuchScene.json in "},
                     Refusal{"play --offscreen --no-such-flag", 2, "The following argument was not expected: --no-such-flag"},
                     Refusal{"play --offscreen --content /nonexistent/lanehold", 1,
                             "/nonexistent/lanehold: no such content directory\n"},
@@ -80,7 +82,7 @@ TEST(WindowCommands, ContentThatDoesNotValidateIsRefusedWithItsProblems) {
 
 // The battle scene's first frames, shot at once: enough for the game's opening log lines.
 std::string ShortPlay(const TempDir& data) {
-    return "--offscreen --screenshot '" + (data / "shot.png").string() + "' --at 0.1";
+    return "--level 1 --offscreen --screenshot '" + (data / "shot.png").string() + "' --at 0.1";
 }
 
 TEST(WindowCommands, LogLinesGoToTheLogFileAndOnlyWithVerboseToStderr) {
@@ -100,6 +102,20 @@ TEST(WindowCommands, LogLinesGoToTheLogFileAndOnlyWithVerboseToStderr) {
     CommandOutcome verbose = Lanehold("play --verbose " + ShortPlay(data), data.path());
     EXPECT_EQ(verbose.code, 0) << verbose.err;
     EXPECT_NE(verbose.err.find("SelectPanel shown\n"), std::string::npos) << verbose.err;
+}
+
+// Several times, one run: each frame in its own file, named after its time, the last one ending the run.
+TEST(WindowCommands, SeveralScreenshotTimesSaveOneFrameEach) {
+    TempDir data;
+    std::string pattern = (data / "shot.png").string();
+    CommandOutcome r =
+        Lanehold("play --start --offscreen --screenshot '" + pattern + "' --at 10 --at 0.5", data.path());
+    ASSERT_EQ(r.code, 0) << r.err;
+    EXPECT_FALSE(fs::exists(data / "shot.png"));
+    std::string early = Read(data / "shot-0.5.png"), late = Read(data / "shot-10.png");
+    EXPECT_FALSE(early.empty());
+    EXPECT_FALSE(late.empty());
+    EXPECT_TRUE(early != late);  // the cannons and the HUD have come in between them
 }
 
 TEST(WindowCommands, WarningsAndErrorsReachStderrWithoutVerbose) {

@@ -36,10 +36,14 @@ public:
     // Hides the registered panel; when it is hidden it is destroyed. Not registered: nothing.
     template <class T>
     static void HidePanel(engine::Engine& engine) {
-        T* p = Find<T>(engine);
+        HidePanel(engine, T::kPanelName);
+    }
+    // The same by name, for code that knows a panel only by its name (the Esc key).
+    static void HidePanel(engine::Engine& engine, std::string_view panelName) {
+        BasePanel* p = Find(engine, panelName);
         if (!p) return;
         engine::ObjRef obj(&p->gameObject());
-        PanelEvents::Of(engine).Tell(T::kPanelName, false);
+        PanelEvents::Of(engine).Tell(panelName, false);
         p->HidePanel([obj, &engine] {
             engine::Log("删除面板");
             engine.Destroy(obj.get());
