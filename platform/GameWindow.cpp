@@ -90,7 +90,7 @@ void GameWindow::HandleEvent(const SDL_Event& e, bool& quit) {
     for (auto& h : eventHandlers)
         if (h(e)) return;
     if (e.type == SDL_QUIT) quit = true;
-    if (e.type == SDL_KEYDOWN && e.key.keysym.sym == SDLK_F11 && window_) {
+    if (e.type == SDL_KEYDOWN && !e.key.repeat && e.key.keysym.sym == SDLK_F11 && window_) {
         bool full = SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP;
         SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
     }
