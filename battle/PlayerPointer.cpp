@@ -53,21 +53,35 @@ bool PlayerPointer::CardCentre(int slot, engine::Vec2& screen) const {
     GameScene* scene = GameScene::Instance(engine_);
     if (!scene || slot < 0 || slot >= static_cast<int>(scene->plantSeleted.size())) return false;
     engine::Object* card = scene->plantSeleted[static_cast<size_t>(slot)].get();
-    auto* rect = card ? card->GetComponent<engine::RectTransform>() : nullptr;
+    return card && ScreenCentre(*card, screen);
+}
+
+bool PlayerPointer::ScreenCentre(const engine::Object& element, engine::Vec2& screen) {
+    auto* rect = element.GetComponent<engine::RectTransform>();
     engine::Canvas* canvas = rect ? rect->canvas() : nullptr;
-    if (!canvas || !card->activeInHierarchy()) return false;
+    if (!canvas || !element.activeInHierarchy()) return false;
     engine::Vec2 sum;
     for (engine::Vec2 corner : rect->CanvasCorners()) sum = sum + corner;
     screen = canvas->CanvasToScreen(sum * 0.25f);
     return true;
 }
 
-bool PlayerPointer::PressCard(int slot) {
-    engine::Vec2 screen;
-    if (!CardCentre(slot, screen)) return false;
+void PlayerPointer::DownAt(engine::Vec2 screen) {
     engine::EventSystem& events = engine_.ui().events();
     events.PointerDown(kMouse, screen);
     if (const engine::PointerEventData* p = events.pointer(kMouse)) world_ = p->worldPosition;
+}
+
+void PlayerPointer::UpAt(engine::Vec2 screen) {
+    engine::EventSystem& events = engine_.ui().events();
+    events.PointerUp(kMouse, screen);
+    if (const engine::PointerEventData* p = events.pointer(kMouse)) world_ = p->worldPosition;
+}
+
+bool PlayerPointer::PressCard(int slot) {
+    engine::Vec2 screen;
+    if (!CardCentre(slot, screen)) return false;
+    DownAt(screen);
     return true;
 }
 

@@ -18,6 +18,12 @@ public:
     void Down(engine::Vec2 world);
     void Move(engine::Vec2 world);
     void Up(engine::Vec2 world);
+    // The same at a screen point (an interface element's): the pointer moves there first.
+    void DownAt(engine::Vec2 screen);
+    void UpAt(engine::Vec2 screen);
+
+    // The screen centre of an interface element; false when it is not on screen (inactive, or on no canvas).
+    static bool ScreenCentre(const engine::Object& element, engine::Vec2& screen);
 
     // The screen centre of plant card `slot` of the HUD; false when that card is not on screen.
     bool CardCentre(int slot, engine::Vec2& screen) const;

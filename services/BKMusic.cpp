@@ -1,5 +1,7 @@
 #include "services/BKMusic.h"
 
+#include <vector>
+
 #include "engine/ComponentRegistry.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
@@ -9,6 +11,7 @@ ENGINE_REGISTER_COMPONENT(BKMusic)
 namespace {
 struct LivePlayer {
     BKMusic* player = nullptr;
+    std::vector<BKMusic::Listener> listeners;
 };
 }  // namespace
 
@@ -29,7 +32,16 @@ void BKMusic::OnDestroy() {
     if (live == this) live = nullptr;
 }
 
-void BKMusic::PlaySound(const std::string& res) { engine::Log("PlaySound " + res); }
+void BKMusic::Listen(engine::Engine& engine, Listener listener) {
+    engine.Context<LivePlayer>().listeners.push_back(std::move(listener));
+}
+
+void BKMusic::PlaySound(const std::string& res) {
+    engine::Log("PlaySound " + res);
+    // A copy: a listener may add another.
+    std::vector<Listener> listeners = engine().Context<LivePlayer>().listeners;
+    for (const auto& l : listeners) l(res);
+}
 
 void BKMusic::Play(engine::Engine& engine, const std::string& res) {
     if (BKMusic* live = instance(engine)) live->PlaySound(res);

@@ -1,5 +1,7 @@
 #pragma once
+#include <functional>
 #include <string>
+#include <string_view>
 
 #include "engine/Component.h"
 
@@ -14,6 +16,11 @@ public:
     void PlaySound(const std::string& res);
     // Plays through the engine's live player; nothing when there is none (a scene started on its own).
     static void Play(engine::Engine& engine, const std::string& res);
+
+    // Whoever watches the sounds asked for (the simulator, tests) hears each one the live player
+    // plays; a listener stays for the engine's life.
+    using Listener = std::function<void(std::string_view res)>;
+    static void Listen(engine::Engine& engine, Listener listener);
 
     void Awake() override;
     void OnDestroy() override;

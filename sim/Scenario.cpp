@@ -86,6 +86,83 @@ std::vector<int> IntList(const json& j, const std::string& field) {
     return out;
 }
 
+// "Panel/field" or "Panel/field/index": two names and an optional decimal index. Whether the panel, the
+// field and the entry exist is only known when the press is due.
+void ParsePress(const std::string& text, const std::string& w, SimAction& a) {
+    const std::string expected =
+        "expected \"Panel/field\" or \"Panel/field/index\", found \"" + Shown(text) + "\"";
+    std::vector<std::string> parts;
+    for (size_t from = 0;;) {
+        size_t slash = text.find('/', from);
+        parts.push_back(text.substr(from, slash == std::string::npos ? std::string::npos : slash - from));
+        if (slash == std::string::npos) break;
+        from = slash + 1;
+    }
+    if (parts.size() < 2 || parts.size() > 3 || parts[0].empty() || parts[1].empty()) Fail(w, expected);
+    a.kind = SimAction::Kind::Press;
+    a.target = text;
+    a.panel = parts[0];
+    a.field = parts[1];
+    if (parts.size() == 3) {
+        const std::string& digits = parts[2];
+        if (digits.empty() || digits.size() > 9 ||
+            digits.find_first_not_of("0123456789") != std::string::npos)
+            Fail(w, "the entry index must be a whole number 0 to 999999999, found \"" + Shown(digits) + "\"");
+        a.index = std::stoi(digits);
+    }
+}
+
+bool Bool(const json& j, const std::string& field) {
+    if (!j.is_boolean()) Fail(field, std::string("expected true or false, found ") + j.type_name());
+    return j.get<bool>();
+}
+
+std::string Text(const json& j, const std::string& field) {
+    if (!j.is_string()) Fail(field, std::string("expected a string, found ") + j.type_name());
+    return j.get<std::string>();
+}
+
+// {"start": "YYYY-MM-DDTHH:MM:SS"}: the local clock's reading at the first frame.
+engine::DateTime ParseClock(const json& j) {
+    if (!j.is_object())
+        Fail("clock", std::string("expected {\"start\": \"YYYY-MM-DDTHH:MM:SS\"}, found ") + j.type_name());
+    OnlyKeys(j, {"start"}, "clock");
+    const json& start = Member(j, "start", "clock");
+    const std::string expected = "expected a local date and time \"YYYY-MM-DDTHH:MM:SS\"";
+    if (!start.is_string()) Fail("clock.start", expected + ", found " + start.type_name());
+    auto t = engine::DateTime::ParseIso(start.get<std::string>());
+    if (!t) Fail("clock.start", expected + ", found \"" + Shown(start.get<std::string>()) + "\"");
+    return *t;
+}
+
+// How the channel service answers: rewarded videos, custom images, the channel's information.
+ChannelConfig ParseService(const json& j) {
+    if (!j.is_object()) Fail("service", std::string("expected an object, found ") + j.type_name());
+    OnlyKeys(j, {"rewarded", "images", "channel"}, "service");
+    ChannelConfig c;
+    if (auto it = j.find("rewarded"); it != j.end()) c.rewarded = Bool(*it, "service.rewarded");
+    if (auto it = j.find("images"); it != j.end()) {
+        if (!it->is_object())
+            Fail("service.images", std::string("expected an object, found ") + it->type_name());
+        OnlyKeys(*it, {"1", "2", "3"}, "service.images");
+        for (auto& [slot, v] : it->items()) c.images[std::stoi(slot)] = Bool(v, "service.images." + slot);
+    }
+    if (auto it = j.find("channel"); it != j.end()) {
+        const std::string w = "service.channel";
+        if (!it->is_object()) Fail(w, std::string("expected an object, found ") + it->type_name());
+        OnlyKeys(*it, {"safeArea", "moreGames", "privacy", "email", "logout", "channelId"}, w);
+        ChannelInfo& info = c.channel;
+        // The inset is in interface units: more than the screen's height would leave no panel.
+        if (auto f = it->find("safeArea"); f != it->end()) info.safeArea = IntIn(*f, w + ".safeArea", 0, 720);
+        if (auto f = it->find("moreGames"); f != it->end()) info.moreGames = Bool(*f, w + ".moreGames");
+        if (auto f = it->find("privacy"); f != it->end()) info.privacy = Bool(*f, w + ".privacy");
+        if (auto f = it->find("email"); f != it->end()) info.email = Text(*f, w + ".email");
+        if (auto f = it->find("logout"); f != it->end()) info.logout = Bool(*f, w + ".logout");
+        if (auto f = it->find("channelId"); f != it->end()) info.channelId = Text(*f, w + ".channelId");
+    }
+    return c;
+}
+
 // Rows are checked here; columns and record positions once the content is loaded.
 SimAction ParseAction(const json& node, size_t index) {
     SimAction a;
@@ -154,6 +231,12 @@ SimAction ParseAction(const json& node, size_t index) {
         a.kind = SimAction::Kind::Pointer;
         a.x = WorldIn(at[0], w + "." + key + "[0]");
         a.y = WorldIn(at[1], w + "." + key + "[1]");
+    } else if (name == "press") {
+        if (!body.is_string()) Fail(w, "expected \"Panel/field\" or \"Panel/field/index\"");
+        ParsePress(body.get<std::string>(), w, a);
+    } else if (name == "advanceClock") {
+        a.kind = SimAction::Kind::AdvanceClock;
+        a.seconds = SecondsIn(body, w, 0, kSimMaxClockStep);
     } else if (name == "dump") {
         if (body != json(true)) Fail(w, "expected true");
         a.kind = SimAction::Kind::Dump;
@@ -169,13 +252,16 @@ const std::vector<std::string>& SimEventNames() {
     static const std::vector<std::string> names = {
         "scene", "log", "spawn", "planted", "sun", "plantDied", "plantReborn", "plantRemoved", "monsterDied",
         "removed", "victory", "defeat", "state", "refused", "panel", "sunSpawned", "sunCollected",
-        "cannonFired"};
+        "cannonFired", "prefs", "timeScale", "sound", "ad", "alert"};
     return names;
 }
 
 Scenario ParseScenario(const json& doc, const std::filesystem::path& baseDir) {
     if (!doc.is_object()) throw ScenarioError(std::string("expected a JSON object, found ") + doc.type_name());
-    OnlyKeys(doc, {"seed", "dt", "language", "content", "prefs", "scene", "level", "actions", "until", "autoplay"}, "");
+    OnlyKeys(doc,
+             {"seed", "dt", "language", "content", "prefs", "scene", "level", "actions", "until", "autoplay",
+              "clock", "service"},
+             "");
     Scenario s;
     if (auto it = doc.find("seed"); it != doc.end()) {
         if (!it->is_number_integer() || (!it->is_number_unsigned() && it->get<int64_t>() < 0))
@@ -225,6 +311,8 @@ Scenario ParseScenario(const json& doc, const std::filesystem::path& baseDir) {
         if (!it->is_boolean()) Fail("autoplay", std::string("expected true or false, found ") + it->type_name());
         s.autoplay = it->get<bool>();
     }
+    if (auto it = doc.find("clock"); it != doc.end()) s.clockStart = ParseClock(*it);
+    if (auto it = doc.find("service"); it != doc.end()) s.service = ParseService(*it);
     if (auto it = doc.find("until"); it != doc.end()) {
         if (!it->is_object() || it->size() != 1) Fail("until", "expected {\"event\": NAME} or {\"time\": SECONDS}");
         if (auto e = it->find("event"); e != it->end()) {

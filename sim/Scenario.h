@@ -2,19 +2,25 @@
 #include <cstdint>
 #include <filesystem>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
+
+#include "engine/DateTime.h"
+#include "services/ChannelService.h"
 
 // Frame times and the simulated time a run may cover: every run ends after at most
 // kSimTimeLimit / kSimMinDt frames (3.6 million).
 constexpr double kSimMinDt = 0.001;
 constexpr double kSimMaxDt = 1;
 constexpr double kSimTimeLimit = 3600;
+// The most one "advanceClock" moves the local clock on: a year, enough for any absence a test needs.
+constexpr double kSimMaxClockStep = 366.0 * 86400;
 
 // A scripted battle for the simulator, read from a scenario file.
 struct SimAction {
-    enum class Kind { StartGame, Place, Spawn, Damage, Dump, Plant, Collect, Pointer };
+    enum class Kind { StartGame, Place, Spawn, Damage, Dump, Plant, Collect, Pointer, Press, AdvanceClock };
     enum class Press { Down, Move, Up };
     double at = 0;  // unscaled seconds since the start
     Kind kind = Kind::Dump;
@@ -24,6 +30,10 @@ struct SimAction {
     int card = 0;                // Plant: the HUD's card slot
     Press press = Press::Move;  // Pointer
     double x = 0, y = 0;        // Pointer: world units
+    // Press: "Panel/field" or "Panel/field/index" (index -1 when absent), as written.
+    std::string target, panel, field;
+    int index = -1;
+    double seconds = 0;  // AdvanceClock
 };
 
 struct Scenario {
@@ -36,6 +46,8 @@ struct Scenario {
     int level = 1;
     std::vector<SimAction> actions;  // ordered by "at", ties in file order
     bool autoplay = false;           // the automatic player plays the battle
+    std::optional<engine::DateTime> clockStart;  // the local clock's start; none: the runner's fixed date
+    ChannelConfig service;                       // how the channel service answers
 
     enum class Until { Default, Event, Time };
     Until until = Until::Default;

@@ -27,8 +27,12 @@
 #include "plants/HealPlants.h"
 #include "profile/BrawnManager.h"
 #include "services/BKMusic.h"
+#include "services/ChannelService.h"
 #include "sim/ErrorText.h"
+#include "sim/PanelPress.h"
+#include "sim/WatchedPrefs.h"
 #include "ui/framework/PanelEvents.h"
+#include "ui/framework/UIManager.h"
 
 using nlohmann::ordered_json;
 
@@ -52,6 +56,33 @@ const char* RefusalText(PlayerActions::Refusal why) {
     return "the plant could not be placed";
 }
 
+// Names of the panels the registry holds, in the canvas's order (front last).
+ordered_json RegisteredPanels(engine::Engine& engine) {
+    ordered_json names = ordered_json::array();
+    engine::Object* canvas = engine.Find(UIManager::kCanvasName);
+    if (!canvas) return names;
+    for (engine::Transform* child : canvas->transform.children())
+        for (auto& c : child->object().components())
+            if (auto* panel = dynamic_cast<BasePanel*>(c.get());
+                panel && UIManager::Find(engine, c->TypeName()) == panel)
+                names.push_back(c->TypeName());
+    return names;
+}
+
+// The profile as the game would read it now. A dump must not change the game: a value not loaded yet
+// is read from the store, not into the profile's cache.
+ordered_json ProfileState(engine::Engine& engine) {
+    BrawnManager& bm = BrawnManager::Instance(engine);
+    engine::Prefs* store = engine.prefs;
+    auto peek = [store](int cached, int notLoaded, const std::string& key) {
+        return cached != notLoaded || !store ? cached : store->GetInt(key, 0);
+    };
+    return {{"coins", peek(bm.coins, 0, bm.CoinsPPName)},
+            {"brawns", peek(bm.brawns, -1, bm.BrawnsPPName)},
+            {"levels", peek(bm.levels, 1, bm.levelSaveName)},
+            {"tempLevelId", bm.tempLevelId}};
+}
+
 // Restores the previous log sink when the run ends, also by an exception.
 struct SinkScope {
     engine::LogSink previous;
@@ -67,12 +98,13 @@ struct SimRunner::World {
         : engine({content, s.seed}),
           locale(s.language == "zh" ? engine::Language::Chinese : engine::Language::English) {}
     engine::Engine engine;
-    engine::MemoryPrefs prefs;
+    engine::MemoryPrefs prefs;            // the scenario's "prefs" go in untold
+    std::optional<WatchedPrefs> watched;  // what the game writes is told
     engine::Locale locale;
-    engine::FixedClock clock;  // the same date on every run, moving on with the frames
+    engine::FixedClock clock;  // the scenario's date, or the same one on every run, moving on with the frames
     std::optional<SinkScope> sink;
     std::unique_ptr<AutoPlayer> autoplayer;
-    std::string scene;
+    float timeScale = 1;  // as last told
     size_t next = 0;  // the next action
     uint64_t frame = 0;
 };
@@ -155,6 +187,8 @@ void SimRunner::CheckAgainstContent(engine::Engine& engine) {
             case SimAction::Kind::Dump:
             case SimAction::Kind::Collect:
             case SimAction::Kind::Pointer:
+            case SimAction::Kind::Press:
+            case SimAction::Kind::AdvanceClock:
                 break;
         }
     }
@@ -177,9 +211,6 @@ engine::Engine& SimRunner::Begin() {
     // Content does not change during a run: art is read once.
     engine::Skeletons(engine).watchFiles = false;
     engine::VectorSprites(engine).watchFiles = false;
-    PanelEvents::Of(engine).Listen([this](std::string_view name, bool shown) {
-        Emit("panel", {{"name", std::string(name)}, {"shown", shown}});
-    });
     std::vector<std::string> problems;
     Catalogues* cat = nullptr;
     {
@@ -209,22 +240,26 @@ engine::Engine& SimRunner::Begin() {
         else if (v.is_number()) world_->prefs.SetFloat(k, v.get<float>());
         else world_->prefs.SetString(k, v.get<std::string>());
     }
-    engine.prefs = &world_->prefs;
+    world_->watched.emplace(world_->prefs, [this](std::string_view key, const nlohmann::json& value) {
+        Emit("prefs", {{"key", std::string(key)}, {"value", value}});
+    });
+    engine.prefs = &*world_->watched;
     engine.locale = &world_->locale;
+    if (scenario_.clockStart) world_->clock.Set(*scenario_.clockStart);
     engine.clock = &world_->clock;
+    ListenToMenus(engine);
     world_->sink.emplace([this](std::string_view line) { Emit("log", {{"text", std::string(line)}}); });
 
     // What the start scene leaves behind for every battle: the audio player.
     engine.CreateObject("BKMusic")->AddComponent<BKMusic>();
     BrawnManager::Instance(engine).tempLevelId = scenario_.level;
     engine.LoadSceneNow(scenario_.scene);
-    world_->scene = engine.sceneName();
     CheckAgainstContent(engine);
     {
         // The scene's first lines belong after its "scene" line.
         std::string early;
         early.swap(buffer_);
-        Emit("scene", {{"name", world_->scene}});
+        Emit("scene", {{"name", engine.sceneName()}});
         buffer_ += early;
     }
     holding_ = false;
@@ -243,9 +278,11 @@ bool SimRunner::BeforeFrame() {
     double now = engine.unscaledTime();
     if (carried_.action) Release(engine);
     // Actions behind a card that is being carried wait for its release.
-    while (world_->next < scenario_.actions.size() && scenario_.actions[world_->next].at <= now + kTimeEpsilon &&
-           !ended_ && !carried_.action)
+    while (world_->next < scenario_.actions.size() &&
+           scenario_.actions[world_->next].at <= now + kTimeEpsilon && !ended_ && !carried_.action) {
         Perform(engine, scenario_.actions[world_->next++]);
+        TellTimeScale();
+    }
     if (ended_) return false;
     if (byTime && now + kTimeEpsilon >= end) {
         endReason_ = "time";
@@ -260,13 +297,33 @@ bool SimRunner::BeforeFrame() {
 }
 
 void SimRunner::AfterFrame() {
-    engine::Engine& engine = world_->engine;
     world_->clock.Advance(scenario_.dt);
     ++world_->frame;
-    if (engine.sceneName() != world_->scene) {
-        world_->scene = engine.sceneName();
-        Emit("scene", {{"name", world_->scene}});
-    }
+    TellTimeScale();
+}
+
+void SimRunner::ListenToMenus(engine::Engine& engine) {
+    PanelEvents::Of(engine).Listen([this](std::string_view name, bool shown) {
+        Emit("panel", {{"name", std::string(name)}, {"shown", shown}});
+    });
+    // The first scene's line is written once the run is checked, before what the scene said on loading.
+    engine.sceneLoaded.push_back([this](const std::string& name) {
+        if (!holding_) Emit("scene", {{"name", name}});
+    });
+    BKMusic::Listen(engine, [this](std::string_view name) { Emit("sound", {{"name", std::string(name)}}); });
+    ChannelService& service = ChannelService::Of(engine);
+    service.config = scenario_.service;
+    service.Listen([this](std::string_view kind, std::string_view arg) {
+        Emit("ad", {{"kind", std::string(kind)}, {"arg", std::string(arg)}});
+        if (kind == "alert") Emit("alert", {{"text", std::string(arg)}});
+    });
+}
+
+void SimRunner::TellTimeScale() {
+    float now = world_->engine.timeScale;
+    if (now == world_->timeScale) return;
+    world_->timeScale = now;
+    Emit("timeScale", {{"value", Round4(now)}});
 }
 
 void SimRunner::Finish() {
@@ -300,8 +357,28 @@ engine::Object* SimRunner::PlantAt(engine::Engine& engine, int row, int col) con
 }
 
 void SimRunner::Perform(engine::Engine& engine, const SimAction& a) {
+    // The menus' actions and the pointer work in any scene; the rest need a battle.
+    switch (a.kind) {
+        case SimAction::Kind::Dump:
+            return Dump(engine);
+        case SimAction::Kind::Press:
+            if (std::string why = PanelPress::Press(engine, *pointer_, a); !why.empty()) Refuse(a, why);
+            return;
+        case SimAction::Kind::AdvanceClock:
+            world_->clock.Advance(a.seconds);
+            return;
+        case SimAction::Kind::Pointer: {
+            engine::Vec2 at{static_cast<float>(a.x), static_cast<float>(a.y)};
+            if (a.press == SimAction::Press::Down) pointer_->Down(at);
+            else if (a.press == SimAction::Press::Up) pointer_->Up(at);
+            else pointer_->Move(at);
+            return;
+        }
+        default:
+            break;
+    }
     GameScene* scene = GameScene::Instance(engine);
-    if (!scene && a.kind != SimAction::Kind::Dump) return Refuse(a, "no battle controller in this scene");
+    if (!scene) return Refuse(a, "no battle controller in this scene");
     switch (a.kind) {
         case SimAction::Kind::StartGame:
             scene->StartGame(a.plants, a.skills);
@@ -341,15 +418,10 @@ void SimRunner::Perform(engine::Engine& engine, const SimAction& a) {
         case SimAction::Kind::Collect:
             pointer_->PassOverSuns();
             break;
-        case SimAction::Kind::Pointer: {
-            engine::Vec2 at{static_cast<float>(a.x), static_cast<float>(a.y)};
-            if (a.press == SimAction::Press::Down) pointer_->Down(at);
-            else if (a.press == SimAction::Press::Up) pointer_->Up(at);
-            else pointer_->Move(at);
-            break;
-        }
         case SimAction::Kind::Dump:
-            Dump(engine);
+        case SimAction::Kind::Press:
+        case SimAction::Kind::AdvanceClock:
+        case SimAction::Kind::Pointer:
             break;
     }
 }
@@ -423,6 +495,8 @@ void SimRunner::Dump(engine::Engine& engine) {
         suns.push_back(j);
     }
     f["suns"] = suns;
+    f["panels"] = RegisteredPanels(engine);
+    f["profile"] = ProfileState(engine);
     Emit("state", std::move(f));
 }
 

@@ -47,6 +47,10 @@ private:
     void Release(engine::Engine& engine);
     void Refuse(const SimAction& a, const std::string& why);
     void Dump(engine::Engine& engine);
+    // The menus' events: panels, scenes, sounds, the channel service's requests.
+    void ListenToMenus(engine::Engine& engine);
+    // A "timeScale" line when the time scale differs from the last one told.
+    void TellTimeScale();
     engine::Object* PlantAt(engine::Engine& engine, int row, int col) const;
     static engine::Object* Live(engine::Engine& engine, uint64_t serial);
 

@@ -102,7 +102,27 @@ INSTANTIATE_TEST_SUITE_P(
                     BadCase{R"({"content": ".", "a\nb\u0000c\u001b": 2})", "a\\nb\\x00c\\x1b"},
                     BadCase{R"({"content": ".", ")" + kLongKey + R"(": 2})", std::string(80, 'k') + "..."},
                     BadCase{R"({"content": ".", "actions": [{"at": 0, "x\ty": {}}]})", "actions[0]",
-                            "unknown action \"x\\ty\""}));
+                            "unknown action \"x\\ty\""},
+                    BadCase{R"({"content": ".", "clock": {"start": "2026-02-30T10:00:00"}})", "clock.start",
+                            "\"YYYY-MM-DDTHH:MM:SS\", found \"2026-02-30T10:00:00\""},
+                    BadCase{R"({"content": ".", "clock": {"start": "2026-12-25 10:00:00"}})", "clock.start"},
+                    BadCase{R"({"content": ".", "clock": {"begin": "2026-12-25T10:00:00"}})", "clock.begin"},
+                    BadCase{R"({"content": ".", "clock": "2026-12-25T10:00:00"})", "clock"},
+                    BadCase{R"({"content": ".", "service": {"rewarded": 0}})", "service.rewarded", "true or false"},
+                    BadCase{R"({"content": ".", "service": {"images": {"4": true}}})", "service.images.4"},
+                    BadCase{R"({"content": ".", "service": {"images": {"2": "yes"}}})", "service.images.2"},
+                    BadCase{R"({"content": ".", "service": {"channel": {"safeArea": -5}}})",
+                            "service.channel.safeArea", "must be 0 to 720, found -5"},
+                    BadCase{R"({"content": ".", "service": {"channel": {"email": 7}}})", "service.channel.email"},
+                    BadCase{R"({"content": ".", "service": {"channel": {"shop": true}}})", "service.channel.shop"},
+                    BadCase{R"({"content": ".", "actions": [{"at": 0, "press": "WinPanel"}]})", "actions[0].press",
+                            "\"Panel/field\""},
+                    BadCase{R"({"content": ".", "actions": [{"at": 0, "press": "LevelPanel/levelButtons/-1"}]})",
+                            "actions[0].press", "found \"-1\""},
+                    BadCase{R"({"content": ".", "actions": [{"at": 0, "press": "A/b/1/2"}]})", "actions[0].press"},
+                    BadCase{R"({"content": ".", "actions": [{"at": 0, "press": 3}]})", "actions[0].press"},
+                    BadCase{R"({"content": ".", "actions": [{"at": 0, "advanceClock": -1}]})",
+                            "actions[0].advanceClock", "must be 0 to 31622400 seconds"}));
 
 TEST(SimCommand, BrokenJsonIsOneLineToo) {
     TempContent content;

@@ -1,0 +1,18 @@
+#pragma once
+#include <string>
+
+class PlayerPointer;
+struct SimAction;
+namespace engine {
+class Engine;
+}
+
+// A "press" action: the mouse pointer goes over the centre of a button or list entry of a live panel,
+// presses and lets go, so that only what a person's click would reach reacts: a hidden, covered or
+// non-interactable button does not. The element is the panel's field of that name (an object, a
+// button, or an entry of a list of objects), as the panel's field visitor declares it.
+class PanelPress {
+  public:
+    // Empty when the element took the press; otherwise why not, for the run's "refused" line.
+    static std::string Press(engine::Engine& engine, PlayerPointer& pointer, const SimAction& action);
+};
