@@ -130,11 +130,9 @@ int RunPlay(PlayArgs& args) {
     if (!engine.LoadSceneNow(scene)) engine::LogError("could not load the scene " + scene);
     // --start skips the selection with the first five plants; the demo picks its own and plays through
     // the same pointer.
-    // A battle without a selection panel to choose with (the content has none yet) starts as --start.
-    bool noSelection = !engine.resources().RegularFile("UI/SelectPanel.json").has_value();
     std::unique_ptr<AutoPlayer> autoplayer;
     if (args.demo) autoplayer = std::make_unique<AutoPlayer>(engine);
-    else if (args.start || noSelection)
+    else if (args.start)
         if (GameScene* battle = GameScene::Instance(engine)) battle->StartWithFirstPlants();
     if (autoplayer) window.beforeStep.push_back([&](float) { autoplayer->Tick(); });
     int rc = window.Run(engine);
