@@ -20,7 +20,7 @@ ENGINE_REGISTER_COMPONENT(RewardBreak)
 void RewardBreak::Fields(engine::FieldVisitor& v) {
     BasePanel::Fields(v);
     v("title", title)("rewardText", rewardText)("countText", countText)("bar", bar)("hintText", hintText)(
-        "closeBtn", closeBtn)("closeLabel", closeLabel);
+        "closeBtn", closeBtn);
 }
 
 std::string RewardBreak::RewardName(engine::Engine& engine, const std::string& tag) {
@@ -47,7 +47,6 @@ void RewardBreak::Init() {
     if (hintText)
         hintText->text = PickText(engine(), "看完即可领取奖励，提前关闭则没有奖励",
                                   "Watch to the end for the reward; closing early forfeits it");
-    if (closeLabel) closeLabel->text = "×";
     if (closeBtn)
         closeBtn->onClick.AddListener([this] {
             BKMusic::Play(engine(), "Sounds/Button");

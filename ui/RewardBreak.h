@@ -27,7 +27,6 @@ public:
     engine::CompRef<engine::Image> bar;
     engine::CompRef<engine::Text> hintText;
     engine::CompRef<engine::Button> closeBtn;
-    engine::CompRef<engine::Text> closeLabel;
 
     // Starts the countdown for the video `tag`. A break already counting keeps its viewer: the new
     // request is answered false at once.
