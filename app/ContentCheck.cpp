@@ -13,6 +13,7 @@
 #include "engine/ReferenceCheck.h"
 #include "engine/Resources.h"
 #include "engine/render/ArtLibrary.h"
+#include "ui/framework/MutilLangue.h"
 
 namespace {
 
@@ -38,6 +39,30 @@ void CheckSkeletonSprites(const engine::Resources& files, const nlohmann::json& 
                 problems.push_back(file + ": slots[" + std::to_string(i) + "].attachments." + name + ": field \"sprite\": " +
                                    problem);
         }
+    }
+}
+
+// The catalogues' texts a player reads are keys of the language table: each must be one of its keys.
+void CheckTextKeys(const Catalogues& c, const MutilLangue& table, std::vector<std::string>& problems) {
+    auto check = [&](const char* file, const std::string& where, const char* field, const std::string& key) {
+        if (!table.Find(key))
+            problems.push_back(std::string(file) + ": " + where + ": field \"" + field + "\": \"" + key +
+                               "\" is no key of " + MutilLangue::kFile);
+    };
+    for (size_t i = 0; i < c.plants.plants.size(); ++i) {
+        std::string where = "plants[" + std::to_string(i) + "]";
+        check(Catalogues::kPlantsFile, where, "name", c.plants.plants[i].name);
+        check(Catalogues::kPlantsFile, where, "info", c.plants.plants[i].info);
+    }
+    for (size_t i = 0; i < c.monters.monters.size(); ++i) {
+        std::string where = "monters[" + std::to_string(i) + "]";
+        check(Catalogues::kMontersFile, where, "name", c.monters.monters[i].name);
+        check(Catalogues::kMontersFile, where, "info", c.monters.monters[i].info);
+    }
+    for (size_t i = 0; i < c.shop.itemsShop.size(); ++i) {
+        std::string where = "itemsShop[" + std::to_string(i) + "]";
+        check(Catalogues::kShopFile, where, "name", c.shop.itemsShop[i].name);
+        check(Catalogues::kShopFile, where, "noidung", c.shop.itemsShop[i].noidung);
     }
 }
 
@@ -88,6 +113,8 @@ ContentCheck ContentCheck::Run(const fs::path& dir) {
         if (!engine.resources().RegularFile(file, &why)) problems.push_back(file + ": the game loads this scene, but it " + why);
     }
     CheckTemplateKinds(engine, *read, problems);
+    if (std::unique_ptr<MutilLangue> table = MutilLangue::Load(engine.resources(), problems))
+        CheckTextKeys(*read, *table, problems);
     if (cataloguesOk) check.catalogues = std::move(read);
     return check;
 }

@@ -9,7 +9,6 @@
 #include "engine/ComponentRegistry.h"
 #include "engine/Engine.h"
 #include "engine/FieldVisitor.h"
-#include "engine/Locale.h"
 #include "engine/Log.h"
 #include "engine/Prefs.h"
 #include "engine/ui/Button.h"
@@ -18,6 +17,7 @@
 #include "engine/ui/Text.h"
 #include "profile/BrawnManager.h"
 #include "services/BKMusic.h"
+#include "ui/framework/LanguageState.h"
 #include "ui/framework/PanelNames.h"
 #include "ui/framework/UIManager.h"
 
@@ -56,8 +56,8 @@ void GamePanel::Awake() {
 void GamePanel::Init() {
     curTime = maxTime;
     if (pauseBtn) pauseBtn->onClick.AddListener([this] { PauseGame(); });
-    bool zh = engine().locale && engine().locale->IsChinese();
-    if (levelText) levelText->text = (zh ? "关卡 " : "LEVEL ") + std::to_string(BrawnManager::Instance(engine()).tempLevelId);
+    if (levelText)
+        levelText->text = PickText(engine(), "关卡 ", "LEVEL ") + std::to_string(BrawnManager::Instance(engine()).tempLevelId);
     RefSunNum();
     UpdateBar(1);
 }

@@ -15,7 +15,6 @@
 #include "engine/ComponentRegistry.h"
 #include "engine/Engine.h"
 #include "engine/FieldVisitor.h"
-#include "engine/Locale.h"
 #include "engine/Log.h"
 #include "engine/Random.h"
 #include "engine/physics2d/Collider2D.h"
@@ -25,6 +24,7 @@
 #include "projectiles/MonterAttack.h"
 #include "services/BKMusic.h"
 #include "services/ChannelService.h"
+#include "ui/framework/LanguageState.h"
 #include "ui/framework/MsgPanel.h"
 #include "ui/framework/PanelNames.h"
 #include "ui/framework/UIManager.h"
@@ -108,10 +108,9 @@ void GameScene::SetLanes() {
 }
 
 void GameScene::Start() {
-    bool zh = engine().locale && engine().locale->IsChinese();
     if (auto* msg = UIManager::ShowPanel<MsgPanel>(engine()))
-        msg->SetMessage(zh ? "选择你的植物和技能!对抗消灭怪物们!"
-                           : "Choose your plants and skills!Fight and eliminate monsters!");
+        msg->SetMessage(PickText(engine(), "选择你的植物和技能!对抗消灭怪物们!",
+                                 "Choose your plants and skills!Fight and eliminate monsters!"));
     StartRoutine(ShowAd());
 }
 

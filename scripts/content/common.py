@@ -20,6 +20,11 @@ def write(path, data):
         f.write("\n")
 
 
+def text_key(kind, name):
+    """The language table's key prefix of a catalogue record: "plant.sunbloom" for the plant Sunbloom."""
+    return kind + "." + "".join(c for c in name.lower() if c.isalnum())
+
+
 def r(v):
     return round(v, 4)
 

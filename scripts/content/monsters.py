@@ -7,7 +7,7 @@ below it, so any figure size keeps its feet on the lane.
 import json
 import os
 
-from common import ROOT, write
+from common import ROOT, text_key, write
 from projectiles import burst_skeleton
 import creatures
 
@@ -15,15 +15,15 @@ FEET = -0.26
 
 # Each kind: figure, proportions, timing, reach, and the catalogue record's numbers.
 KINDS = [
-    dict(name="Shambler", info="A mossy bog goblin that plods on and on.", figure="bogling", scale=1.0, attack=0.8,
+    dict(name="Shambler", figure="bogling", scale=1.0, attack=0.8,
          walk=1.3, hit=0.5, box=(0.32, 0.54), reach=0.45, hitAt=0.38, health=220, damage=20, delay=1.0, speed=0.22),
-    dict(name="Sprinter", info="A lanky imp on stilt legs; hits lightly but often.", figure="imp", scale=0.95,
+    dict(name="Sprinter", figure="imp", scale=0.95,
          attack=0.6, walk=0.7, hit=0.5, box=(0.28, 0.52), reach=0.42, hitAt=0.36, health=160, damage=15, delay=0.7,
          speed=0.42, stride=28, thickness=0.1),
-    dict(name="Brute", info="A hulking stone troll that flattens what it reaches.", figure="troll", scale=1.3,
+    dict(name="Brute", figure="troll", scale=1.3,
          attack=1.1, walk=1.6, hit=0.55, box=(0.44, 0.56), reach=0.6, hitAt=0.5, health=900, damage=60,
          delay=1.6, speed=0.14, stride=14, bothArms=True, thickness=0.2),
-    dict(name="Shieldbearer", info="A horned beetle knight behind a bark shield that soaks up shots.", figure="beetle",
+    dict(name="Shieldbearer", figure="beetle",
          scale=1.0, attack=0.8, walk=1.3, hit=0.5, box=(0.32, 0.54), reach=0.62, hitAt=0.55, health=240, damage=20,
          delay=1.0, speed=0.2, shield=dict(value=400, x=-0.46, y=0.02, size=(0.12, 0.56))),
 ]
@@ -168,8 +168,10 @@ def monster_template(k):
 
 
 def records():
+    """The catalogue records; names and infos are keys of the language table (data/language.json)."""
     return {"monters": [
-        {"name": k["name"], "id": i, "type": "Monter", "info": k["info"], "healthBasic": k["health"],
+        {"name": text_key("monster", k["name"]) + ".name", "id": i, "type": "Monter",
+         "info": text_key("monster", k["name"]) + ".info", "healthBasic": k["health"],
          "damageBasic": k["damage"], "delayAttack": k["delay"], "speedBasic": k["speed"],
          "prefab": f"Prefabs/Monsters/{k['name']}"} for i, k in enumerate(KINDS)]}
 

@@ -9,7 +9,7 @@ leaves at the kind's fixed fraction of it, where the figure's recoil keys are pl
 import copy
 import math
 
-from common import write, glow, circle, ring, poly, ellipse, rect, line, star
+from common import write, text_key, glow, circle, ring, poly, ellipse, rect, line, star
 
 SOIL = -0.27
 LONG_RANGE = 8.8  # from a plant in the first column to beyond the monsters' spawn points
@@ -22,36 +22,36 @@ ICON_BOUNDS = [-0.45, -0.32, 0.55, 0.68]
 # delay = reload seconds, attack = attack animation seconds, fraction = when the volley leaves,
 # range = length of the line of sight.
 KINDS = [
-    dict(kind="SunShine", name="Sunbloom", info="Makes 50 sun every few seconds; two while powered up.",
+    dict(kind="SunShine", name="Sunbloom",
          price=50, health=100, damage=10, delay=10.0, attack=1.0, fraction=0.6, range=None),
-    dict(kind="BellFlower", name="Chime Bell", info="Rings out a chime that passes through every monster in its lane.",
+    dict(kind="BellFlower", name="Chime Bell",
          price=100, health=100, damage=18, delay=1.0, attack=0.6, fraction=0.4, range=LONG_RANGE,
          bullet="BellFlowerBullet", muzzle="BellFlowerMuzzle"),
-    dict(kind="RoseGunner", name="Thorn Rose", info="Quick beam of thorns that scorches its lane and the lanes beside it.",
+    dict(kind="RoseGunner", name="Thorn Rose",
          price=125, health=90, damage=14, delay=0.6, attack=0.5, fraction=0.1, range=4.6,
          bullet="RoseGunnerBullet", muzzle="RoseGunnerMuzzle"),
-    dict(kind="ArcherFlower", name="Tulip Archer", info="Aims past shields and strays for a monster of its own lane.",
+    dict(kind="ArcherFlower", name="Tulip Archer",
          price=150, health=100, damage=32, delay=1.3, attack=0.8, fraction=0.7, range=LONG_RANGE,
          bullet="ArcherFlowerBullet", muzzle="ArcherFlowerMuzzle"),
-    dict(kind="BowGunFlower", name="Crossbow Iris", info="Heavy bolt that bursts across three lanes.",
+    dict(kind="BowGunFlower", name="Crossbow Iris",
          price=175, health=110, damage=48, delay=1.7, attack=0.9, fraction=0.7, range=LONG_RANGE,
          bullet="BowGunFlowerBullet", muzzle="BowGunFlowerMuzzle"),
-    dict(kind="BellDualGunner", name="Twin Bells", info="Two barrels, two full shots every volley.",
+    dict(kind="BellDualGunner", name="Twin Bells",
          price=200, health=120, damage=18, delay=1.1, attack=0.6, fraction=0.4, range=LONG_RANGE,
          bullet="BellDualGunnerBullet", muzzle="BellDualGunnerMuzzle"),
-    dict(kind="BlueRoseGunner", name="Frost Rose", info="A burst of four petals in quick succession.",
+    dict(kind="BlueRoseGunner", name="Frost Rose",
          price=250, health=110, damage=11, delay=1.3, attack=0.7, fraction=0.2, range=LONG_RANGE,
          bullet="BlueRoseGunnerBullet", muzzle="BlueRoseGunnerMuzzle"),
-    dict(kind="BazokaSprout", name="Boom Sprout", info="Needs two seconds to dig in, then shells everything it hits.",
+    dict(kind="BazokaSprout", name="Boom Sprout",
          price=300, health=160, damage=90, delay=3.0, attack=1.0, fraction=0.4, range=LONG_RANGE,
          bullet="BazokaSproutBullet", muzzle="BazokaSproutMuzzle"),
-    dict(kind="BladeLeaf", name="Blade Fern", info="Tough close fighter: two fast slashes at what comes near.",
+    dict(kind="BladeLeaf", name="Blade Fern",
          price=125, health=320, damage=30, delay=0.6, attack=0.7, fraction=0.2, range=1.6,
          bullet="BladeLeafBullet", bulletUp="BladeLeafBulletUp"),
-    dict(kind="DefFlower", name="Bark Guard", info="A wall of bark that punches whatever leans on it.",
+    dict(kind="DefFlower", name="Bark Guard",
          price=100, health=700, damage=30, delay=1.0, attack=0.8, fraction=0.7, range=1.2,
          muzzle="DefFlowerMuzzle"),
-    dict(kind="PosionDefFlower", name="Venom Pitcher", info="Lobs poison on a monster's path; it keeps hurting.",
+    dict(kind="PosionDefFlower", name="Venom Pitcher",
          price=175, health=110, damage=10, delay=2.2, attack=0.9, fraction=0.5, range=LONG_RANGE,
          bullet="PosionDefFlowerBullet", muzzle="PosionDefFlowerMuzzle"),
 ]
@@ -565,9 +565,11 @@ def ghost_template(k):
 
 
 def record(i, k):
+    """The catalogue record; its name and info are keys of the language table (data/language.json)."""
     kind = k["kind"]
-    return {"name": k["name"], "id": i, "health": k["health"], "damage": k["damage"], "delay": k["delay"],
-            "info": k["info"], "powerInfo": "", "soulInfo": "", "price": k["price"], "levelUnlock": min(i // 2, 9),
+    key = text_key("plant", k["name"])
+    return {"name": key + ".name", "id": i, "health": k["health"], "damage": k["damage"], "delay": k["delay"],
+            "info": key + ".info", "powerInfo": "", "soulInfo": "", "price": k["price"], "levelUnlock": min(i // 2, 9),
             "icon": f"sprites/plants/{kind}Icon", "imageInfo": f"sprites/plants/{kind}Icon",
             "iconLock": "sprites/plants/locked", "iconSelected": None,
             "plant": f"Prefabs/Plants/{kind}Drag", "PlantTemp": f"Prefabs/Plants/{kind}Temp",

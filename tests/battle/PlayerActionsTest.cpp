@@ -63,6 +63,7 @@ TEST_F(PlayerActionsTest, ARefusedCellOrAnUnknownRecordPlacesNothingAndPaysNothi
         {"a cell of a closed lane", scene->CellAt(0, 2), Record(1), Refusal::LaneClosed},
         {"a record beyond the catalogue", scene->CellAt(3, 2), unknown, Refusal::NotPlaced},
     };
+    b.engine->Step(1.0f / 60);  // the scene's first frame opens its panels
     for (const Case& c : cases) {
         size_t objects = b.engine->objects().size();
         EXPECT_EQ(actions.PlantFromCard(c.record, 100, c.cell, why), nullptr) << c.what;

@@ -14,7 +14,7 @@ TEST(PlantBattle, EveryShooterStopsAWalkerInItsLane) {
     json monsters = h.content.Read("data/monsters.json")["monters"];
     int walker = -1;
     for (size_t i = 0; i < monsters.size(); ++i)
-        if (monsters[i]["name"] == "Shambler") walker = static_cast<int>(i);
+        if (monsters[i]["name"] == "monster.shambler.name") walker = static_cast<int>(i);
     ASSERT_GE(walker, 0);
     int shooters = 0;
     json plants = h.content.Read("data/plants.json")["plants"];

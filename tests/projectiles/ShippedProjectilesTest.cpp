@@ -31,10 +31,11 @@ protected:
     }
     ~ShippedProjectiles() override { engine::SetLogSink(previous_); }
 
+    // The record of the monster whose template is Prefabs/Monsters/<name>.
     DataMonter::Monter Record(const std::string& name) {
         const nlohmann::json* file = engine.resources().LoadJson("data/monsters");
         for (auto node : (*file)["monters"]) {
-            if (node["name"] != name) continue;
+            if (node["prefab"] != "Prefabs/Monsters/" + name) continue;
             DataMonter::Monter m;
             engine::FieldVisitor v(engine::FieldVisitor::Mode::Load, node);
             m.Fields(v);

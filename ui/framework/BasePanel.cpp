@@ -6,6 +6,8 @@
 #include "engine/tween/Tweens.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
+#include "services/ChannelService.h"
+#include "ui/framework/ButtonAnime.h"
 
 namespace {
 
@@ -26,6 +28,29 @@ void BasePanel::Awake() {
     panelCanvasGroup = GroupOn(gameObject());
     auto& children = gameObject().transform.children();
     if (!children.empty()) canvasGroup = GroupOn(children.front()->object());
+    if (engine::RectTransform* form = formTransForm.get()) {
+        formOffsetMin_ = form->offsetMin();
+        formOffsetMax_ = form->offsetMax();
+    }
+    engine::ObjRef self(&gameObject());
+    ChannelService::Of(engine()).GetChannelInfo([this, self](const ChannelInfo& info) {
+        if (self) ApplySafeArea(info.safeArea);
+    });
+}
+
+void BasePanel::ApplySafeArea(int inset) {
+    engine::RectTransform* form = formTransForm.get();
+    if (!form) return;
+    float s = static_cast<float>(inset);
+    if (IsPortrait) {
+        hight = inset;
+        form->SetOffsetMax(formOffsetMax_ + engine::Vec2{0, s});
+        form->SetOffsetMin(formOffsetMin_);
+    } else {
+        width = inset;
+        form->SetOffsetMax(formOffsetMax_ + engine::Vec2{-s, 0});
+        form->SetOffsetMin(formOffsetMin_ + engine::Vec2{s, 0});
+    }
 }
 
 void BasePanel::Start() {
@@ -38,37 +63,52 @@ void BasePanel::PopInButtons() {
     for (auto& b : buttons) {
         if (!b) continue;
         b->transform.localScale = {0, 0};
-        engine::tweens::Scale(b->transform, 1.0f, fadeTime).SetEase(engine::Ease::OutBounce).SetUnscaled();
+        engine::ObjRef button = b;
+        engine::tweens::Scale(b->transform, 1.0f, fadeTime)
+            .SetEase(engine::Ease::OutBounce)
+            .SetUnscaled()
+            .OnComplete([button] {
+                if (button && !button->GetComponent<ButtonAnime>()) button->AddComponent<ButtonAnime>();
+            });
     }
 }
 
+void BasePanel::StopMoves() {
+    for (auto& t : moves_) t.Kill();
+    moves_.clear();
+}
+
 void BasePanel::ShowPanel() {
+    StopMoves();
+    hideCellBack = nullptr;
     gameObject().SetActive(true);
     if (panelCanvasGroup) panelCanvasGroup->alpha = 0;
     if (canvasGroup) canvasGroup->alpha = 0;
-    if (panelCanvasGroup) engine::tweens::Fade(*panelCanvasGroup.get(), 1, kShowFade).SetUnscaled();
-    if (canvasGroup) engine::tweens::Fade(*canvasGroup.get(), 1, kShowFade).SetUnscaled();
+    if (panelCanvasGroup) moves_.push_back(engine::tweens::Fade(*panelCanvasGroup.get(), 1, kShowFade).SetUnscaled());
+    if (canvasGroup) moves_.push_back(engine::tweens::Fade(*canvasGroup.get(), 1, kShowFade).SetUnscaled());
     if (!formTransForm) return;
     engine::Transform& form = formTransForm->transform();
     form.localPosition = {0, 0, 0};
-    engine::tweens::NewSequence(engine())
-        .Append(engine::tweens::Scale(form, 1.5f, 0.1f).SetUnscaled())
-        .Append(engine::tweens::Scale(form, 0.8f, 0.12f).SetUnscaled())
-        .Append(engine::tweens::Scale(form, 1.0f, 0.1f).SetUnscaled())
-        .SetUnscaled();
+    moves_.push_back(engine::tweens::NewSequence(engine())
+                         .Append(engine::tweens::Scale(form, 1.5f, 0.1f).SetUnscaled())
+                         .Append(engine::tweens::Scale(form, 0.8f, 0.12f).SetUnscaled())
+                         .Append(engine::tweens::Scale(form, 1.0f, 0.1f).SetUnscaled())
+                         .SetUnscaled());
 }
 
 void BasePanel::HidePanel(std::function<void()> cellBack) {
+    StopMoves();
     hideCellBack = std::move(cellBack);
     if (canvasGroup) canvasGroup->alpha = 1;
     if (formTransForm) {
         engine::Transform& form = formTransForm->transform();
         form.localPosition = {0, 0, 0};
         form.localScale = {1, 1};
-        engine::tweens::LocalMoveY(form, kHideY, kHideTime).SetEase(engine::Ease::OutQuint).SetUnscaled();
-        engine::tweens::Scale(form, 0.0f, 0.3f).SetUnscaled();
+        moves_.push_back(
+            engine::tweens::LocalMoveY(form, kHideY, kHideTime).SetEase(engine::Ease::OutQuint).SetUnscaled());
+        moves_.push_back(engine::tweens::Scale(form, 0.0f, 0.3f).SetUnscaled());
     }
-    if (canvasGroup) engine::tweens::Fade(*canvasGroup.get(), 0, kHideTime).SetUnscaled();
+    if (canvasGroup) moves_.push_back(engine::tweens::Fade(*canvasGroup.get(), 0, kHideTime).SetUnscaled());
     // The end of the fade ends the hide; a timer stands in for it on a panel without groups.
     engine::Tween done = panelCanvasGroup ? engine::tweens::Fade(*panelCanvasGroup.get(), 0, kHideTime)
                                           : engine::tweens::Delay(engine(), kHideTime);
@@ -78,4 +118,5 @@ void BasePanel::HidePanel(std::function<void()> cellBack) {
         gameObject().SetActive(false);
         if (auto cb = std::move(hideCellBack)) cb();
     });
+    moves_.push_back(done);
 }

@@ -3,8 +3,10 @@
 #include <vector>
 
 #include "engine/Component.h"
+#include "engine/Math.h"
 #include "engine/Object.h"
 #include "engine/Refs.h"
+#include "engine/tween/Tween.h"
 
 namespace engine {
 class CanvasGroup;
@@ -18,21 +20,26 @@ public:
     bool OpenButtnAnime = false;
     float fadeTime = 1.0f;  // each button's pop-in, seconds
     engine::CompRef<engine::RectTransform> rectTransform;
-    engine::CompRef<engine::RectTransform> formTransForm;  // the content frame that is animated
+    engine::CompRef<engine::RectTransform> formTransForm;  // the content frame that is animated and inset
     bool IsPortrait = false;
     std::vector<engine::ObjRef> buttons;  // buttons that pop in
     engine::CompRef<engine::CanvasGroup> canvasGroup;       // on the first child
     engine::CompRef<engine::CanvasGroup> panelCanvasGroup;  // on the panel itself
-    int hight = 0;
-    int width = 0;
+    int hight = 0;  // last inset applied in portrait
+    int width = 0;  // last inset applied in landscape
     std::function<void()> hideCellBack;
 
     virtual void Init() {}
-    // Pop-in: fade in over 0.3 s while the form swells to 1.5, shrinks to 0.8 and settles at 1.
+    // Pop-in: fade in over 0.3 s while the form swells to 1.5, shrinks to 0.8 and settles at 1. Shown
+    // while it slides out, the panel stays: the slide-out stops and its callback never runs.
     virtual void ShowPanel();
     // Slide-out: the form drops and shrinks while the panel fades; then the panel is deactivated and
     // `cellBack` runs (UIManager destroys the panel there).
     virtual void HidePanel(std::function<void()> cellBack);
+
+    // The channel's safe area: the form keeps `inset` clear of the top edge (portrait) or of the left
+    // and right edges (landscape), measured from the edges its template gives it.
+    void ApplySafeArea(int inset);
 
     void Awake() override;
     void Start() override;
@@ -44,4 +51,9 @@ public:
 
 private:
     void PopInButtons();
+    // Stops the pop-in or slide-out under way.
+    void StopMoves();
+
+    std::vector<engine::Tween> moves_;
+    engine::Vec2 formOffsetMin_, formOffsetMax_;  // the form's edges as its template placed them
 };

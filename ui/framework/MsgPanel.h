@@ -1,16 +1,29 @@
 #pragma once
 #include <string>
 
+#include "engine/Refs.h"
 #include "ui/framework/BasePanel.h"
 
-// A short message to the player with an OK button. This first version logs the message it shows.
+namespace engine {
+class Button;
+class Text;
+}  // namespace engine
+
+// A short message to the player (a refusal, a hint) with an OK button that closes it. The caller picks
+// the text's language.
 class MsgPanel : public BasePanel {
 public:
     ENGINE_COMPONENT_TYPE(MsgPanel)
     static constexpr const char* kPanelName = "MsgPanel";
 
-    std::string message;
-    void SetMessage(std::string text);
+    engine::CompRef<engine::Text> message;
+    engine::CompRef<engine::Button> okBtm;
 
+    // Shows `text` (and logs it, so a run's record says what the player was told).
+    void SetMessage(const std::string& text);
+    std::string Message() const;
+
+    void Init() override;
+    void ShowPanel() override;
     void Fields(engine::FieldVisitor& v) override;
 };

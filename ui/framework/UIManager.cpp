@@ -1,9 +1,9 @@
 #include "ui/framework/UIManager.h"
 
-#include <filesystem>
 #include <string>
 
-#include "engine/ComponentRegistry.h"
+#include "engine/Log.h"
+#include "engine/Refs.h"
 #include "engine/Resources.h"
 
 namespace {
@@ -27,32 +27,35 @@ BasePanel* UIManager::Find(engine::Engine& engine, std::string_view panelName) {
     return nullptr;
 }
 
+std::vector<std::string> UIManager::Registered(engine::Engine& engine) {
+    std::vector<std::string> names;
+    engine::Object* canvas = engine.Find(kCanvasName);
+    if (!canvas) return names;
+    for (engine::Transform* child : canvas->transform.children()) {
+        const engine::Object& o = child->object();
+        if (!o.IsDestroyed() && PanelOn(o, o.name)) names.push_back(o.name);
+    }
+    return names;
+}
+
 BasePanel* UIManager::GetPanel(engine::Engine& engine, std::string_view panelName) {
     if (BasePanel* p = Find(engine, panelName)) return p;
-    engine::Object* canvas = Canvas(engine);
     std::string name(panelName);
     std::string path = "UI/" + name;
-    engine::Object* o = nullptr;
-    if (HasTemplate(engine, path)) {
-        o = engine.Instantiate(engine::TemplateRef(path), {}, 0, canvas);
-        if (!o) return nullptr;
-        o->SetActive(false);
-    } else {
-        auto component = engine::ComponentRegistry::Create(name);
-        if (!component || !dynamic_cast<BasePanel*>(component.get())) {
-            engine::LogWarning("UI: there is no panel class " + name);
-            return nullptr;
-        }
-        // Awake as a template's panel would, then hidden.
-        o = engine.CreateObject(name, canvas);
-        o->AddComponent(std::move(component));
-        o->SetActive(false);
+    if (!HasTemplate(engine, path)) {
+        engine::LogWarning("UI: there is no panel template \"" + path + "\"");
+        return nullptr;
     }
+    engine::Object* o = engine.Instantiate(engine::TemplateRef(path), {}, 0, Canvas(engine));
+    if (!o) return nullptr;
     BasePanel* p = PanelOn(*o, panelName);
     if (!p) {
         engine::LogWarning("UI: the template \"" + path + "\" carries no " + name);
         engine.Destroy(o);
+        return nullptr;
     }
+    o->name = name;
+    o->SetActive(false);
     return p;
 }
 
@@ -61,13 +64,22 @@ BasePanel* UIManager::ShowPanel(engine::Engine& engine, std::string_view panelNa
     BasePanel* p = GetPanel(engine, panelName);
     if (!p) return nullptr;
     if (registered) engine::Log("显示");
-    engine::Object& o = p->gameObject();
-    engine::Transform* canvas = o.transform.parent();
-    o.transform.SetParent(nullptr, false);
-    o.transform.SetParent(canvas, false);
+    p->transform().SetAsLastSibling();
     p->ShowPanel();
     PanelEvents::Of(engine).Tell(panelName, true);
     return p;
+}
+
+void UIManager::HidePanel(engine::Engine& engine, std::string_view panelName) {
+    BasePanel* p = Find(engine, panelName);
+    if (!p) return;
+    engine::ObjRef obj(&p->gameObject());
+    engine::Engine* e = &engine;
+    PanelEvents::Of(engine).Tell(panelName, false);
+    p->HidePanel([obj, e] {
+        engine::Log("删除面板");
+        if (obj) e->Destroy(obj.get());
+    });
 }
 
 engine::Object* UIManager::Canvas(engine::Engine& engine) {

@@ -1,0 +1,70 @@
+#include "ui/framework/LanguageManager.h"
+
+#include <string>
+#include <vector>
+
+#include "engine/ComponentRegistry.h"
+#include "engine/Engine.h"
+#include "engine/FieldVisitor.h"
+#include "engine/Log.h"
+#include "ui/framework/LanguageImageComponent.h"
+#include "ui/framework/LanguageState.h"
+#include "ui/framework/LanguageTextComponent.h"
+
+ENGINE_REGISTER_COMPONENT(LanguageManager)
+
+namespace {
+
+// The live manager of an engine, and whether the engine already tells it of scene loads.
+struct LiveManager {
+    LanguageManager* manager = nullptr;
+    bool listening = false;
+};
+
+}  // namespace
+
+void LanguageManager::Fields(engine::FieldVisitor& v) { v("initLanguage", initLanguage); }
+
+void LanguageManager::Awake() {
+    LanguageState& state = LanguageState::Of(engine());
+    if (state.isLoad) {
+        engine().Destroy(&gameObject());
+        return;
+    }
+    state.isLoad = true;
+    live_ = true;
+    engine().DontDestroyOnLoad(&gameObject());
+    state.mLanguage = engine().locale && engine().locale->IsChinese() ? engine::Language::Chinese
+                                                                       : engine::Language::English;
+    LiveManager& live = engine().Context<LiveManager>();
+    live.manager = this;
+    if (!live.listening) {
+        live.listening = true;
+        engine::Engine* e = &engine();
+        e->sceneLoaded.push_back([e](const std::string&) {
+            if (LanguageManager* m = e->Context<LiveManager>().manager) m->ChangLanguge();
+        });
+    }
+}
+
+void LanguageManager::OnDestroy() {
+    if (!live_) return;
+    LanguageState::Of(engine()).isLoad = false;
+    LiveManager& live = engine().Context<LiveManager>();
+    if (live.manager == this) live.manager = nullptr;
+}
+
+void LanguageManager::ChangLanguge() {
+    engine::Language language = LanguageState::Of(engine()).mLanguage;
+    engine::Log(std::string("=======================") +
+                (language == engine::Language::Chinese ? "Chinese" : "English"));
+    std::vector<LanguageTextComponent*> texts;
+    std::vector<LanguageImageComponent*> images;
+    for (auto& o : engine().objects()) {
+        if (o->IsDestroyed()) continue;
+        o->GetComponents(texts);
+        o->GetComponents(images);
+    }
+    for (auto* t : texts) t->Apply();
+    for (auto* i : images) i->Apply();
+}
