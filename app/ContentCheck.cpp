@@ -20,7 +20,7 @@ namespace {
 namespace fs = std::filesystem;
 
 // The scenes the game itself loads.
-constexpr const char* kGameScenes[] = {"GameScene"};
+constexpr const char* kGameScenes[] = {"StartScene", "MainScene", "LoadScene", "LoadHomeScene", "GameScene"};
 
 // The sprites a skeleton's attachments name: "slots[i].attachments.<name>": {"sprite": ...}.
 void CheckSkeletonSprites(const engine::Resources& files, const nlohmann::json& skeleton, const std::string& file,

@@ -8,21 +8,22 @@ import random
 from artkit import circle, ellipse, rect, poly, line, leaf, star, lin, rad, write
 
 W, H = 16.0, 9.0
+BLEED = 0.3  # backdrops reach past their bounds, so no edge pixel of the picture is left bare
 
 
 def sky(top, bottom):
-    return [rect((W / 2, H / 2), W, H, fill=lin((0, H), (0, 0), top, bottom))]
+    return [rect((W / 2, H / 2), W + 2 * BLEED, H + 2 * BLEED, fill=lin((0, H), (0, 0), top, bottom))]
 
 
 def hills(colours, base):
     shapes = []
     for i, c in enumerate(colours):
         y = base + 0.9 - i * 0.45
-        pts = [(0, 0), (0, y)]
+        pts = [(-BLEED, 0), (-BLEED, y)]
         for k in range(0, 17):
             x = k
             pts.append((x, y + 0.35 * math.sin(k * 0.9 + i * 1.7) + 0.2 * math.sin(k * 2.3 + i)))
-        pts += [(W, 0)]
+        pts += [(W + BLEED, y), (W + BLEED, 0)]
         shapes.append(poly(pts, fill=c, smooth=False))
     return shapes
 
@@ -37,15 +38,19 @@ def sun_disc(cx, cy, r):
             circle((cx, cy), r, fill=rad((cx - r * 0.3, cy + r * 0.3), r, "#fffbe0", "#ffd34a"))]
 
 
-def lawn(top):
-    """Five lanes of lawn in perspective, light and dark stripes, up to `top`."""
-    shapes = [rect((W / 2, top / 2), W, top, fill=lin((0, top), (0, 0), "#5fae3a", "#3f8a28"))]
-    rows = [0, 0.9, 1.75, 2.5, 3.15, top]
+DAY = ("#67b840", "#56a336", "#3b7d24")
+NIGHT = ("#2f6a24", "#28601f", "#1c4416")
+
+
+def lawn(top, colours=DAY):
+    """Five lanes of lawn in perspective (nearer lanes wider), light and dark stripes, up to `top`."""
+    light, dark, edge = colours
+    shapes = []
+    rows = [0] + [top * f for f in (0.25, 0.49, 0.7, 0.88)] + [top]
     for i in range(5):
-        y0, y1 = rows[i], rows[i + 1]
-        c = "#67b840" if i % 2 == 0 else "#56a336"
-        shapes.append(poly([(0, y0), (W, y0), (W, y1), (0, y1)], fill=c))
-        shapes.append(line([(0, y1), (W, y1)], "#3b7d24", 0.04, alpha=0.6))
+        y0, y1 = rows[i] - (BLEED if i == 0 else 0), rows[i + 1]
+        shapes.append(poly([(-BLEED, y0), (W + BLEED, y0), (W + BLEED, y1), (-BLEED, y1)], fill=light if i % 2 == 0 else dark))
+        shapes.append(line([(-BLEED, y1), (W + BLEED, y1)], edge, 0.04, alpha=0.6))
     return shapes
 
 
@@ -105,15 +110,29 @@ def start_backdrop():
     return {"bounds": [0, 0, W, H], "shapes": shapes}
 
 
-def load_backdrop():
-    shapes = sky("#ffb36b", "#ffe6b8") + sun_disc(3.0, 5.6, 0.9) + cloud(11.5, 7.5, 0.9, 0.7) + cloud(6.5, 8.2, 0.6, 0.6)
-    shapes += hills(["#9ccc6a", "#86b955", "#6ea345"], 3.8)
-    shapes += lawn(3.3)
-    shapes += grass_tufts(11, 30, 0.2, 3.1)
+def load_strip():
+    """The loading screen's garden: a strip of lawn and flowers along the bottom (16 x 4 units) with
+    fireflies above, drawn over the loading background (black unless the channel sends a picture)."""
+    shapes = hills(["#1f3d1c", "#183318"], 1.0)
+    shapes += lawn(1.6, NIGHT)
+    shapes += grass_tufts(11, 24, 0.1, 1.45)
     for i in range(9):
-        shapes += flower(0.9 + i * 1.78, 2.0 + 0.5 * math.sin(i * 1.3), 0.7,
+        shapes += flower(0.9 + i * 1.78, 1.1 + 0.3 * math.sin(i * 1.3), 0.6,
                          ["#ff7aa8", "#ffffff", "#b48cff", "#ff9a4a"][i % 4])
-    return {"bounds": [0, 0, W, H], "shapes": shapes}
+    shapes += sunbloom(2.2, 1.7, 0.55) + sunbloom(13.8, 1.6, 0.5)
+    rnd = random.Random(4)
+    for _ in range(14):
+        x, y = rnd.uniform(0.5, W - 0.5), rnd.uniform(2.4, 3.8)
+        shapes.append(circle((x, y), 0.14, fill=rad((x, y), 0.14, (0, "#fff6a0c0"), (1, "#fff6a000"))))
+        shapes.append(circle((x, y), 0.035, fill="#fffbd0"))
+    return {"bounds": [0, 0, W, 4], "shapes": shapes}
+
+
+def bar_fill():
+    """The loading bar's fill: fresh green with a light band along its top (stretched over the bar)."""
+    return {"bounds": [0, 0, 10, 1], "shapes": [
+        rect((5, 0.5), 10, 1, fill=lin((0, 1), (0, 0), "#b6f06a", "#4fa82c")),
+        rect((5, 0.78), 10, 0.18, fill="#ffffff", alpha=0.35)]}
 
 
 def reward_glow():
@@ -133,8 +152,7 @@ def custom_start():
     shapes += [circle((rnd.uniform(0, W), rnd.uniform(4.5, H)), rnd.uniform(0.02, 0.05), fill="#ffffff") for _ in range(60)]
     shapes += [circle((12.5, 7.2), 0.8, fill=rad((12.2, 7.5), 0.8, "#fffde8", "#e8e0b0"))]
     shapes += hills(["#24452c", "#1d3a25", "#163020"], 4.0)
-    shapes += lawn(3.4)
-    shapes.append(rect((W / 2, H / 2), W, H, fill="#0a1430", alpha=0.35))
+    shapes += lawn(3.4, NIGHT)
     shapes += sunbloom(8.0, 3.2, 1.1)
     return {"bounds": [0, 0, W, H], "shapes": shapes}
 
@@ -158,7 +176,8 @@ def custom_home():
 
 if __name__ == "__main__":
     write("sprites/ui/StartBg.json", start_backdrop())
-    write("sprites/ui/LoadBg.json", load_backdrop())
+    write("sprites/ui/LoadStrip.json", load_strip())
+    write("sprites/ui/BarFill.json", bar_fill())
     write("sprites/ui/RewardGlow.json", reward_glow())
     write("sprites/ui/custom1.json", custom_start())
     write("sprites/ui/custom2.json", custom_load())

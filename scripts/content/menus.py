@@ -67,6 +67,88 @@ def tips_panel():
     ])
 
 
+def shadowed(name, rect, chinese, english, size, color, shadow="#3b2208ff", offset=(4, -5)):
+    """A big text with a dark copy behind it, readable over a drawn sky."""
+    x, y = rect["anchoredPosition"]
+    back = dict(rect, anchoredPosition=[x + offset[0], y + offset[1]])
+    return [label(name + "Shadow", back, chinese, english, size, shadow), label(name, rect, chinese, english, size, color)]
+
+
+def loading_panel(name, backdrop, art, caption):
+    """The start and loading screens: Bg (the background the channel may replace), Art (the game's own
+    drawing over it), the bar and its caption near the bottom."""
+    bar = node("Bar", [rt((0.5, 0), pivot=(0.5, 0), pos=(0, 70), size=(760, 30)), image(WOOD_EDGE, raycast=False),
+                       {"type": "Slider", "interactable": False, "fillRect": "Form/Bar/Fill", "direction": "LeftToRight"}], [
+        node("Fill", [stretch(4), image(sprite="sprites/ui/BarFill", raycast=False, imageType="Filled", fillMethod="Horizontal", fillAmount=0)]),
+    ])
+    cap = label("Caption", rt((0.5, 0), pivot=(0.5, 0), pos=(0, 112), size=(760, 44)), caption[0], caption[1], 30)
+    bg = node("Bg", [stretch(), image("#000000ff", sprite=backdrop)])
+    form = node("Form", [stretch()], [bg, node("Art", [stretch()], art), bar, cap])
+    panel = {"type": name, "formTransForm": "Form", "slider": "Form/Bar", "bgImg": "Form/Bg", "fillImg": "Form/Bar/Fill",
+             "loadText": "Form/Caption", "defaultArt": "Form/Art", "loadSpeed": 1.0}
+    return {"name": name, "layer": "UI", "components": [stretch(), panel], "children": [form]}
+
+
+def start_panel():
+    art = shadowed("Title", rt((0.5, 1), pivot=(0.5, 1), pos=(0, -120), size=(1000, 140)), "守线花园", "LANEHOLD", 112, GOLD)
+    art += shadowed("Subtitle", rt((0.5, 1), pivot=(0.5, 1), pos=(0, -262), size=(1000, 56)), "守住每一条小路!",
+                    "Hold every lane!", 40, "#ffffffff", offset=(3, -3))
+    return loading_panel("StartPanel", "sprites/ui/StartBg", art, ("正在进入花园…", "Entering the garden…"))
+
+
+def load_panel():
+    art = [node("Strip", [rt((0, 0), (1, 0), pivot=(0.5, 0), size=(0, 320)), image(sprite="sprites/ui/LoadStrip", raycast=False)])]
+    art += shadowed("Title", rt((0.5, 1), pivot=(0.5, 1), pos=(0, -150), size=(1000, 110)), "守线花园", "LANEHOLD", 84, GOLD)
+    return loading_panel("LoadPanel", None, art, ("加载中…", "Loading…"))
+
+
+def reward_offer(name, title, sprite, offer):
+    w, h = 580, 440
+    close = node("CloseButton", [rt((1, 1), pivot=(0.5, 0.5), pos=(-12, -12), size=(60, 60)), image(WOOD_EDGE), {"type": "Button"}], [
+        node("Fill", [stretch(4), image("#b03a2eff", raycast=False)]),
+        node("Label", [stretch(), text("X", 30)]),
+    ])
+    return dialog(name, {"watchBtn": "Form/Box/WatchButton", "closeBtn": "Form/Box/CloseButton", "icon": sprite,
+                         "buttons": ["Form/Box/WatchButton", "Form/Box/CloseButton"]}, (w, h), [
+        label("Title", rt((0.5, 1), pivot=(0.5, 1), pos=(0, -22), size=(w - 120, 60)), title[0], title[1], 44, GOLD),
+        node("Glow", [rt(pos=(0, 48), size=(200, 200)), image(sprite="sprites/ui/RewardGlow", raycast=False)]),
+        node("Icon", [rt(pos=(0, 48), size=(120, 120)), image(sprite=sprite, raycast=False)]),
+        label("Offer", rt(pos=(0, -72), size=(w - 70, 80)), offer[0], offer[1], 28, CREAM, wrap=True),
+        button("WatchButton", (0, -h / 2 + 58), (240, 72), "#2e8b57ff", "观看短片", "WATCH"),
+        close,
+    ])
+
+
+def scene(starter, extra=()):
+    """A menu scene: its camera (nothing of the world to draw, only a clear colour behind the panels),
+    the language manager (the first one stays for the whole run) and the scene's starter."""
+    objects = [{"name": "Main Camera", "tag": "MainCamera", "position": [0, 0, -10],
+                "components": [{"type": "Camera", "orthographicSize": 2.55, "backgroundColor": "#1c2b14ff"}]},
+               {"name": "LanguageManager", "components": [{"type": "LanguageManager"}]}]
+    objects += list(extra)
+    objects.append({"name": starter, "components": [{"type": starter}]})
+    return {"objects": objects}
+
+
+MENU_SCENES = {
+    # The first scene of the build also leaves the audio player behind for the whole run.
+    "StartScene": scene("StartScene", [{"name": "BKMusic", "components": [{"type": "BKMusic"}]}]),
+    "MainScene": scene("MenuScene"),
+    "LoadScene": scene("LoadScene"),
+    "LoadHomeScene": scene("LoadHomeScene"),
+    "FDScene": scene("FDScene"),
+    "FDYScene": scene("FDYScene"),
+}
+
+
 if __name__ == "__main__":
+    for name, content in MENU_SCENES.items():
+        write(f"scenes/{name}.json", content)
     write("UI/MsgPanel.json", msg_panel())
     write("UI/TipsPanel.json", tips_panel())
+    write("UI/StartPanel.json", start_panel())
+    write("UI/LoadPanel.json", load_panel())
+    write("UI/FDPanel.json", reward_offer("FDPanel", ("免费金币", "FREE COINS"), "sprites/ui/Coin",
+                                          ("看完一段短片,领取2000金币!", "Watch a short video to get 2000 coins!")))
+    write("UI/FDYPanel.json", reward_offer("FDYPanel", ("免费体力", "FREE ENERGY"), "sprites/ui/Energy",
+                                           ("看完一段短片,领取10点体力!", "Watch a short video to get 10 energy!")))

@@ -1,0 +1,5 @@
+#include "ui/FDScene.h"
+
+#include "engine/ComponentRegistry.h"
+
+ENGINE_REGISTER_COMPONENT(FDScene)

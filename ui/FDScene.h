@@ -1,0 +1,12 @@
+#pragma once
+#include "ui/FDPanel.h"
+#include "ui/RewardScene.h"
+
+// Starter of "FDScene": the free-coins offer.
+class FDScene : public RewardScene {
+public:
+    ENGINE_COMPONENT_TYPE(FDScene)
+
+protected:
+    const char* PanelName() const override { return FDPanel::kPanelName; }
+};

@@ -1,0 +1,5 @@
+#include "ui/FDYScene.h"
+
+#include "engine/ComponentRegistry.h"
+
+ENGINE_REGISTER_COMPONENT(FDYScene)

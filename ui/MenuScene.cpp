@@ -1,0 +1,21 @@
+#include "ui/MenuScene.h"
+
+#include "engine/ComponentRegistry.h"
+#include "engine/Engine.h"
+#include "services/ChannelService.h"
+#include "ui/framework/MutilLangue.h"
+#include "ui/framework/UIManager.h"
+
+ENGINE_REGISTER_COMPONENT(MenuScene)
+
+void MenuScene::Start() {
+    engine().timeScale = 1;
+    UIManager::ShowPanel(engine(), kMainPanel);
+    StartRoutine(OperateIE());
+    if (const MutilLangue* table = MutilLangue::Shared(engine())) table->WriteTo(engine());
+}
+
+engine::Routine MenuScene::OperateIE() {
+    co_await engine::Wait(0.5);
+    ChannelService::Of(engine()).ReqOperate(kHomeOperation);
+}
