@@ -65,7 +65,9 @@ TEST_F(SceneFlow, TheStartSceneLoadsAndThenOpensTheHome) {
     Run(0.2);
     EXPECT_EQ(world.sceneName(), "MainScene");
     EXPECT_TRUE(Requested("point loadEnd"));
-    EXPECT_EQ(panels.back(), "-StartPanel");
+    ASSERT_GE(panels.size(), 2u);
+    EXPECT_EQ((std::vector<std::string>(panels.end() - 2, panels.end())),
+              (std::vector<std::string>{"-StartPanel", "+MainPanel"}));
     Run(0.6);
     EXPECT_EQ(UIManager::Find<StartPanel>(world), nullptr);
 }
@@ -104,6 +106,8 @@ struct ImageCase {
     engine::Color color;
     const char* line;
 };
+
+void PrintTo(const ImageCase& c, std::ostream* os) { *os << c.scene << (c.present ? " with" : " without") << " a picture"; }
 
 class CustomImage : public SceneFlow, public testing::WithParamInterface<ImageCase> {};
 

@@ -32,7 +32,7 @@ struct Selection : MenuWorld {
     bool StartShown() const { return panel->startGameBtn->gameObject().activeSelf(); }
     std::string Message() {
         auto* msg = UIManager::Find<MsgPanel>(*engine);
-        return msg ? msg->message : "";
+        return msg ? msg->Message() : "";
     }
 };
 
@@ -67,13 +67,13 @@ TEST_F(Selection, EntriesFollowTheCatalogueOrderedByIdWithPricesAndOwnedCounts) 
 }
 
 TEST_F(Selection, TheDetailAreaReadsNameAndDescriptionFromTheLanguageTable) {
-    prefs.SetString("Chime Bell", "铃铛花");
+    prefs.SetString("plant.chimebell.name", "铃铛花");
     Open();
     EXPECT_EQ(panel->plantName->text, "名字");  // plant 0's keys are missing
     EXPECT_EQ(panel->plantContext->text, "简介");
     Plants({1});
     const DataPlants::Plant& bell = Catalogues::Shared(*engine)->plants.plants[1];
-    ASSERT_EQ(bell.name, "Chime Bell");
+    ASSERT_EQ(bell.name, "plant.chimebell.name");
     EXPECT_EQ(panel->plantName->text, "铃铛花");
     EXPECT_EQ(panel->plantContext->text, "简介");
     EXPECT_EQ(panel->plantIcon->sprite, bell.icon);

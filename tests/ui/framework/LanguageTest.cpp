@@ -66,6 +66,8 @@ struct DeviceCase {
     const char* logged;
 };
 
+void PrintTo(const DeviceCase& c, std::ostream* os) { *os << c.logged; }
+
 class LanguageChoice : public LanguageWorld, public testing::WithParamInterface<DeviceCase> {};
 
 TEST_P(LanguageChoice, TheManagerFollowsTheDeviceAndReappliesAfterEverySceneLoadToInactiveTextsToo) {

@@ -137,6 +137,8 @@ struct SafeAreaCase {
     engine::Vec2 min, max;
 };
 
+void PrintTo(const SafeAreaCase& c, std::ostream* os) { *os << (c.portrait ? "portrait" : "landscape"); }
+
 class SafeArea : public PanelWorld, public testing::WithParamInterface<SafeAreaCase> {};
 
 TEST_P(SafeArea, InsetsTheFormWhenTheChannelAnswers) {
