@@ -67,10 +67,16 @@ def tips_panel():
     ])
 
 
+TITLE = "LANEHOLD"  # the game's name, the same in both languages (the home shows it so too)
+
+
 def shadowed(name, rect, chinese, english, size, color, shadow="#3b2208ff", offset=(4, -5)):
-    """A big text with a dark copy behind it, readable over a drawn sky."""
+    """A big text with a dark copy behind it, readable over a drawn sky; one text for both languages
+    when `english` is None."""
     x, y = rect["anchoredPosition"]
     back = dict(rect, anchoredPosition=[x + offset[0], y + offset[1]])
+    if english is None:
+        return [node(name + "Shadow", [back, text(chinese, size, shadow)]), node(name, [rect, text(chinese, size, color)])]
     return [label(name + "Shadow", back, chinese, english, size, shadow), label(name, rect, chinese, english, size, color)]
 
 
@@ -90,7 +96,7 @@ def loading_panel(name, backdrop, art, caption):
 
 
 def start_panel():
-    art = shadowed("Title", rt((0.5, 1), pivot=(0.5, 1), pos=(0, -120), size=(1000, 140)), "守线花园", "LANEHOLD", 112, GOLD)
+    art = shadowed("Title", rt((0.5, 1), pivot=(0.5, 1), pos=(0, -120), size=(1000, 140)), TITLE, None, 112, GOLD)
     art += shadowed("Subtitle", rt((0.5, 1), pivot=(0.5, 1), pos=(0, -262), size=(1000, 56)), "守住每一条小路!",
                     "Hold every lane!", 40, "#ffffffff", offset=(3, -3))
     return loading_panel("StartPanel", "sprites/ui/StartBg", art, ("正在进入花园…", "Entering the garden…"))
@@ -98,7 +104,7 @@ def start_panel():
 
 def load_panel():
     art = [node("Strip", [rt((0, 0), (1, 0), pivot=(0.5, 0), size=(0, 320)), image(sprite="sprites/ui/LoadStrip", raycast=False)])]
-    art += shadowed("Title", rt((0.5, 1), pivot=(0.5, 1), pos=(0, -150), size=(1000, 110)), "守线花园", "LANEHOLD", 84, GOLD)
+    art += shadowed("Title", rt((0.5, 1), pivot=(0.5, 1), pos=(0, -150), size=(1000, 110)), TITLE, None, 84, GOLD)
     return loading_panel("LoadPanel", None, art, ("加载中…", "Loading…"))
 
 
