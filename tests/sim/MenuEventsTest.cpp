@@ -113,6 +113,11 @@ TEST(SimMenuEvents, WritesSoundsRequestsAndScenesAsTheGameMakesThem) {
         });
     EXPECT_EQ(run.Of({"prefs", "sound", "ad", "alert", "scene"}),
               (std::vector<json>{{{"ev", "scene"}, {"name", "GameScene"}},
+                                 // Each new panel asks for the channel's safe area; the message panel
+                                 // adds its advert point whenever it is shown.
+                                 {{"ev", "ad"}, {"kind", "info"}, {"arg", ""}},
+                                 {{"ev", "ad"}, {"kind", "info"}, {"arg", ""}},
+                                 {{"ev", "ad"}, {"kind", "point"}, {"arg", "inGame"}},
                                  {{"ev", "prefs"}, {"key", "TestCoins"}, {"value", 45}},
                                  {{"ev", "prefs"}, {"key", "MusicValue"}, {"value", 0.25}},
                                  {{"ev", "prefs"}, {"key", "checkDay"}, {"value", "x"}},
@@ -124,7 +129,8 @@ TEST(SimMenuEvents, WritesSoundsRequestsAndScenesAsTheGameMakesThem) {
                                  {{"ev", "ad"}, {"kind", "image"}, {"arg", "3"}},
                                  {{"ev", "ad"}, {"kind", "image"}, {"arg", "1"}},
                                  {{"ev", "ad"}, {"kind", "info"}, {"arg", ""}},
-                                 {{"ev", "scene"}, {"name", "GameScene"}}}))
+                                 {{"ev", "scene"}, {"name", "GameScene"}},
+                                 {{"ev", "ad"}, {"kind", "point"}, {"arg", "inGame"}}}))
         << run.h.text;
     EXPECT_EQ(watched, false);
     ASSERT_EQ(images.size(), 2u);
