@@ -128,6 +128,23 @@ def load_strip():
     return {"bounds": [0, 0, W, 4], "shapes": shapes}
 
 
+def night_sky():
+    """Stars and a crescent moon on nothing (16 x 9 units): the loading screen's sky over its black
+    background, above the garden strip."""
+    rnd = random.Random(9)
+    shapes = []
+    for _ in range(70):
+        x, y = rnd.uniform(0.2, W - 0.2), rnd.uniform(3.6, H - 0.2)
+        r = rnd.uniform(0.015, 0.045)
+        shapes.append(circle((x, y), r * 3, fill=rad((x, y), r * 3, (0, "#ffffff50"), (1, "#ffffff00"))))
+        shapes.append(circle((x, y), r, fill="#fffbe8"))
+    shapes.append(circle((12.8, 7.4), 1.1, fill=rad((12.8, 7.4), 1.1, (0, "#fff6c860"), (1, "#fff6c800"))))
+    moon = [(12.8 + 0.62 * math.cos(math.radians(a)), 7.4 + 0.62 * math.sin(math.radians(a))) for a in range(-110, 111, 10)]
+    moon += [(12.55 + 0.5 * math.cos(math.radians(a)), 7.45 + 0.52 * math.sin(math.radians(a))) for a in range(95, -96, -10)]
+    shapes.append(poly(moon, fill="#fff3c0"))
+    return {"bounds": [0, 0, W, H], "shapes": shapes}
+
+
 def bar_fill():
     """The loading bar's fill: fresh green with a light band along its top (stretched over the bar)."""
     return {"bounds": [0, 0, 10, 1], "shapes": [
@@ -177,6 +194,7 @@ def custom_home():
 if __name__ == "__main__":
     write("sprites/ui/StartBg.json", start_backdrop())
     write("sprites/ui/LoadStrip.json", load_strip())
+    write("sprites/ui/NightSky.json", night_sky())
     write("sprites/ui/BarFill.json", bar_fill())
     write("sprites/ui/RewardGlow.json", reward_glow())
     write("sprites/ui/custom1.json", custom_start())

@@ -103,7 +103,8 @@ def start_panel():
 
 
 def load_panel():
-    art = [node("Strip", [rt((0, 0), (1, 0), pivot=(0.5, 0), size=(0, 320)), image(sprite="sprites/ui/LoadStrip", raycast=False)])]
+    art = [node("Sky", [stretch(), image(sprite="sprites/ui/NightSky", raycast=False)]),
+           node("Strip", [rt((0, 0), (1, 0), pivot=(0.5, 0), size=(0, 320)), image(sprite="sprites/ui/LoadStrip", raycast=False)])]
     art += shadowed("Title", rt((0.5, 1), pivot=(0.5, 1), pos=(0, -150), size=(1000, 110)), TITLE, None, 84, GOLD)
     return loading_panel("LoadPanel", None, art, ("加载中…", "Loading…"))
 
