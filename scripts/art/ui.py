@@ -88,6 +88,8 @@ def ui_pictures():
     sprite("sprites/ui/Close.json", [
         circle((0, 0), 0.46, fill=rad((-0.1, 0.1), 0.5, "#ff8a7a", "#b0281a"), stroke="#ffffff", width=0.06),
         line([(-0.16, 0.16), (0.16, -0.16)], "#ffffff", 0.1), line([(-0.16, -0.16), (0.16, 0.16)], "#ffffff", 0.1)])
+    sprite("sprites/ui/Dot.json", [circle((0, 0), 0.46, fill="#ffe27a", stroke="#6a4a0a", width=0.08)])
+    sprite("sprites/ui/DotDim.json", [circle((0, 0), 0.4, fill="#3a2614", stroke="#a07840", width=0.08)])
     sprite("sprites/ui/Star.json", [poly(star((0, 0), 0.48, 0.21, 5), fill=rad((0, 0.05), 0.5, "#fff6b0", "#f0a800"),
                                          stroke="#8a5a00", width=0.04)])
     sprite("sprites/ui/Sprout.json", [

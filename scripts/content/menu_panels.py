@@ -152,7 +152,7 @@ def level_button(level, x):
     """Child 0 is the number, child 1 the lock mark over it; the edge is drawn last."""
     return node(f"Level{level}", [rt(pos=(x, 0), size=(132, 132)), image("#3f8f3aff"), {"type": "Button"}], [
         node("Number", [stretch(), text(str(level), 56, "#ffffffff")]),
-        node("Lock", [stretch(), image("#1a1008c0", raycast=False)], [
+        node("Lock", [stretch(), image("#1e140cff", raycast=False)], [
             node("Padlock", [rt(size=(70, 70)), image(sprite="sprites/ui/Padlock", raycast=False)])]),
         node("Edge", [stretch(), image(sprite="sprites/ui/EntryFrame", raycast=False)]),
     ])
@@ -162,7 +162,12 @@ def level_panel():
     pages = []
     for p in range(2):
         buttons = [level_button(p * 5 + i + 1, (i - 2) * 152) for i in range(5)]
-        pages.append(node(f"Page{p}", [rt(pos=(0, 20), size=(760, 132))], buttons, active=p == 0))
+        # Which page this is, shown under its buttons.
+        dots = node("Dots", [rt(pos=(0, -100), size=(60, 20))], [
+            node(f"Dot{d}", [rt(pos=((d - 0.5) * 30, 0), size=(16, 16)),
+                             image(sprite="sprites/ui/Dot" if d == p else "sprites/ui/DotDim", raycast=False)])
+            for d in range(2)])
+        pages.append(node(f"Page{p}", [rt(pos=(0, 20), size=(760, 132))], buttons + [dots], active=p == 0))
     children = [
         title("#ffffffff"),
         icon_button("CloseButton", (-14, -14), (58, 58), "sprites/ui/Close", anchor=(1, 1), pivot=(1, 1)),
