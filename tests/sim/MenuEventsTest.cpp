@@ -21,6 +21,9 @@ struct SteppedRun {
     SimHarness h;
     std::vector<json> lines;
 
+    // A scene of its own: nothing in it asks for anything.
+    SteppedRun() { h.content.WriteJson("scenes/Empty.json", {{"objects", json::array()}}); }
+
     void Run(json scenario, const std::function<void(engine::Engine&, int frame)>& between) {
         scenario["content"] = h.content.dir().string();
         Scenario s = ParseScenario(scenario, h.content.dir());
@@ -56,7 +59,7 @@ TEST(SimClock, StartsAtTheScenarioDateAndMovesWithUnscaledTimeAndItsActions) {
     SteppedRun run;
     std::vector<std::string> seen;
     // A paused game does not stop the local clock.
-    run.Run({{"scene", "GameScene"},
+    run.Run({{"scene", "Empty"},
              {"dt", 0.25},
              {"clock", {{"start", "2026-12-31T23:55:00"}}},
              {"actions", {{{"at", 1}, {"advanceClock", 650}}}},
@@ -75,7 +78,7 @@ TEST(SimClock, StartsAtTheScenarioDateAndMovesWithUnscaledTimeAndItsActions) {
 TEST(SimClock, WithoutAStartTheClockKeepsItsFixedDate) {
     SteppedRun run;
     std::string first;
-    run.Run({{"scene", "GameScene"}, {"until", {{"time", 0.1}}}}, [&](engine::Engine& e, int frame) {
+    run.Run({{"scene", "Empty"}, {"until", {{"time", 0.1}}}}, [&](engine::Engine& e, int frame) {
         if (frame == 0) first = e.clock->Now().IsoText();
     });
     EXPECT_EQ(first, "2024-01-01T12:00:00");
@@ -87,7 +90,7 @@ TEST(SimMenuEvents, WritesSoundsRequestsAndScenesAsTheGameMakesThem) {
     std::vector<std::optional<std::string>> images;
     ChannelInfo info;
     run.Run(
-        {{"scene", "GameScene"},
+        {{"scene", "Empty"},
          {"prefs", {{"TestCoins", 5}}},
          {"service",
           {{"rewarded", false},
@@ -109,15 +112,10 @@ TEST(SimMenuEvents, WritesSoundsRequestsAndScenesAsTheGameMakesThem) {
             for (int slot : {3, 1})
                 service.CustomizeImg(slot, [&](std::optional<std::string> s) { images.push_back(s); });
             service.GetChannelInfo([&](const ChannelInfo& i) { info = i; });
-            e.LoadScene("GameScene");
+            e.LoadScene("Empty");
         });
     EXPECT_EQ(run.Of({"prefs", "sound", "ad", "alert", "scene"}),
-              (std::vector<json>{{{"ev", "scene"}, {"name", "GameScene"}},
-                                 // Each new panel asks for the channel's safe area; the message panel
-                                 // adds its advert point whenever it is shown.
-                                 {{"ev", "ad"}, {"kind", "info"}, {"arg", ""}},
-                                 {{"ev", "ad"}, {"kind", "info"}, {"arg", ""}},
-                                 {{"ev", "ad"}, {"kind", "point"}, {"arg", "inGame"}},
+              (std::vector<json>{{{"ev", "scene"}, {"name", "Empty"}},
                                  {{"ev", "prefs"}, {"key", "TestCoins"}, {"value", 45}},
                                  {{"ev", "prefs"}, {"key", "MusicValue"}, {"value", 0.25}},
                                  {{"ev", "prefs"}, {"key", "checkDay"}, {"value", "x"}},
@@ -129,8 +127,7 @@ TEST(SimMenuEvents, WritesSoundsRequestsAndScenesAsTheGameMakesThem) {
                                  {{"ev", "ad"}, {"kind", "image"}, {"arg", "3"}},
                                  {{"ev", "ad"}, {"kind", "image"}, {"arg", "1"}},
                                  {{"ev", "ad"}, {"kind", "info"}, {"arg", ""}},
-                                 {{"ev", "scene"}, {"name", "GameScene"}},
-                                 {{"ev", "ad"}, {"kind", "point"}, {"arg", "inGame"}}}))
+                                 {{"ev", "scene"}, {"name", "Empty"}}}))
         << run.h.text;
     EXPECT_EQ(watched, false);
     ASSERT_EQ(images.size(), 2u);
@@ -144,6 +141,7 @@ TEST(SimMenuEvents, WritesSoundsRequestsAndScenesAsTheGameMakesThem) {
     auto state = run.Of({"state"});
     ASSERT_EQ(state.size(), 1u);
     EXPECT_EQ(state[0]["profile"], json({{"coins", 45}, {"brawns", 0}, {"levels", 0}, {"tempLevelId", 1}}));
+    EXPECT_EQ(state[0]["panels"], json::array());
 }
 
 }  // namespace
