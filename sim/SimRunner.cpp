@@ -56,19 +56,6 @@ const char* RefusalText(PlayerActions::Refusal why) {
     return "the plant could not be placed";
 }
 
-// Names of the panels the registry holds, in the canvas's order (front last).
-ordered_json RegisteredPanels(engine::Engine& engine) {
-    ordered_json names = ordered_json::array();
-    engine::Object* canvas = engine.Find(UIManager::kCanvasName);
-    if (!canvas) return names;
-    for (engine::Transform* child : canvas->transform.children())
-        for (auto& c : child->object().components())
-            if (auto* panel = dynamic_cast<BasePanel*>(c.get());
-                panel && UIManager::Find(engine, c->TypeName()) == panel)
-                names.push_back(c->TypeName());
-    return names;
-}
-
 // The profile as the game would read it now. A dump must not change the game: a value not loaded yet
 // is read from the store, not into the profile's cache.
 ordered_json ProfileState(engine::Engine& engine) {
@@ -495,7 +482,7 @@ void SimRunner::Dump(engine::Engine& engine) {
         suns.push_back(j);
     }
     f["suns"] = suns;
-    f["panels"] = RegisteredPanels(engine);
+    f["panels"] = UIManager::Registered(engine);
     f["profile"] = ProfileState(engine);
     Emit("state", std::move(f));
 }
