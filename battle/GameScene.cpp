@@ -18,6 +18,7 @@
 #include "engine/Log.h"
 #include "engine/Random.h"
 #include "engine/physics2d/Collider2D.h"
+#include "monsters/Boss.h"
 #include "monsters/MonterBase.h"
 #include "profile/BrawnManager.h"
 #include "projectiles/BulletAutoDestroy.h"
@@ -128,6 +129,16 @@ void GameScene::OnDestroy() {
 
 bool GameScene::OnDeadMonsterReported(engine::Object& monster) {
     UpdateListMonter(&monster);
+    return true;
+}
+
+bool GameScene::OnGateRequested(const engine::TemplateRef& gate, engine::Transform& local, engine::Object& boss) {
+    CreateTelepotGate(gate, local, boss);
+    return true;
+}
+
+bool GameScene::OnEffectAllRequested(const engine::TemplateRef& strike, int damage) {
+    CreateEffectAll(strike, damage);
     return true;
 }
 
@@ -259,8 +270,11 @@ engine::Object* GameScene::SpawnMonter(int monterId, int lane) {
         } else {
             engine::LogWarning("spawn: \"" + record.prefab.path() + "\" carries no MonterBase");
         }
+    } else if (auto* boss = m->GetComponent<Boss>()) {
+        boss->Data(record);
+        boss->SetWalk();
     } else {
-        engine::LogWarning("spawn: \"" + record.prefab.path() + "\" is a boss, and bosses cannot walk yet");
+        engine::LogWarning("spawn: \"" + record.prefab.path() + "\" carries no boss kind");
     }
     BattleEvents::Of(engine()).MonsterSpawned(*m, monterId, lane);
     return m;
@@ -280,6 +294,12 @@ engine::Routine GameScene::SwampMonter() {
     curMontSwamp += 1;
     if (m) montersList.emplace_back(m);
     StartRoutine(SwampMonter());
+    // An entry that never stands on the board counts down at once, or the level could never be won.
+    if (!m) {
+        engine::LogWarning("SwampMonter: entry " + std::to_string(curMontSwamp - 1) + " (monster " +
+                           std::to_string(entry.monterId) + ") could not be spawned; counted down");
+        UpdateListMonter(nullptr);
+    }
     if (curMontSwamp < static_cast<int>(lv.listSwamp.size()))
         if (GamePanel* hud = Hud()) hud->updateTime(entry.lastTime);
 }
@@ -333,8 +353,10 @@ engine::Routine GameScene::CreateTelepotGateIE(engine::TemplateRef TelepotPr, en
     auto* order = boss ? boss->GetComponent<BaseOder>() : nullptr;
     int row = order ? order->row : 0;
     engine::ObjRef entrance(MakeGate(TelepotPr, local->transform.position(), row, GateTelepot::GateType::In));
-    if (entrance)
+    if (entrance) {
         if (auto* c = entrance->GetComponent<engine::Collider2D>()) c->SetEnabled(true);
+        BattleEvents::Of(engine()).GateOpened(*entrance.get(), row);
+    }
     co_await engine::Wait(delay);
     if (!local) co_return;
     engine::Vec3 at = local->transform.position() + engine::Vec3(kGateSkip, 0, 0);

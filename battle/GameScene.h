@@ -95,6 +95,8 @@ public:
 private:
     bool OnDeadMonsterReported(engine::Object& monster) override;
     bool OnSunPickedUp(engine::Object& sun) override;
+    bool OnGateRequested(const engine::TemplateRef& gate, engine::Transform& local, engine::Object& boss) override;
+    bool OnEffectAllRequested(const engine::TemplateRef& strike, int damage) override;
     void LoadDefaultPlant();
     void SetLanes();
     void FireCamera(const char* trigger);

@@ -12,6 +12,7 @@
 #include "engine/physics2d/BoxCollider2D.h"
 #include "monsters/MonterHealth.h"
 #include "monsters/Movement.h"
+#include "monsters/PlantReach.h"
 #include "projectiles/MonterAttack.h"
 #include "services/BKMusic.h"
 
@@ -99,16 +100,8 @@ void MonterBase::Update() {
 
 bool MonterBase::FindTarget() {
     if (!RayStart || !RayEnd) return false;
-    engine().physics().LinecastAll(RayStart->transform.position().xy(), RayEnd->transform.position().xy(),
-                                   plantsMask_, hits_);
-    int row = OwnRow();
-    for (const auto& hit : hits_) {
-        engine::Object& plant = hit.collider->gameObject();
-        if (plant.tag != GameLayers::kPlantsTag) continue;
-        auto* oder = plant.GetComponent<BaseOder>();
-        if (oder && oder->row == row) return true;
-    }
-    return false;
+    return PlantInReach(engine(), RayStart->transform.position().xy(), RayEnd->transform.position().xy(), plantsMask_,
+                        OwnRow(), hits_);
 }
 
 void MonterBase::MakeHit() {

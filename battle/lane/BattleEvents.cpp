@@ -84,3 +84,19 @@ void BattleEvents::Defeat() {
 void BattleEvents::CannonFired(engine::Object& c, int row) {
     Tell([&](Observer& o) { o.OnCannonFired(c, row); });
 }
+bool BattleEvents::GateRequested(const engine::TemplateRef& gate, engine::Transform& local, engine::Object& boss) {
+    bool taken = false;
+    Tell([&](Observer& o) { taken = o.OnGateRequested(gate, local, boss) || taken; });
+    return taken;
+}
+void BattleEvents::GateOpened(engine::Object& g, int row) {
+    Tell([&](Observer& o) { o.OnGateOpened(g, row); });
+}
+bool BattleEvents::EffectAllRequested(const engine::TemplateRef& strike, int damage) {
+    bool taken = false;
+    Tell([&](Observer& o) { taken = o.OnEffectAllRequested(strike, damage) || taken; });
+    return taken;
+}
+void BattleEvents::BossAttacked(engine::Object& b, int attack) {
+    Tell([&](Observer& o) { o.OnBossAttacked(b, attack); });
+}

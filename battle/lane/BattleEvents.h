@@ -4,6 +4,8 @@
 namespace engine {
 class Engine;
 class Object;
+class TemplateRef;
+class Transform;
 }  // namespace engine
 
 // What happens in one battle, told to whoever watches it: the controller, the simulator, tests. Every
@@ -40,6 +42,15 @@ public:
         virtual void OnVictory() {}
         virtual void OnDefeat() {}
         virtual void OnCannonFired(engine::Object& /*cannon*/, int /*row*/) {}
+        // True when this observer opens the gate (the controller does).
+        virtual bool OnGateRequested(const engine::TemplateRef& /*gate*/, engine::Transform& /*local*/,
+                                     engine::Object& /*boss*/) {
+            return false;
+        }
+        virtual void OnGateOpened(engine::Object& /*gate*/, int /*row*/) {}
+        // True when this observer casts the strike (the controller does).
+        virtual bool OnEffectAllRequested(const engine::TemplateRef& /*strike*/, int /*damage*/) { return false; }
+        virtual void OnBossAttacked(engine::Object& /*boss*/, int /*attack*/) {}
 
     private:
         friend class BattleEvents;
@@ -93,6 +104,16 @@ public:
     void Defeat();
     // CannonSoul, when it sees a monster and starts its one shot; `row` is the cannon's lane.
     void CannonFired(engine::Object& cannon, int row);
+    // BossLuoiHai.CreateGate: the controller opens a teleport pair from template `gate` at `local` in the
+    // boss's row (GameScene.CreateTelepotGate). False when no observer took it.
+    bool GateRequested(const engine::TemplateRef& gate, engine::Transform& local, engine::Object& boss);
+    // GameScene.CreateTelepotGateIE, when the entrance gate stands in `row`.
+    void GateOpened(engine::Object& gate, int row);
+    // BossPhapSu.CreateFireMagic: one strike of template `strike` with `damage` on a random cell
+    // (GameScene.CreateEffectAll). False when no observer took it.
+    bool EffectAllRequested(const engine::TemplateRef& strike, int damage);
+    // A boss kind, when it starts attack `attack` (its position in attackAnims): an attack or a skill.
+    void BossAttacked(engine::Object& boss, int attack);
 
 private:
     template <class F>

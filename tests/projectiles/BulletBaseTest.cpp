@@ -4,6 +4,7 @@
 
 #include "ProjectileFixture.h"
 #include "engine/render/SpriteRenderer.h"
+#include "monsters/Weapon.h"
 
 using namespace battletest;
 using Style = BulletBase::Style;
@@ -61,8 +62,16 @@ TEST_F(BulletBaseTest, CanonLeavesOneCarrierPerMonsterAndFliesOn) {
     EXPECT_EQ(c->currentHealth, 993);
 }
 
-TEST_F(BulletBaseTest, LinkExplodesAtTheHeightOfTheRootOfAHitPart) {
-    // A boss-like root in row 2 with a body part raised 0.6 above it, two levels down.
+// Every kind of part two levels below a monster's root: a body area and a boss's weapon.
+struct PartCase {
+    const char* name;
+    void (*add)(engine::Object&);
+};
+
+class LinkOnAPart : public BulletBaseTest, public testing::WithParamInterface<PartCase> {};
+
+TEST_P(LinkOnAPart, ExplodesAtTheHeightOfTheRoot) {
+    // A boss-like root in row 2 with a part raised 0.6 above it, two levels down.
     engine::Object* root = engine->CreateObject("Boss");
     root->transform.localPosition = {2, RowY(2), 0};
     engine::Object* bone = engine->CreateObject("Skeleton", root);
@@ -73,7 +82,7 @@ TEST_F(BulletBaseTest, LinkExplodesAtTheHeightOfTheRootOfAHitPart) {
     part->transform.localPosition = {0, 0.6f, 0};
     part->AddComponent<BaseOder>()->row = 2;
     part->AddComponent<engine::BoxCollider2D>()->size = {0.4f, 0.4f};
-    part->AddComponent<Body>();
+    GetParam().add(*part);
     part->SetActive(true);
     auto* health = root->AddComponent<MonterHealth>();
     health->MaxHealth(100);
@@ -85,6 +94,11 @@ TEST_F(BulletBaseTest, LinkExplodesAtTheHeightOfTheRootOfAHitPart) {
     EXPECT_NEAR(boom->transform().position().x, 2 - 0.2f - 0.05f, 0.15f);
     EXPECT_EQ(boom->damage, 25);
 }
+
+INSTANTIATE_TEST_SUITE_P(, LinkOnAPart,
+                         testing::Values(PartCase{"Body", [](engine::Object& o) { o.AddComponent<Body>(); }},
+                                         PartCase{"Weapon", [](engine::Object& o) { o.AddComponent<Weapon>(); }}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(BulletBaseTest, SentBackDownALinkExplodesBelowItsLimitWithItsDamage) {
     BulletBase* shot = Shot(Style::Link, 2, 0, 3, 40);
