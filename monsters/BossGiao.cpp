@@ -1,0 +1,5 @@
+#include "monsters/BossGiao.h"
+
+#include "engine/ComponentRegistry.h"
+
+ENGINE_REGISTER_COMPONENT(BossGiao)

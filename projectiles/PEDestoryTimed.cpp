@@ -1,0 +1,5 @@
+#include "projectiles/PEDestoryTimed.h"
+
+#include "engine/ComponentRegistry.h"
+
+ENGINE_REGISTER_COMPONENT(PEDestoryTimed)
