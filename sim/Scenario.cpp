@@ -138,9 +138,10 @@ engine::DateTime ParseClock(const json& j) {
 // How the channel service answers: rewarded videos, custom images, the channel's information.
 ChannelConfig ParseService(const json& j) {
     if (!j.is_object()) Fail("service", std::string("expected an object, found ") + j.type_name());
-    OnlyKeys(j, {"rewarded", "images", "channel"}, "service");
+    OnlyKeys(j, {"rewarded", "images", "channel", "shortcut"}, "service");
     ChannelConfig c;
     if (auto it = j.find("rewarded"); it != j.end()) c.rewarded = Bool(*it, "service.rewarded");
+    if (auto it = j.find("shortcut"); it != j.end()) c.shortcutInstalled = Bool(*it, "service.shortcut");
     if (auto it = j.find("images"); it != j.end()) {
         if (!it->is_object())
             Fail("service.images", std::string("expected an object, found ") + it->type_name());

@@ -89,12 +89,14 @@ TEST(SimMenuEvents, WritesSoundsRequestsAndScenesAsTheGameMakesThem) {
     std::optional<bool> watched;
     std::vector<std::optional<std::string>> images;
     ChannelInfo info;
+    bool shortcut = false;
     run.Run(
         {{"scene", "Empty"},
          {"prefs", {{"TestCoins", 5}}},
          {"service",
           {{"rewarded", false},
            {"images", {{"3", true}, {"1", false}}},
+           {"shortcut", true},
            {"channel",
             {{"safeArea", 40}, {"moreGames", true}, {"email", "help@example.org"}, {"channelId", "c7"}}}}},
          {"actions", {{{"at", 0.5}, {"dump", true}}}},
@@ -112,6 +114,7 @@ TEST(SimMenuEvents, WritesSoundsRequestsAndScenesAsTheGameMakesThem) {
             for (int slot : {3, 1})
                 service.CustomizeImg(slot, [&](std::optional<std::string> s) { images.push_back(s); });
             service.GetChannelInfo([&](const ChannelInfo& i) { info = i; });
+            service.HasShortcutInstalled([&](bool installed) { shortcut = installed; });
             e.LoadScene("Empty");
         });
     EXPECT_EQ(run.Of({"prefs", "sound", "ad", "alert", "scene"}),
@@ -127,6 +130,7 @@ TEST(SimMenuEvents, WritesSoundsRequestsAndScenesAsTheGameMakesThem) {
                                  {{"ev", "ad"}, {"kind", "image"}, {"arg", "3"}},
                                  {{"ev", "ad"}, {"kind", "image"}, {"arg", "1"}},
                                  {{"ev", "ad"}, {"kind", "info"}, {"arg", ""}},
+                                 {{"ev", "ad"}, {"kind", "shortcut"}, {"arg", ""}},
                                  {{"ev", "scene"}, {"name", "Empty"}}}))
         << run.h.text;
     EXPECT_EQ(watched, false);
@@ -138,6 +142,7 @@ TEST(SimMenuEvents, WritesSoundsRequestsAndScenesAsTheGameMakesThem) {
     EXPECT_FALSE(info.privacy);
     EXPECT_EQ(info.email, "help@example.org");
     EXPECT_EQ(info.channelId, "c7");
+    EXPECT_TRUE(shortcut);
     auto state = run.Of({"state"});
     ASSERT_EQ(state.size(), 1u);
     EXPECT_EQ(state[0]["profile"], json({{"coins", 45}, {"brawns", 0}, {"levels", 0}, {"tempLevelId", 1}}));

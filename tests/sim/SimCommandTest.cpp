@@ -109,6 +109,7 @@ INSTANTIATE_TEST_SUITE_P(
                     BadCase{R"({"content": ".", "clock": {"begin": "2026-12-25T10:00:00"}})", "clock.begin"},
                     BadCase{R"({"content": ".", "clock": "2026-12-25T10:00:00"})", "clock"},
                     BadCase{R"({"content": ".", "service": {"rewarded": 0}})", "service.rewarded", "true or false"},
+                    BadCase{R"({"content": ".", "service": {"shortcut": "no"}})", "service.shortcut"},
                     BadCase{R"({"content": ".", "service": {"images": {"4": true}}})", "service.images.4"},
                     BadCase{R"({"content": ".", "service": {"images": {"2": "yes"}}})", "service.images.2"},
                     BadCase{R"({"content": ".", "service": {"channel": {"safeArea": -5}}})",
