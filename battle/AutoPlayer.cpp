@@ -48,7 +48,7 @@ struct Lane {
 
 }  // namespace
 
-AutoPlayer::AutoPlayer(engine::Engine& engine) : engine_(engine), pointer_(engine) {}
+AutoPlayer::AutoPlayer(engine::Engine& engine) : engine_(engine), pointer_(engine), skills_(engine) {}
 
 std::vector<int> AutoPlayer::Lineup(engine::Engine& engine) {
     Catalogues* catalogues = Catalogues::Shared(engine);
@@ -87,7 +87,7 @@ void AutoPlayer::Tick() {
     GameScene* scene = GameScene::Instance(engine_);
     if (!scene) return;
     if (!scene->Started()) {
-        if (scene->CanStart()) scene->StartGame(Lineup(engine_), {});
+        if (scene->CanStart()) scene->StartGame(Lineup(engine_), AutoPlayerSkills::Owned(engine_));
         return;
     }
     if (carrying_) {
@@ -100,6 +100,16 @@ void AutoPlayer::Tick() {
     if (now >= nextSweep_) {
         nextSweep_ = engine::DueAt(now, kSweepEvery);
         pointer_.PassOverSuns();
+    }
+    if (now >= nextSkill_) {
+        nextSkill_ = engine::DueAt(now, kSkillEvery);
+        AutoPlayerSkills::Move skill;
+        if (skills_.Choose(*scene, skill) && pointer_.PressSkillCard(skill.slot)) {
+            carryTo_ = skill.at;
+            pointer_.DragTo(carryTo_);
+            carrying_ = true;
+            return;
+        }
     }
     if (now < nextMove_) return;
     nextMove_ = engine::DueAt(now, kMoveEvery);

@@ -1,6 +1,7 @@
 #pragma once
 #include <vector>
 
+#include "battle/AutoPlayerSkills.h"
 #include "battle/PlayerPointer.h"
 
 class GameScene;
@@ -11,7 +12,8 @@ class Engine;
 // A player that plays a battle by itself through the same pointer a person uses: it sweeps the suns,
 // and drags cards onto the board: sun plants first (one per open lane, at the house end), then a
 // shooter in every lane (the threatened lanes before the others), a defensive plant in front of the
-// shooters of each threatened lane, and more shooters where the monsters are many. Once a frame before
+// shooters of each threatened lane, and more shooters where the monsters are many. It takes the skills
+// it owns into the battle and uses them (AutoPlayerSkills). Once a frame before
 // the engine steps (the window, the simulator), Tick looks and acts; a card is let go one frame after it
 // was carried over its cell, so that the drag figure's trigger has found the cell.
 class AutoPlayer {
@@ -29,6 +31,7 @@ public:
 
     static constexpr double kMoveEvery = 0.8;   // seconds of game time between two plantings
     static constexpr double kSweepEvery = 0.4;  // between two sweeps over the suns
+    static constexpr double kSkillEvery = 0.5;  // between two looks at the skill cards
 
 private:
     struct Move {
@@ -40,9 +43,10 @@ private:
 
     engine::Engine& engine_;
     PlayerPointer pointer_;
+    AutoPlayerSkills skills_;
     std::vector<Role> roles_;  // per card slot
     std::vector<int> prices_;
     bool carrying_ = false;
     engine::Vec2 carryTo_;
-    double nextMove_ = 0, nextSweep_ = 0;
+    double nextMove_ = 0, nextSweep_ = 0, nextSkill_ = 0;
 };

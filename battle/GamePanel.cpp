@@ -102,15 +102,9 @@ void GamePanel::InitSkill(const std::vector<int>& _skillId) {
             continue;
         }
         const DataShop::ItemShop& r = shop->itemsShop[static_cast<size_t>(p)];
-        item->id = r.id;
-        if (item->Sprite) {
-            item->Sprite->sprite = r.icon;
-            // Without a picture the card shows its plain back, not a blank square.
-            item->Sprite->gameObject().SetActive(!r.icon.empty());
-        }
-        if (item->Txtprice) item->Txtprice->text = StoredCount(p);
-        item->itemDragPrefab = r.iconDrag;
-        item->timeReload = 5;
+        item->SetSkill(r, StoredCount(p));
+        // Without a picture the card shows its plain back, not a blank square.
+        if (item->icon) item->icon->gameObject().SetActive(!r.icon.empty());
         magicSeleted[i]->SetActive(true);
     }
     std::string ids;
@@ -121,7 +115,7 @@ void GamePanel::InitSkill(const std::vector<int>& _skillId) {
 void GamePanel::RefNum() {
     for (size_t i = 0; i < skillId.size() && i < magicSeleted.size(); ++i)
         if (auto* item = magicSeleted[i] ? magicSeleted[i]->GetComponent<SkillItem>() : nullptr)
-            if (item->Txtprice) item->Txtprice->text = StoredCount(skillId[i]);
+            item->Txtprice(StoredCount(skillId[i]));
 }
 
 void GamePanel::SetMaxTime(float total) {

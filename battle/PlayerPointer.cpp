@@ -5,6 +5,7 @@
 #include "battle/GameScene.h"
 #include "battle/lane/Sun.h"
 #include "engine/Engine.h"
+#include "engine/physics2d/Collider2D.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
@@ -56,6 +57,13 @@ bool PlayerPointer::CardCentre(int slot, engine::Vec2& screen) const {
     return card && ScreenCentre(*card, screen);
 }
 
+bool PlayerPointer::SkillCardCentre(int slot, engine::Vec2& screen) const {
+    GameScene* scene = GameScene::Instance(engine_);
+    if (!scene || slot < 0 || slot >= static_cast<int>(scene->magicSeleted.size())) return false;
+    engine::Object* card = scene->magicSeleted[static_cast<size_t>(slot)].get();
+    return card && ScreenCentre(*card, screen);
+}
+
 bool PlayerPointer::ScreenCentre(const engine::Object& element, engine::Vec2& screen) {
     auto* rect = element.GetComponent<engine::RectTransform>();
     engine::Canvas* canvas = rect ? rect->canvas() : nullptr;
@@ -83,6 +91,20 @@ bool PlayerPointer::PressCard(int slot) {
     if (!CardCentre(slot, screen)) return false;
     DownAt(screen);
     return true;
+}
+
+bool PlayerPointer::PressSkillCard(int slot) {
+    engine::Vec2 screen;
+    if (!SkillCardCentre(slot, screen)) return false;
+    DownAt(screen);
+    return true;
+}
+
+engine::Vec2 PlayerPointer::TargetPoint(const engine::Object& target) {
+    auto* collider = target.GetComponent<engine::Collider2D>();
+    if (!collider) return target.transform.position().xy();
+    engine::Aabb box = collider->WorldBounds();
+    return (box.min + box.max) * 0.5f;
 }
 
 void PlayerPointer::DragTo(engine::Vec2 world) {

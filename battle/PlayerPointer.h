@@ -29,6 +29,11 @@ public:
     bool CardCentre(int slot, engine::Vec2& screen) const;
     // Presses plant card `slot`; false, doing nothing, when it is not on screen.
     bool PressCard(int slot);
+    // The same for skill card `slot` of the HUD's skill bar.
+    bool SkillCardCentre(int slot, engine::Vec2& screen) const;
+    bool PressSkillCard(int slot);
+    // Where a hand lets go of a card over `target`: the middle of its collider (its position without one).
+    static engine::Vec2 TargetPoint(const engine::Object& target);
     // Moves a pressed pointer to `world` in a few steps, as a hand drags.
     void DragTo(engine::Vec2 world);
     // Passes over every sun on screen that is gliding or resting, one after the other; how many it

@@ -40,4 +40,5 @@ engine::Routine CannonSoul::ReloadCanonIE(float delay) {
     timer = timeReload - kReadyAfterReload;
     StateIDLE();
     reloaded = false;
+    BattleEvents::Of(engine()).CannonReloaded(gameObject(), OwnRow());
 }

@@ -1,11 +1,11 @@
 #include "sim/Scenario.h"
 
 #include <algorithm>
-#include <cstdint>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
-#include <limits>
 #include <fstream>
+#include <limits>
 #include <sstream>
 
 #include "sim/ErrorText.h"
@@ -216,6 +216,30 @@ SimAction ParseAction(const json& node, size_t index) {
         a.card = IntIn(Member(body, "card", w), w + ".card", 0, INT32_MAX);
         a.row = IntIn(Member(body, "row", w), w + ".row", 0, 4);
         a.col = IntIn(Member(body, "col", w), w + ".col", 0, INT32_MAX);
+    } else if (name == "skill") {
+        needObject();
+        OnlyKeys(body, {"card", "row", "col", "cannon", "monster"}, w);
+        a.kind = SimAction::Kind::Skill;
+        a.card = IntIn(Member(body, "card", w), w + ".card", 0, INT32_MAX);
+        if (body.contains("cannon")) {
+            if (body.contains("row") || body.contains("col") || body.contains("monster"))
+                Fail(w, "expected one target: \"row\" and \"col\", \"cannon\" or \"monster\"");
+            a.skillTarget = SimAction::SkillTarget::Cannon;
+            a.row = IntIn(body["cannon"], w + ".cannon", 0, 4);
+        } else if (body.contains("monster")) {
+            if (body.contains("row") || body.contains("col"))
+                Fail(w, "expected one target: \"row\" and \"col\", \"cannon\" or \"monster\"");
+            const json& m = body["monster"];
+            if (!m.is_object())
+                Fail(w + ".monster", std::string("expected {\"row\": R}, found ") + m.type_name());
+            OnlyKeys(m, {"row"}, w + ".monster");
+            a.skillTarget = SimAction::SkillTarget::Monster;
+            a.row = IntIn(Member(m, "row", w + ".monster"), w + ".monster.row", 0, 4);
+        } else {
+            a.skillTarget = SimAction::SkillTarget::Plant;
+            a.row = IntIn(Member(body, "row", w), w + ".row", 0, 4);
+            a.col = IntIn(Member(body, "col", w), w + ".col", 0, INT32_MAX);
+        }
     } else if (name == "collect") {
         if (body != json("all")) Fail(w, "expected \"all\"");
         a.kind = SimAction::Kind::Collect;
@@ -251,9 +275,11 @@ SimAction ParseAction(const json& node, size_t index) {
 
 const std::vector<std::string>& SimEventNames() {
     static const std::vector<std::string> names = {
-        "scene", "log", "spawn", "planted", "sun", "plantDied", "plantReborn", "plantRemoved", "monsterDied",
-        "removed", "victory", "defeat", "state", "refused", "panel", "sunSpawned", "sunCollected",
-        "cannonFired", "prefs", "timeScale", "sound", "ad", "alert"};
+        "scene",          "log",          "spawn",       "planted",    "sun",          "plantDied",
+        "plantReborn",    "plantRemoved", "monsterDied", "removed",    "victory",      "defeat",
+        "state",          "refused",      "panel",       "sunSpawned", "sunCollected", "cannonFired",
+        "cannonReloaded", "skillUsed",    "prefs",       "timeScale",  "sound",        "ad",
+        "alert"};
     return names;
 }
 

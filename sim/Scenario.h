@@ -20,14 +20,18 @@ constexpr double kSimMaxClockStep = 366.0 * 86400;
 
 // A scripted battle for the simulator, read from a scenario file.
 struct SimAction {
-    enum class Kind { StartGame, Place, Spawn, Damage, Dump, Plant, Collect, Pointer, Press, AdvanceClock };
+    enum class Kind { StartGame, Place, Spawn, Damage, Dump, Plant, Collect, Pointer, Press, AdvanceClock, Skill };
     enum class Press { Down, Move, Up };
     double at = 0;  // unscaled seconds since the start
     Kind kind = Kind::Dump;
     std::string where;  // "actions[i]", for error lines
     std::vector<int> plants, skills;  // StartGame
     int plant = 0, monster = 0, row = 0, col = 0, amount = 0;
-    int card = 0;                // Plant: the HUD's card slot
+    int card = 0;  // Plant, Skill: the HUD's card slot
+    // Skill: what the card is carried to: the plant on (row, col), the cannon of `row`, or the frontmost
+    // living monster of `row`.
+    enum class SkillTarget { Plant, Cannon, Monster };
+    SkillTarget skillTarget = SkillTarget::Plant;
     Press press = Press::Move;  // Pointer
     double x = 0, y = 0;        // Pointer: world units
     // Press: "Panel/field" or "Panel/field/index" (index -1 when absent), as written.

@@ -10,6 +10,7 @@
 #include "battle/GamePlantItem.h"
 #include "battle/GameScene.h"
 #include "battle/PlayerActions.h"
+#include "battle/SkillItem.h"
 #include "battle/lane/BaseOder.h"
 #include "battle/lane/Cell.h"
 #include "battle/lane/Sun.h"
@@ -54,6 +55,18 @@ const char* RefusalText(PlayerActions::Refusal why) {
         case PlayerActions::Refusal::None: break;
     }
     return "the plant could not be placed";
+}
+
+// The value of the first field called `name` among the object's components (a boss's mana, its attack
+// in progress), as their field lists write it; none when no component has one.
+std::optional<nlohmann::json> DumpedField(const engine::Object& object, const char* name) {
+    for (const auto& component : object.components()) {
+        nlohmann::json fields = nlohmann::json::object();
+        engine::FieldVisitor v(engine::FieldVisitor::Mode::Dump, fields);
+        component->Fields(v);
+        if (auto it = fields.find(name); it != fields.end()) return *it;
+    }
+    return std::nullopt;
 }
 
 // The profile as the game would read it now. A dump must not change the game: a value not loaded yet
@@ -170,6 +183,10 @@ void SimRunner::CheckAgainstContent(engine::Engine& engine) {
                 break;
             case SimAction::Kind::Plant:
                 check(a.where + ".plant.col", a.col, columns, "board columns");
+                break;
+            case SimAction::Kind::Skill:
+                if (a.skillTarget == SimAction::SkillTarget::Plant)
+                    check(a.where + ".skill.col", a.col, columns, "board columns");
                 break;
             case SimAction::Kind::Dump:
             case SimAction::Kind::Collect:
@@ -402,6 +419,9 @@ void SimRunner::Perform(engine::Engine& engine, const SimAction& a) {
             pointer_->DragTo(carried_.at);
             break;
         }
+        case SimAction::Kind::Skill:
+            CarrySkill(engine, *scene, a);
+            break;
         case SimAction::Kind::Collect:
             pointer_->PassOverSuns();
             break;
@@ -413,10 +433,59 @@ void SimRunner::Perform(engine::Engine& engine, const SimAction& a) {
     }
 }
 
+void SimRunner::CarrySkill(engine::Engine& engine, GameScene& scene, const SimAction& a) {
+    engine::Object* target = nullptr;
+    switch (a.skillTarget) {
+        case SimAction::SkillTarget::Plant:
+            if (!(target = PlantAt(engine, a.row, a.col))) return Refuse(a, "no plant there");
+            break;
+        case SimAction::SkillTarget::Cannon:
+            if (a.row < static_cast<int>(scene.CanonList.size()))
+                target = scene.CanonList[static_cast<size_t>(a.row)].get();
+            if (!target || !target->activeInHierarchy()) return Refuse(a, "no cannon in that row");
+            break;
+        case SimAction::SkillTarget::Monster: {
+            // The frontmost: nearest the players' end of the lane. Every monster on the board counts,
+            // also one the controller's list does not hold.
+            for (auto& object : engine.objects()) {
+                engine::Object* m = object.get();
+                auto* order =
+                    !m->IsDestroyed() && m->activeInHierarchy() ? m->GetComponent<BaseOder>() : nullptr;
+                auto* health = m ? m->GetComponent<MonterHealth>() : nullptr;
+                if (!order || order->row != a.row || !health || health->isDead) continue;
+                if (!target || m->transform.position().x < target->transform.position().x) target = m;
+            }
+            if (!target) return Refuse(a, "no living monster in that row");
+            break;
+        }
+    }
+    engine::Vec2 screen;
+    if (!pointer_->SkillCardCentre(a.card, screen))
+        return Refuse(a, "no skill card " + std::to_string(a.card) + " on screen");
+    auto* item = scene.magicSeleted[static_cast<size_t>(a.card)]->GetComponent<SkillItem>();
+    carried_.skillRefusal.clear();
+    if (!item)
+        carried_.skillRefusal = "the card is no skill card";
+    else if (BrawnManager::Instance(engine).SkillCount(item->id) <= 0)
+        carried_.skillRefusal = "no item left";
+    else if (item->lockClick)
+        carried_.skillRefusal = "the card is reloading";
+    carried_.at = PlayerPointer::TargetPoint(*target);
+    carried_.skillsUsed = skillsUsedCount_;
+    carried_.action = &a;
+    pointer_->PressSkillCard(a.card);
+    pointer_->DragTo(carried_.at);
+}
+
 void SimRunner::Release(engine::Engine& engine) {
     const SimAction& a = *carried_.action;
     carried_.action = nullptr;
     pointer_->Up(carried_.at);
+    if (a.kind == SimAction::Kind::Skill) {
+        if (skillsUsedCount_ != carried_.skillsUsed) return;
+        return Refuse(
+            a, carried_.skillRefusal.empty() ? "the target does not take the skill" : carried_.skillRefusal);
+    }
     if (plantedCount_ != carried_.planted) return;
     // The game places nothing without a word; the run says why.
     GameScene* scene = GameScene::Instance(engine);
@@ -464,7 +533,10 @@ void SimRunner::Dump(engine::Engine& engine) {
             j["row"] = order ? order->row : -1;
             j["x"] = Round4(m->transform.position().x);
             j["health"] = health ? health->currentHealth : 0;
-            j["state"] = base ? engine::EnumNames<MonterState>::names()[static_cast<size_t>(base->state)] : "None";
+            j["state"] =
+                base ? engine::EnumNames<MonterState>::names()[static_cast<size_t>(base->state)] : "None";
+            if (auto mana = DumpedField(*m, "mana")) j["mana"] = *mana;
+            if (auto skill = DumpedField(*m, "skill")) j["skill"] = *skill;
             monsters.push_back(j);
         }
     f["monsters"] = monsters;
@@ -535,9 +607,22 @@ void SimRunner::OnMonsterRemoved(engine::Object* m, int left) {
     Emit("removed", {{"monster", record}, {"left", left}});
 }
 
-void SimRunner::OnVictory() { Emit("victory"); }
-void SimRunner::OnDefeat() { Emit("defeat"); }
-void SimRunner::OnCannonFired(engine::Object&, int row) { Emit("cannonFired", {{"row", row}}); }
+void SimRunner::OnVictory() {
+    Emit("victory");
+}
+void SimRunner::OnDefeat() {
+    Emit("defeat");
+}
+void SimRunner::OnCannonFired(engine::Object&, int row) {
+    Emit("cannonFired", {{"row", row}});
+}
+void SimRunner::OnCannonReloaded(engine::Object&, int row) {
+    Emit("cannonReloaded", {{"row", row}});
+}
+void SimRunner::OnSkillUsed(int skill, int left) {
+    ++skillsUsedCount_;
+    Emit("skillUsed", {{"skill", skill}, {"left", left}});
+}
 
 int RunScenarioFile(const std::string& file, const std::filesystem::path& defaultContent, std::ostream& out,
                     std::ostream& err) {

@@ -10,6 +10,7 @@
 #include "battle/lane/BattleEvents.h"
 #include "sim/Scenario.h"
 
+class GameScene;
 namespace engine {
 class Engine;
 class Object;
@@ -43,8 +44,10 @@ private:
     void Flush();
     void CheckAgainstContent(engine::Engine& engine);
     void Perform(engine::Engine& engine, const SimAction& a);
-    // Lets go of the card a "plant" action carried to its cell a frame before.
+    // Lets go of the card a "plant" or "skill" action carried to its target a frame before.
     void Release(engine::Engine& engine);
+    // A "skill" action: presses the skill card and carries it to its target (or refuses at once).
+    void CarrySkill(engine::Engine& engine, GameScene& scene, const SimAction& a);
     void Refuse(const SimAction& a, const std::string& why);
     void Dump(engine::Engine& engine);
     // The menus' events: panels, scenes, sounds, the channel service's requests.
@@ -67,6 +70,8 @@ private:
     void OnVictory() override;
     void OnDefeat() override;
     void OnCannonFired(engine::Object& cannon, int row) override;
+    void OnCannonReloaded(engine::Object& cannon, int row) override;
+    void OnSkillUsed(int skill, int left) override;
     void PlantEvent(const char* ev, engine::Object& plant);
 
     const Scenario& scenario_;
@@ -86,16 +91,19 @@ private:
     std::map<uint64_t, int> sunKinds_;      // Sun.Init's type by object serial
 
     std::unique_ptr<PlayerPointer> pointer_;
-    // A "plant" action between its press and its release: the card hangs over the cell for one frame,
-    // so that the drag figure's trigger finds the cell, as under a hand.
+    // A "plant" or "skill" action between its press and its release: the card hangs over its target for
+    // one frame, so that the drag figure's trigger finds it, as under a hand.
     struct Carried {
         const SimAction* action = nullptr;
         engine::Vec2 at;
         bool affordable = false;
         int planted = 0;
+        std::string skillRefusal;  // why a skill card would make no figure ("" when it would)
+        int skillsUsed = 0;
     };
     Carried carried_;
     int plantedCount_ = 0;
+    int skillsUsedCount_ = 0;
     // Last, so that the engine goes before anything it might still report to.
     struct World;
     std::unique_ptr<World> world_;

@@ -100,3 +100,11 @@ bool BattleEvents::EffectAllRequested(const engine::TemplateRef& strike, int dam
 void BattleEvents::BossAttacked(engine::Object& b, int attack) {
     Tell([&](Observer& o) { o.OnBossAttacked(b, attack); });
 }
+
+void BattleEvents::CannonReloaded(engine::Object& c, int row) {
+    Tell([&](Observer& o) { o.OnCannonReloaded(c, row); });
+}
+
+void BattleEvents::SkillUsed(int skill, int left) {
+    Tell([&](Observer& o) { o.OnSkillUsed(skill, left); });
+}

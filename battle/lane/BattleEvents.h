@@ -51,6 +51,8 @@ public:
         // True when this observer casts the strike (the controller does).
         virtual bool OnEffectAllRequested(const engine::TemplateRef& /*strike*/, int /*damage*/) { return false; }
         virtual void OnBossAttacked(engine::Object& /*boss*/, int /*attack*/) {}
+        virtual void OnCannonReloaded(engine::Object& /*cannon*/, int /*row*/) {}
+        virtual void OnSkillUsed(int /*skill*/, int /*left*/) {}
 
     private:
         friend class BattleEvents;
@@ -114,6 +116,11 @@ public:
     bool EffectAllRequested(const engine::TemplateRef& strike, int damage);
     // A boss kind, when it starts attack `attack` (its position in attackAnims): an attack or a skill.
     void BossAttacked(engine::Object& boss, int attack);
+    // CannonSoul.ReloadCanonIE, when the reload is over and the cannon is ready again (reloaded cleared).
+    void CannonReloaded(engine::Object& cannon, int row);
+    // SkillItem, once for each release that applied skill `skill` (its id), after the items were used
+    // up; `left` is the stored count after it.
+    void SkillUsed(int skill, int left);
 
 private:
     template <class F>

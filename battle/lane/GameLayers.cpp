@@ -16,6 +16,7 @@ uint32_t MaskOf(int layer) { return layer >= 0 ? 1u << layer : 0; }
 GameLayers::GameLayers(engine::Engine& engine) {
     const engine::Layers& table = engine.layers();
     for (const std::string& problem : Problems(table)) engine::LogWarning(problem);
+    all = table.NameToLayer(kAll);
     plants = table.NameToLayer(kPlants);
     zombies = table.NameToLayer(kZombies);
     bullet = table.NameToLayer(kBullet);

@@ -33,6 +33,6 @@ public:
     static std::vector<std::string> Problems(const engine::Layers& table);
 
     // Numbers in this engine (-1 when the table lacks the layer) and one-layer masks (then 0).
-    int plants, zombies, bullet, effect;
+    int all, plants, zombies, bullet, effect;
     uint32_t plantsMask, zombiesMask;
 };

@@ -75,10 +75,13 @@ def card_slot(i):
 
 def skill_slot(i):
     return node(f"SkillSlot{i}", [rt((0, 0.5), pivot=(0, 0.5), pos=(10 + i * (SKILL + 8), 0), size=(SKILL, SKILL)),
-                                   image(WOOD_EDGE), {"type": "SkillItem", "Sprite": f"SkillBar/SkillSlot{i}/icon",
-                                                   "Txtprice": f"SkillBar/SkillSlot{i}/Count/count"}], [
+                                   image(WOOD_EDGE), {"type": "SkillItem", "icon": f"SkillBar/SkillSlot{i}/icon",
+                                                   "price": f"SkillBar/SkillSlot{i}/Count/count",
+                                                   "Lock": f"SkillBar/SkillSlot{i}/Lock"}], [
         node("Back", [stretch(3), image("#cfe3f2ff", raycast=False)]),
         node("icon", [stretch(10), image(raycast=False)]),
+        # The reload overlay: a dark clock sweep over the picture, empty while the card is ready.
+        node("Lock", [stretch(3), image("#1b2633b0", raycast=False, imageType="Filled", fillMethod="Radial360", fillAmount=0)]),
         node("Count", [rt((1, 0), pivot=(1, 0), pos=(-2, 2), size=(34, 24)), image(PRICE_BACK, raycast=False)], [
             node("count", [stretch(), text("0", 18, GOLD)]),
         ]),

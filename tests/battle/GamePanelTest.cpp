@@ -59,14 +59,14 @@ TEST(GamePanel, SkillSlotsFollowTheChoiceAndTheStoredCounts) {
     EXPECT_EQ(active, (std::vector<bool>{true, true, false}));
     auto* first = hud.magicSeleted[0]->GetComponent<SkillItem>();
     EXPECT_EQ(first->id, 4);
-    EXPECT_EQ(first->Txtprice->text, "3");
-    EXPECT_EQ(hud.magicSeleted[1]->GetComponent<SkillItem>()->Txtprice->text, "0");  // none stored
+    EXPECT_EQ(first->Txtprice(), "3");
+    EXPECT_EQ(hud.magicSeleted[1]->GetComponent<SkillItem>()->Txtprice(), "0");  // none stored
     EXPECT_FLOAT_EQ(first->timeReload, 5);
     b.prefs.SetInt("RunItemSkill4", 2);
     b.prefs.SetInt("RunItemSkill1", 7);
     hud.RefNum();
-    EXPECT_EQ(first->Txtprice->text, "2");
-    EXPECT_EQ(hud.magicSeleted[1]->GetComponent<SkillItem>()->Txtprice->text, "7");
+    EXPECT_EQ(first->Txtprice(), "2");
+    EXPECT_EQ(hud.magicSeleted[1]->GetComponent<SkillItem>()->Txtprice(), "7");
 }
 
 TEST(GamePanel, TheWaveBarFallsByEachShareAndStopsAtEmpty) {

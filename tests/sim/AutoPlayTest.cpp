@@ -37,4 +37,43 @@ TEST_P(AutoPlay, WinsPayingForEveryPlantAndPlaysAllFiveCards) {
 
 INSTANTIATE_TEST_SUITE_P(, AutoPlay, testing::Values(1, 5));
 
+std::multiset<int> SkillsUsed(const std::vector<nlohmann::json>& lines) {
+    std::multiset<int> used;
+    for (auto& l : SimHarness::Only(lines, "skillUsed")) used.insert(l["skill"].get<int>());
+    return used;
+}
+
+// Given skills, it takes them into the battle, bombs the crowds, shields the plants being eaten and
+// still wins; it never drags a card that cannot be used.
+TEST(AutoPlaySkills, TakesItsOwnedSkillsAndUsesThemOnTheRightTargets) {
+    SimHarness h;
+    auto lines = h.Run({{"level", 10}, {"autoplay", true}, {"prefs", {{"RunItemSkill5", 5}, {"RunItemSkill0", 5}}}});
+    EXPECT_EQ(lines.back()["reason"], "victory");
+    EXPECT_EQ(SimHarness::Logs(lines, "GamePanel skills [5,0]").size(), 1u);
+    std::multiset<int> used = SkillsUsed(lines);
+    EXPECT_GT(used.count(5), 0u);
+    EXPECT_GT(used.count(0), 0u);
+    EXPECT_TRUE(SimHarness::Only(lines, "refused").empty());
+}
+
+TEST(AutoPlaySkills, ReloadsASpentCannonWhoseLaneStillHasMonsters) {
+    SimHarness h;
+    nlohmann::json actions = {{{"at", 0}, {"startGame", {{"plants", {0, 1, 2, 3, 4}}, {"skills", {2}}}}}};
+    for (double at : {1.0, 1.0, 3.0}) actions.push_back({{"at", at}, {"spawn", {{"monster", 2}, {"row", 2}}}});
+    auto lines = h.Run({{"level", 1}, {"autoplay", true}, {"prefs", {{"RunItemSkill2", 1}}}, {"actions", actions}});
+    auto fired = SimHarness::Only(lines, "cannonFired");
+    auto used = SimHarness::Only(lines, "skillUsed");
+    ASSERT_EQ(used.size(), 1u);
+    ASSERT_EQ(fired.size(), 2u);
+    EXPECT_LT(fired[0]["t"].get<double>(), used[0]["t"].get<double>());
+    EXPECT_GT(fired[1]["t"].get<double>(), used[0]["t"].get<double>());
+}
+
+TEST(AutoPlaySkills, WithoutOwnedSkillsItStartsWithNone) {
+    SimHarness h;
+    auto lines = h.Run({{"level", 1}, {"autoplay", true}});
+    EXPECT_EQ(SimHarness::Logs(lines, "GamePanel skills []").size(), 1u);
+    EXPECT_TRUE(SkillsUsed(lines).empty());
+}
+
 }  // namespace
