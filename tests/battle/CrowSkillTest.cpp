@@ -60,8 +60,8 @@ TEST(CrowSkill, ASecondOneInTheSceneRemovesItselfAndLeavesTheFirst) {
     CrowSkill& first = WithSlots(b);
     engine::Object* second = b.engine->CreateObject("SecondCrow");
     second->AddComponent<CrowSkill>();
-    b.engine->Step(b.dt);
     EXPECT_TRUE(second->IsDestroyed());
+    b.engine->Step(b.dt);
     EXPECT_EQ(CrowSkill::Instance(*b.engine), &first);
 }
 
