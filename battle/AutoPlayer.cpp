@@ -14,6 +14,9 @@
 #include "monsters/MonterHealth.h"
 #include "plants/DefFlower.h"
 #include "plants/SunShine.h"
+#include "ui/framework/MsgPanel.h"
+#include "ui/framework/UIManager.h"
+#include "engine/ui/Button.h"
 
 namespace {
 
@@ -83,6 +86,20 @@ void AutoPlayer::LearnRoles(GameScene& scene) {
     }
 }
 
+bool AutoPlayer::DismissMessage() {
+    // The battle's opening hint waits for its OK, as a person would press it; pressed and let go on
+    // one frame, so a drag is never under way at the same time.
+    MsgPanel* msg = UIManager::Find<MsgPanel>(engine_);
+    if (!msg || !msg->gameObject().activeInHierarchy() || !msg->okBtm) return false;
+    if (dismissed_.get() == &msg->gameObject()) return false;  // sliding out already
+    dismissed_ = engine::ObjRef(&msg->gameObject());
+    engine::Vec2 at;
+    if (!PlayerPointer::ScreenCentre(msg->okBtm->gameObject(), at)) return false;
+    pointer_.DownAt(at);
+    pointer_.UpAt(at);
+    return true;
+}
+
 void AutoPlayer::Tick() {
     GameScene* scene = GameScene::Instance(engine_);
     if (!scene) return;
@@ -95,6 +112,7 @@ void AutoPlayer::Tick() {
         pointer_.Up(carryTo_);
         return;
     }
+    if (DismissMessage()) return;
     if (roles_.size() != scene->listPlantSelected.size()) LearnRoles(*scene);
     double now = engine_.time();
     if (now >= nextSweep_) {

@@ -3,6 +3,7 @@
 
 #include "battle/AutoPlayerSkills.h"
 #include "battle/PlayerPointer.h"
+#include "engine/Object.h"
 
 class GameScene;
 namespace engine {
@@ -34,6 +35,9 @@ public:
     static constexpr double kSkillEvery = 0.5;  // between two looks at the skill cards
 
 private:
+    // Presses OK on a message panel that is up; true when it did.
+    bool DismissMessage();
+    engine::ObjRef dismissed_;  // the message panel last pressed
     struct Move {
         int slot = -1;
         int row = 0, col = 0;

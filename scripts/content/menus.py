@@ -46,7 +46,7 @@ def dialog(name, panel, box_size, box_children, modal=True):
 
 
 def msg_panel():
-    w, h = 600, 320
+    w, h = 720, 320
     return dialog("MsgPanel", {"message": "Form/Box/Message", "okBtm": "Form/Box/OkButton", "buttons": ["Form/Box/OkButton"]},
                   (w, h), [
         node("Message", [rt(pos=(0, 40), size=(w - 60, 170)), text("", 30, CREAM, wrap=True)]),
