@@ -184,7 +184,8 @@ def reload_skeleton():
 def reload_template():
     return {"name": "CannonReload", "layer": "Effect", "components": [
         {"component": "BulletAutoDestroy", "type": "Normal", "hasTakenDame": False, "time": 0.6}],
-        "children": [{"name": "Burst", "components": [
+        # The cannon makes it 0.2 left of its centre, near the screen's edge: the picture sits back on the barrel.
+        "children": [{"name": "Burst", "position": [0.3, 0.05], "components": [
             {"type": "MeshRenderer", "sortingOrder": 60},
             {"type": "SkeletonAnimation", "skeleton": "skeletons/fx/CannonReload", "animation": "burst", "loop": False}]}]}
 
