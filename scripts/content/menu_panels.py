@@ -182,15 +182,18 @@ def level_panel():
         "unLockBtn": "Form/UnlockButton", "prevBtn": "Form/PrevButton", "nextBtn": "Form/NextButton"})
 
 
-def counter(name, x, icon, width):
+def counter(name, x, icon, width, clock=False):
+    # A counter with a clock line keeps its number in the upper part; a plain one centres it.
+    value = (rt((0, 1), (1, 1), pivot=(0, 1), pos=(66, -4), size=(-74, 38)) if clock
+             else rt((0, 0), (1, 1), pivot=(0, 0.5), pos=(66, 0), size=(-74, 0)))
     return node(name, [rt((0, 1), pivot=(0, 1), pos=(x, -18), size=(width, 64)), image(WOOD)], [
         node("Icon", [rt((0, 0.5), pivot=(0, 0.5), pos=(8, 0), size=(50, 50)), image(sprite=icon, raycast=False)]),
-        node("Value", [rt((0, 1), (1, 1), pivot=(0, 1), pos=(66, -4), size=(-74, 38)), text("0", 32, GOLD, "MiddleLeft")]),
+        node("Value", [value, text("0", 32, GOLD, "MiddleLeft")]),
     ])
 
 
 def main_panel():
-    energy = counter("EnergyBox", 270, "sprites/ui/Energy", 250)
+    energy = counter("EnergyBox", 270, "sprites/ui/Energy", 250, clock=True)
     energy["children"].append(node("Clock", [rt((0, 0), (1, 0), pivot=(0, 0), pos=(66, 2), size=(-74, 22)),
                                              text("", 18, "#ffffffff", "MiddleLeft", bold=False)]))
     energy["children"].append(icon_button("AddButton", (-8, 0), (40, 40), "sprites/ui/Sprout", anchor=(1, 0.5), pivot=(1, 0.5)))
@@ -198,7 +201,9 @@ def main_panel():
         node("Backdrop", [stretch(), image(sprite="sprites/ui/HomeBackdrop", raycast=False)]),
         counter("CoinBox", 18, "sprites/ui/Coin", 230),
         energy,
-        node("Logo", [rt((0.5, 1), pivot=(0.5, 1), pos=(0, -120), size=(900, 130)), text("LANEHOLD", 110, "#fff3c4ff")]),
+        # The name over the bright sky needs a dark edge to read.
+        node("LogoShadow", [rt((0.5, 1), pivot=(0.5, 1), pos=(5, -126), size=(900, 130)), text("LANEHOLD", 110, "#5a3310ff")]),
+        node("Logo", [rt((0.5, 1), pivot=(0.5, 1), pos=(0, -120), size=(900, 130)), text("LANEHOLD", 110, "#ffc93cff")]),
         node("Title", [rt((0.5, 1), pivot=(0.5, 1), pos=(0, -250), size=(900, 60)), text("", 40, "#ffffffff")]),
         button("PlayButton", (0, -90), (340, 112), GREEN, 52),
     ]
