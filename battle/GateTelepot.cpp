@@ -6,6 +6,7 @@
 #include "engine/Object.h"
 #include "engine/physics2d/Collider2D.h"
 #include "projectiles/BulletAutoDestroy.h"
+#include "projectiles/MonterPart.h"
 
 ENGINE_REGISTER_COMPONENT(GateTelepot)
 
@@ -15,7 +16,9 @@ void GateTelepot::OnTriggerEnter2D(engine::Collider2D& other) {
     auto* order = o.GetComponent<BaseOder>();
     auto* life = gameObject().GetComponent<BulletAutoDestroy>();
     if (!order || !life || order->row != life->row) return;
-    o.transform.SetPosition(gateOut->transform.position());
+    // A boss's part carries its whole boss: the part lands on the exit, the boss around it.
+    engine::Object& root = MonterRootOf(o);
+    root.transform.SetPosition(gateOut->transform.position() + (root.transform.position() - o.transform.position()));
 }
 
 void GateTelepot::Fields(engine::FieldVisitor& v) { v("type", type)("gateOut", gateOut); }

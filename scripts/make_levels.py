@@ -2,13 +2,19 @@
 """Writes content/data/levels.json: ten levels of growing difficulty.
 
 A level sends its monsters in three waves, each denser than the last, and later levels send more,
-denser and heavier ones. Monster positions: 0 Shambler, 1 Sprinter, 2 Brute, 3 Shieldbearer. Balance a change with scripts/balance.py (every level is won by the sensible lineup;
+denser and heavier ones; from level 4 on, bosses lead the final wave (every boss kind appears in
+levels 3-10). Monster positions: 0 Shambler, 1 Sprinter, 2 Brute, 3 Shieldbearer, then the bosses of
+scripts/content/bosses.py: 4 Warlord, 5 Chieftain, 6 Knight, 7 Wizard, 8 Gatekeeper. Balance a change with scripts/balance.py (every level is won by the sensible lineup;
 the weak one fails from the middle levels on).
 """
 import json
 import os
 
 S, F, B, H = 0, 1, 2, 3  # Shambler, Sprinter (fast), Brute (heavy), Shieldbearer (shield)
+WARLORD, CHIEFTAIN, KNIGHT, WIZARD, GATEKEEPER = 4, 5, 6, 7, 8
+# The bosses at the head of each level's final wave.
+BOSSES = [[], [], [], [GATEKEEPER], [CHIEFTAIN], [WARLORD], [KNIGHT], [WIZARD], [CHIEFTAIN, KNIGHT],
+          [WARLORD, WIZARD, KNIGHT]]
 PREVIEW = {S: "Prefabs/Preview/Shambler", F: "Prefabs/Preview/Sprinter", B: "Prefabs/Preview/Brute",
            H: "Prefabs/Preview/Shieldbearer"}
 
@@ -44,6 +50,10 @@ def build():
                 wait = WAVE_PAUSE
             else:
                 wait = trickle if j < cut1 else push if j < cut2 else final
+            if j == cut2:
+                for boss in BOSSES[i]:
+                    swamps.append({"monterId": boss, "lastTime": wait})
+                    wait = final * 4
             swamps.append({"monterId": m, "lastTime": wait})
             if m not in kinds:
                 kinds.append(m)

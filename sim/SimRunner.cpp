@@ -22,6 +22,7 @@
 #include "engine/MemoryPrefs.h"
 #include "engine/Resources.h"
 #include "engine/render/ArtLibrary.h"
+#include "monsters/Boss.h"
 #include "monsters/MonterBase.h"
 #include "monsters/MonterHealth.h"
 #include "plants/BasePlant.h"
@@ -527,14 +528,15 @@ void SimRunner::Dump(engine::Engine& engine) {
             auto it = monsters_.find(m->serial());
             j["monster"] = it == monsters_.end() ? -1 : it->second;
             auto* base = m->GetComponent<MonterBase>();
+            auto* boss = m->GetComponent<Boss>();
             auto* health = m->GetComponent<MonterHealth>();
             auto* order = m->GetComponent<BaseOder>();
-            j["kind"] = base ? base->TypeName() : "";
+            j["kind"] = base ? base->TypeName() : boss ? boss->TypeName() : "";
             j["row"] = order ? order->row : -1;
             j["x"] = Round4(m->transform.position().x);
             j["health"] = health ? health->currentHealth : 0;
-            j["state"] =
-                base ? engine::EnumNames<MonterState>::names()[static_cast<size_t>(base->state)] : "None";
+            MonterState state = base ? base->state : boss ? boss->state : MonterState::None;
+            j["state"] = engine::EnumNames<MonterState>::names()[static_cast<size_t>(state)];
             if (auto mana = DumpedField(*m, "mana")) j["mana"] = *mana;
             if (auto skill = DumpedField(*m, "skill")) j["skill"] = *skill;
             monsters.push_back(j);
@@ -622,6 +624,13 @@ void SimRunner::OnCannonReloaded(engine::Object&, int row) {
 void SimRunner::OnSkillUsed(int skill, int left) {
     ++skillsUsedCount_;
     Emit("skillUsed", {{"skill", skill}, {"left", left}});
+}
+void SimRunner::OnGateOpened(engine::Object& gate, int row) {
+    Emit("gate", {{"row", row}, {"x", Round4(gate.transform.position().x)}});
+}
+void SimRunner::OnBossAttacked(engine::Object& boss, int attack) {
+    auto* kind = boss.GetComponent<Boss>();
+    Emit("bossAttack", {{"kind", kind ? kind->TypeName() : ""}, {"attack", attack}});
 }
 
 int RunScenarioFile(const std::string& file, const std::filesystem::path& defaultContent, std::ostream& out,

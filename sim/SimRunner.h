@@ -72,6 +72,8 @@ private:
     void OnCannonFired(engine::Object& cannon, int row) override;
     void OnCannonReloaded(engine::Object& cannon, int row) override;
     void OnSkillUsed(int skill, int left) override;
+    void OnGateOpened(engine::Object& gate, int row) override;
+    void OnBossAttacked(engine::Object& boss, int attack) override;
     void PlantEvent(const char* ev, engine::Object& plant);
 
     const Scenario& scenario_;

@@ -20,6 +20,17 @@ def write(path, data):
         f.write("\n")
 
 
+def hit_object(name, skeleton, life, collider, kind="Single"):
+    """The template of a monster's or boss's hit object: a MonterAttack carrier on "Effect" that lives
+    `life` seconds, with a burst skeleton drawn in front of the lanes."""
+    return {
+        "name": name, "layer": "Effect",
+        "components": [{"component": "MonterAttack", "type": kind, "time": life}, collider],
+        "children": [{"name": "Burst", "components": [
+            {"type": "MeshRenderer", "sortingOrder": 60},
+            {"type": "SkeletonAnimation", "skeleton": skeleton, "animation": "burst", "loop": False}]}]}
+
+
 def text_key(kind, name):
     """The language table's key prefix of a catalogue record: "plant.sunbloom" for the plant Sunbloom."""
     return kind + "." + "".join(c for c in name.lower() if c.isalnum())

@@ -7,7 +7,7 @@ below it, so any figure size keeps its feet on the lane.
 import json
 import os
 
-from common import ROOT, text_key, write
+from common import ROOT, hit_object, text_key, write
 from projectiles import burst_skeleton
 import creatures
 
@@ -127,13 +127,8 @@ def skeleton(k):
 def hit_template(k):
     name = k["name"] + "Hit"
     write(f"skeletons/fx/{name}.json", burst_skeleton("#ff5a4a", 0.16 * k["scale"], 0.2, core="#ffe0d0"))
-    write(f"Prefabs/Monsters/{name}.json", {
-        "name": name, "layer": "Effect",
-        "components": [{"component": "MonterAttack", "type": "Single", "time": 0.2},
-                       {"type": "BoxCollider2D", "size": [0.3, 0.3]}],
-        "children": [{"name": "Burst", "components": [
-            {"type": "MeshRenderer", "sortingOrder": 60},
-            {"type": "SkeletonAnimation", "skeleton": f"skeletons/fx/{name}", "animation": "burst", "loop": False}]}]})
+    write(f"Prefabs/Monsters/{name}.json",
+          hit_object(name, f"skeletons/fx/{name}", 0.2, {"type": "BoxCollider2D", "size": [0.3, 0.3]}))
 
 
 def monster_template(k):

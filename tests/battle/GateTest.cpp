@@ -6,6 +6,7 @@
 #include "battle/GateTelepot.h"
 #include "battle/lane/BaseOder.h"
 #include "engine/Layers.h"
+#include "monsters/Body.h"
 #include "engine/physics2d/BoxCollider2D.h"
 #include "projectiles/BulletAutoDestroy.h"
 #include "projectiles/MonterAttack.h"
@@ -70,6 +71,23 @@ TEST_F(Gates, ThePairOpensInTheBossRowAndMovesOnlyThatRowsMonsters) {
     same->transform.SetPosition(gate);  // entering again later moves it again
     b.engine->Step(1.0f / 60);
     EXPECT_FLOAT_EQ(same->transform.position().x, out->transform().position().x);
+}
+
+TEST_F(Gates, APartThatEntersCarriesItsWholeBossThrough) {
+    engine::Object* boss = Walker(3, {2, -1.05f});
+    scene->CreateTelepotGate("Prefabs/Test/Gate", boss->transform, *boss);
+    b.RunUntil(0.3);
+    ASSERT_EQ(GatesNow().size(), 2u);
+    engine::Vec3 gate = GatesNow()[0]->transform().position(), exit = GatesNow()[1]->transform().position();
+    engine::Object* big = b.engine->CreateObject("Big");
+    big->transform.SetPosition({gate.x + 0.6f, gate.y});
+    engine::Object* parts = b.engine->CreateObject("Parts", big);
+    engine::Object* body = Walker(3, {gate.x, gate.y + 0.1f});
+    body->transform.SetParent(&parts->transform);
+    body->AddComponent<Body>();
+    b.engine->Step(1.0f / 60);
+    EXPECT_NEAR(body->transform.position().x, exit.x, 1e-5);
+    EXPECT_NEAR(big->transform.position().x, exit.x + 0.6f, 1e-5);
 }
 
 TEST_F(Gates, NoExitWhenTheCastingPointIsGone) {

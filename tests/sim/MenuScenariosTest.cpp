@@ -193,8 +193,8 @@ std::vector<MenuCase> Cases() {
     // one energy point.
     json tenWon = {{"level", 10},
                    {"prefs", {{"FirstTestValue", 1}, {"TestLevels", 10}, {"TestBrawns", 5}}},
-                   {"actions", With(BuildOrder("level10_sensible.json"), {Press(172, "WinPanel/nextBtn")})},
-                   {"until", {{"time", 180}}}};
+                   {"actions", With(BuildOrder("level10_sensible.json"), {Press(182, "WinPanel/nextBtn")})},
+                   {"until", {{"time", 190}}}};
     cases.push_back({"AfterLevelTenComesLevelOne",
                      tenWon,
                      {Prefs("TestLevels", 11),

@@ -67,7 +67,7 @@ INSTANTIATE_TEST_SUITE_P(
                     BadCase{R"({"content": ".", "actions": [{"at": 1, "place": {"plant": 0, "row": 5, "col": 0}}]})",
                             "actions[0].place.row", "must be 0 to 4, found 5"},
                     BadCase{R"({"content": ".", "actions": [{"at": 0, "spawn": {"monster": 99, "row": 1}}]})",
-                            "actions[0].spawn.monster", "must be 0 to 3"},
+                            "actions[0].spawn.monster", "must be 0 to 8"},
                     BadCase{R"({"content": ".", "actions": [{"at": 0, "place": {"plant": 0, "row": 1, "col": 9}}]})",
                             "actions[0].place.col", "must be 0 to 8"},
                     BadCase{R"({"content": ".", "actions": [{"place": {"plant": 0, "row": 1, "col": 1}}]})",
