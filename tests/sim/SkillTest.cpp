@@ -77,6 +77,28 @@ TEST(Skill, ABombOnAnOrdinaryMonsterStrikesItTwiceAndUsesUpOneItem) {
     EXPECT_EQ(state[0]["monsters"][0]["health"], 900 - 2 * damage);
 }
 
+TEST(Skill, ABombOnABossStrikesItOnce) {
+    SimHarness h;
+    int damage = 0;
+    h.content.Edit("Prefabs/Skills/Bomb.json",
+                   [&](json& j) { damage = j["components"][0]["damage"].get<int>(); });
+    auto lines = h.Run(Battle(h, {5}, {{"RunItemSkill5", 3}},
+                              {{{"at", 9}, {"spawn", {{"monster", 4}, {"row", 1}}}},
+                               {{"at", 9.5}, {"dump", true}},
+                               {{"at", 10}, {"skill", {{"card", 0}, {"monster", {{"row", 1}}}}}},
+                               {{"at", 11}, {"dump", true}}},
+                              12));
+    auto used = SimHarness::Only(lines, "skillUsed");
+    ASSERT_EQ(used.size(), 1u);
+    EXPECT_EQ(used[0]["left"], 2);
+    EXPECT_EQ(Writes(lines, "RunItemSkill5").size(), 1u);
+    auto state = SimHarness::Only(lines, "state");
+    ASSERT_EQ(state.size(), 2u);
+    ASSERT_EQ(state[0]["monsters"].size(), 1u);
+    ASSERT_EQ(state[1]["monsters"].size(), 1u);
+    EXPECT_EQ(state[0]["monsters"][0]["health"].get<int>() - state[1]["monsters"][0]["health"].get<int>(), damage);
+}
+
 TEST(Skill, TheCardIsLockedForItsReloadAndRefusesOnceNoItemIsLeft) {
     SimHarness h;
     json onPlant = {{"card", 0}, {"row", 2}, {"col", 2}};
