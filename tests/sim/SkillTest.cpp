@@ -53,16 +53,22 @@ TEST(Skill, ACannonReloadedWhileAMonsterStandsInItsLineFiresAgain08sAfterTheSkil
     EXPECT_EQ(writes[0]["t"], used[0]["t"]);
 }
 
+// Three bombs owned; monster record `monster` spawned in row 1 at 9 s and bombed at 10 s; a dump at 11 s
+// (and at 9.5 s, before the bomb, when asked). `damage` is the bomb's.
+std::vector<json> BombRun(SimHarness& h, int monster, bool dumpBefore, int& damage) {
+    h.content.Edit("Prefabs/Skills/Bomb.json",
+                   [&](json& j) { damage = j["components"][0]["damage"].get<int>(); });
+    json actions = {{{"at", 9}, {"spawn", {{"monster", monster}, {"row", 1}}}}};
+    if (dumpBefore) actions.push_back({{"at", 9.5}, {"dump", true}});
+    actions.push_back({{"at", 10}, {"skill", {{"card", 0}, {"monster", {{"row", 1}}}}}});
+    actions.push_back({{"at", 11}, {"dump", true}});
+    return h.Run(Battle(h, {5}, {{"RunItemSkill5", 3}}, actions, 12));
+}
+
 TEST(Skill, ABombOnAnOrdinaryMonsterStrikesItTwiceAndUsesUpOneItem) {
     SimHarness h;
     int damage = 0;
-    h.content.Edit("Prefabs/Skills/Bomb.json",
-                   [&](json& j) { damage = j["components"][0]["damage"].get<int>(); });
-    auto lines = h.Run(Battle(h, {5}, {{"RunItemSkill5", 3}},
-                              {{{"at", 9}, {"spawn", {{"monster", 2}, {"row", 1}}}},
-                               {{"at", 10}, {"skill", {{"card", 0}, {"monster", {{"row", 1}}}}}},
-                               {{"at", 11}, {"dump", true}}},
-                              12));
+    auto lines = BombRun(h, 2, false, damage);
     auto used = SimHarness::Only(lines, "skillUsed");
     ASSERT_EQ(used.size(), 1u);
     EXPECT_EQ(used[0]["left"], 2);
@@ -80,14 +86,7 @@ TEST(Skill, ABombOnAnOrdinaryMonsterStrikesItTwiceAndUsesUpOneItem) {
 TEST(Skill, ABombOnABossStrikesItOnce) {
     SimHarness h;
     int damage = 0;
-    h.content.Edit("Prefabs/Skills/Bomb.json",
-                   [&](json& j) { damage = j["components"][0]["damage"].get<int>(); });
-    auto lines = h.Run(Battle(h, {5}, {{"RunItemSkill5", 3}},
-                              {{{"at", 9}, {"spawn", {{"monster", 4}, {"row", 1}}}},
-                               {{"at", 9.5}, {"dump", true}},
-                               {{"at", 10}, {"skill", {{"card", 0}, {"monster", {{"row", 1}}}}}},
-                               {{"at", 11}, {"dump", true}}},
-                              12));
+    auto lines = BombRun(h, 4, true, damage);
     auto used = SimHarness::Only(lines, "skillUsed");
     ASSERT_EQ(used.size(), 1u);
     EXPECT_EQ(used[0]["left"], 2);
