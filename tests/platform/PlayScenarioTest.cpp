@@ -38,7 +38,7 @@ TEST(PlayScenario, TheWindowPlaysTheScenarioActionsAtTheirTimes) {
     fs::path scenario = dir.path() / "pause.json";
     std::ofstream(scenario) << R"({"level": 1, "actions": [
         {"at": 0, "startGame": {"plants": [0, 1, 2, 3, 4]}},
-        {"at": 8.5, "pointer": {"down": [4.48, 1.86]}}, {"at": 8.55, "pointer": {"up": [4.48, 1.86]}}]})";
+        {"at": 8.5, "pointer": {"down": [4.48, 2.21]}}, {"at": 8.55, "pointer": {"up": [4.48, 2.21]}}]})";
     auto shot = [&](const char* at) {
         fs::path file = dir.path() / (std::string("frame") + at + ".png");
         std::string cmd = "LANEHOLD_DATA_DIR='" + dir.path().string() + "' '" + LANEHOLD_BINARY +
