@@ -1,8 +1,8 @@
 """Generates the bosses: skeletons, templates, weapons, fire ball, fire magic, the gate and their records.
 
 Run from anywhere after monsters.py: python3 scripts/content/bosses.py. Edit the KINDS table, not the JSON.
-A boss is an ordinary figure of creatures.py grown large, recoloured, with a weapon in its hand and a
-headpiece; the shared motions of monsters.py drive it, and each kind adds its second animation ("skill").
+A boss is an ordinary figure of creatures.py grown large (under two lanes tall, so that it does not hide
+the lanes above it), recoloured, with a weapon in its hand and a headpiece; the shared motions of monsters.py drive it, and each kind adds its second animation ("skill").
 Its weapon part follows the hand's "weapon" bone (BoneFollower), so the collider swings with the blow:
 the reach is worked out from the pose at the moment of the blow, so that the weapon lands inside the
 plant the boss stops at and is clear of it at rest.
@@ -22,27 +22,27 @@ PLANT_HALF = 0.28
 PLANT_TOP, PLANT_BOTTOM = 0.30, -0.26
 
 KINDS = [
-    dict(name="Warlord", component="BossMotMat", figure="troll", scale=1.55, tint=None, weapon="club", hat="crown",
+    dict(name="Warlord", component="BossMotMat", figure="troll", scale=1.45, tint=None, weapon="club", hat="crown",
          attack=1.3, walk=1.9, hit=0.55, stride=12, bothArms=True, thickness=0.3, health=3200, damage=0,
          weaponDamage=160, delay=2.0, speed=0.12,
          info="A stone troll king with a boulder club: slow, and each blow flattens a plant.",
          zh=("石魔王", "手持巨石棒的石头巨魔之王:步子慢,每一击都能砸扁植物。")),
-    dict(name="Chieftain", component="BossBoCap", bossID=1, figure="bogling", scale=1.75,
+    dict(name="Chieftain", component="BossBoCap", bossID=1, figure="bogling", scale=1.4,
          tint={"#7fb04a": "#b0703a", "#4e7d2e": "#7a3a1c", "#2f4a1c": "#3a1a0a"}, weapon="axe", hat="feathers",
          attack=1.0, walk=1.4, hit=0.5, stride=20, health=2600, damage=0, weaponDamage=90, delay=1.6, speed=0.16,
          info="A goblin chieftain whose third swing arms a whirling double chop.",
          zh=("地精酋长", "地精酋长:砍过三下之后,换成旋风般的双重劈砍。")),
-    dict(name="Knight", component="BossGiao", bossID=1, figure="beetle", scale=1.5, tint=None, weapon="mace",
+    dict(name="Knight", component="BossGiao", bossID=1, figure="beetle", scale=1.25, tint=None, weapon="mace",
          hat="plume", attack=1.1, walk=1.5, hit=0.5, stride=18, bothArms=True, health=2200, damage=0,
-         weaponDamage=80, delay=1.6, speed=0.15, shield=dict(value=900, x=-0.5, y=0.02, size=(0.14, 0.56)),
+         weaponDamage=80, delay=1.6, speed=0.15, shield=dict(value=900, x=-0.333, y=0.02, size=(0.14, 0.56)),
          info="A beetle lord behind a great bark shield, swinging a spiked mace.",
          zh=("甲虫领主", "躲在巨大树皮盾后的甲虫领主,挥舞着狼牙锤。")),
-    dict(name="Wizard", component="BossPhapSu", figure="imp", scale=1.45,
+    dict(name="Wizard", component="BossPhapSu", figure="imp", scale=1.25,
          tint={"#9457c4": "#3f7fd0", "#2e1745": "#10233f", "#e8a43a": "#e8d44a"}, weapon="staff", hat="wizard",
          attack=1.2, walk=1.3, hit=0.6, stride=22, health=2000, damage=45, delay=2.2, speed=0.14, reach=1.6,
          info="A sky-blue imp sorcerer: fire balls down its lane, and a rain of fire over the whole lawn.",
          zh=("蓝焰术士", "天蓝色的小鬼术士:沿本路投掷火球,还会让火雨落满整片草坪。")),
-    dict(name="Gatekeeper", component="BossLuoiHai", figure="bogling", scale=1.7,
+    dict(name="Gatekeeper", component="BossLuoiHai", figure="bogling", scale=1.4,
          tint={"#7fb04a": "#7a6ab8", "#4e7d2e": "#3a2a6a", "#2f4a1c": "#1a1030", "#f0c42c": "#7cf0ff"},
          weapon="key", hat="circlet", attack=1.0, walk=1.4, hit=0.5, stride=20, health=2400, damage=0,
          weaponDamage=70, delay=1.6, speed=0.2,
@@ -281,11 +281,12 @@ def boss_template(k, bones):
         kind.update({"TelepotLocal": "TelepotLocal", "TeleportPr": "Prefabs/Monsters/Gate"})
         children.append({"name": "TelepotLocal", "position": [-0.7, 0]})
     if "shield" in k:
+        # The shield's x is given per unit of the figure's scale, so it stays on the drawn shield.
         sh = k["shield"]
         parts.append(part("Shield", [
             {"type": "Seld", "seldSlot": creatures.SHIELD_SLOT, "seldCraftAttackment": monsters.WORN,
              "skeletonAnimation": "", "maxValue": sh["value"], "value": sh["value"]},
-            {"type": "BoxCollider2D", "size": list(sh["size"])}], position=(sh["x"], 0.02)))
+            {"type": "BoxCollider2D", "size": list(sh["size"])}], position=(round(sh["x"] * s, 3), 0.02)))
     children.append({"name": "Parts", "children": parts})
     write(f"Prefabs/Monsters/{name}.json", {
         "name": name, "layer": "Zombies", "tag": "Zombies",
@@ -313,19 +314,53 @@ def fire_ball():
         "children": [{"name": "Image", "components": [{"type": "SpriteRenderer", "sprite": "sprites/fx/fireball"}]}]})
 
 
+def flame(height, width, fill):
+    """A tongue of fire standing on the origin, leaning a little."""
+    return poly([(-width, 0), (-width * 0.8, height * 0.45), (-width * 0.15, height * 0.8), (width * 0.1, height),
+                 (width * 0.55, height * 0.55), (width, 0.05), (0, -width * 0.25)], fill=fill, smooth=True)
+
+
 def fire_magic():
-    """One strike of the volley: a column of fire falls on the cell and bursts."""
+    """One strike of the volley: a pillar of fire slams onto the cell, bursts, and leaves the cell burning
+    and scorched while the strike lasts, so the player sees which cells were hit."""
     life = 0.7
-    column = [{"type": "rect", "center": [0, 0.9], "size": [0.22, 1.8], "radius": 0.1,
-               "fill": {"linear": [[0, 1.8], [0, 0]], "stops": [[0, "#ff6a2000"], [0.6, "#ff8a30c0"], [1, "#fff2c0"]]}}]
-    skel = burst_skeleton("#ff4a10", 0.42, life, core="#fff2c0")
-    skel["bones"].append({"name": "column", "parent": "root"})
-    skel["slots"].insert(0, {"name": "column", "bone": "column", "attachment": "column",
-                             "attachments": {"column": {"shapes": column}}})
+    hot = {"linear": [[0, 2.0], [0, 0]], "stops": [[0, "#ff300000"], [0.35, "#ff4a10e0"], [0.8, "#ffb040"],
+                                                  [1, "#fff6d8"]]}
+    column = [rect(0.5, 2.1, hot, center=(0, 1.0), radius=0.22),
+              rect(0.16, 1.7, {"linear": [[0, 1.7], [0, 0]], "stops": [[0, "#fff2c000"], [1, "#ffffff"]]},
+                   center=(0, 0.85), radius=0.08)]
+    scorch = [ellipse(0.36, 0.11, "#2a0e0066", center=(0, -0.2)), ellipse(0.22, 0.06, "#4a1a0088", center=(0.02, -0.2))]
+    tongues = []
+    for dx, h, w in ((-0.2, 0.32, 0.08), (0.0, 0.46, 0.11), (0.19, 0.28, 0.07)):
+        outer = flame(h, w, "#ff5a14e8")
+        inner = flame(h * 0.6, w * 0.55, "#ffd060")
+        for f in (outer, inner):
+            f["points"] = [[round(x + dx, 3), round(y - 0.22, 3)] for x, y in f["points"]]
+        tongues += [outer, inner]
+    skel = burst_skeleton("#ff4a10", 0.5, life, core="#fff6d8")
+    skel["bones"] += [{"name": "column", "parent": "root"}, {"name": "flames", "parent": "root", "y": -0.22}]
+    skel["slots"][0:0] = [{"name": "scorch", "bone": "root", "attachment": "scorch",
+                           "attachments": {"scorch": {"shapes": scorch}}},
+                          {"name": "column", "bone": "column", "attachment": "column",
+                           "attachments": {"column": {"shapes": column}}}]
+    skel["slots"].append({"name": "flames", "bone": "flames", "attachment": "flames",
+                          "attachments": {"flames": {"shapes": tongues}}})
     a = skel["animations"]["burst"]
-    a["bones"]["column"] = {"scale": [{"time": 0, "x": 1, "y": 1.2, "curve": "easeIn"}, {"time": 0.25, "x": 1.4, "y": 0.2}]}
-    a["slots"]["column"] = {"color": [{"time": 0, "color": "#ffffff"}, {"time": 0.3, "color": "#ffffff00"}]}
-    skel["bounds"] = [-0.5, -0.5, 0.5, 1.9]
+    white, gone = "#ffffff", "#ffffff00"
+    # The pillar lands at once (the strike hurts from its first frame), then squats into the burst.
+    a["bones"]["column"] = {"scale": [{"time": 0, "x": 0.7, "y": 1.15, "curve": "easeOut"},
+                                      {"time": 0.12, "x": 1, "y": 1, "curve": "easeIn"},
+                                      {"time": 0.4, "x": 1.5, "y": 0.15}]}
+    a["slots"]["column"] = {"color": [{"time": 0, "color": white}, {"time": 0.22, "color": white},
+                                      {"time": 0.42, "color": gone}]}
+    a["bones"]["flames"] = {"scale": [{"time": 0, "x": 0.6, "y": 0.2, "curve": "easeOut"},
+                                      {"time": 0.2, "x": 1, "y": 1.1}, {"time": 0.35, "x": 1.05, "y": 0.85},
+                                      {"time": 0.5, "x": 0.95, "y": 1.05}, {"time": life, "x": 0.8, "y": 0.4}]}
+    a["slots"]["flames"] = {"color": [{"time": 0, "color": white}, {"time": 0.5, "color": white},
+                                      {"time": life, "color": gone}]}
+    a["slots"]["scorch"] = {"color": [{"time": 0, "color": white}, {"time": 0.55, "color": white},
+                                      {"time": life, "color": gone}]}
+    skel["bounds"] = [-0.6, -0.6, 0.6, 2.1]
     write("skeletons/fx/FireMagic.json", skel)
     write("Prefabs/Monsters/FireMagic.json",
           hit_object("FireMagic", "skeletons/fx/FireMagic", life, {"type": "BoxCollider2D", "size": [0.5, 0.45]}))
