@@ -87,11 +87,17 @@ void AutoPlayer::LearnRoles(GameScene& scene) {
 }
 
 bool AutoPlayer::DismissMessage() {
-    // The battle's opening hint waits for its OK, as a person would press it; pressed and let go on
-    // one frame, so a drag is never under way at the same time.
+    // The battle's opening hint waits for its OK, as a person would press it once read (the button is
+    // still popping in on the first frames); pressed and let go on one frame, so a drag is never under
+    // way at the same time.
     MsgPanel* msg = UIManager::Find<MsgPanel>(engine_);
     if (!msg || !msg->gameObject().activeInHierarchy() || !msg->okBtm) return false;
     if (dismissed_.get() == &msg->gameObject()) return false;  // sliding out already
+    if (reading_.get() != &msg->gameObject()) {
+        reading_ = engine::ObjRef(&msg->gameObject());
+        readSince_ = engine_.time();
+    }
+    if (engine_.time() - readSince_ < kReadFor) return false;
     dismissed_ = engine::ObjRef(&msg->gameObject());
     engine::Vec2 at;
     if (!PlayerPointer::ScreenCentre(msg->okBtm->gameObject(), at)) return false;

@@ -37,7 +37,10 @@ public:
 private:
     // Presses OK on a message panel that is up; true when it did.
     bool DismissMessage();
+    static constexpr double kReadFor = 1.0;     // a message is read this long before its OK is pressed
     engine::ObjRef dismissed_;  // the message panel last pressed
+    engine::ObjRef reading_;    // the message panel being read, since readSince_
+    double readSince_ = 0;
     struct Move {
         int slot = -1;
         int row = 0, col = 0;
