@@ -16,12 +16,13 @@
 #include "battle/AutoPlayer.h"
 #include "battle/GameScene.h"
 #include "engine/Engine.h"
-#include "profile/BrawnManager.h"
 #include "engine/Log.h"
+#include "engine/MemoryPrefs.h"
 #include "engine/Resources.h"
 #include "platform/DeviceServices.h"
 #include "platform/GameWindow.h"
 #include "platform/InterfaceLayer.h"
+#include "profile/BrawnManager.h"
 #include "sim/Scenario.h"
 #include "sim/SimRunner.h"
 
@@ -29,6 +30,10 @@ namespace {
 
 constexpr const char* kStartScene = "StartScene";
 constexpr const char* kBattleScene = "GameScene";
+// What the demo's own profile owns, so it shows the skills: bombs, shields and cannon reloads (the
+// shop's item ids), three of each.
+constexpr int kDemoSkills[] = {5, 0, 2};
+constexpr int kDemoSkillItems = 3;
 
 struct PlayArgs {
     WindowFlags flags;
@@ -114,6 +119,9 @@ int RunPlay(PlayArgs& args) {
         check.Report(std::cerr, std::cerr);
         return 1;
     }
+    // The demo plays on a profile of its own: it spends nothing of the player's saved one. (It outlives
+    // the engine that points to it.)
+    engine::MemoryPrefs demoProfile;
     engine::Engine engine({content, static_cast<uint64_t>(SDL_GetTicks64()) | 1});
     std::string scene = FirstScene(args, engine);
     if (scene.empty()) return 2;
@@ -126,6 +134,10 @@ int RunPlay(PlayArgs& args) {
     if (!window.Open(engine)) return 1;
     InterfaceLayer ui(window, engine);
     DesktopHabits habits(window, engine);
+    if (args.demo) {
+        engine.prefs = &demoProfile;
+        for (int skill : kDemoSkills) BrawnManager::Instance(engine).SetSkillCount(skill, kDemoSkillItems);
+    }
     if (args.levelGiven || args.start || args.demo) BrawnManager::Instance(engine).tempLevelId = args.level;
     if (!engine.LoadSceneNow(scene)) engine::LogError("could not load the scene " + scene);
     // --start skips the selection with the first five plants; the demo picks its own and plays through
@@ -151,7 +163,7 @@ const CommandRegistrar kPlay(kPlayCommand.name, kPlayCommand.help, [](CLI::App& 
     app.add_flag("--start", args->start, "Start the battle at once with the first five plants, skipping the selection");
     CLI::Option* level = app.add_option("--level", args->level, "Go straight to this level's battle (1 to 10)")
                              ->check(CLI::Range(1, BrawnManager::MaxLevel));
-    app.add_flag("--demo", args->demo, "Let the automatic player play a battle: it drags the cards and collects the suns");
+    app.add_flag("--demo", args->demo, "Let the automatic player play a battle on a profile of its own (a few skills, the saved one untouched): it drags the cards and skills and collects the suns");
     app.add_option("--scenario", args->scenario,
                    "Play a simulator scenario (actions, seed, frame time) in the window; with --screenshot F --at T "
                    "it saves the frame at T");
