@@ -1,13 +1,15 @@
 #include <gtest/gtest.h>
 
 #include <set>
+#include <string>
 
 #include "SimHarness.h"
 
 namespace {
 
 // The automatic player through the simulator: it starts the battle with its own lineup, collects suns
-// and drags cards with the pointer, and wins the levels a careful player wins.
+// and drags cards with the pointer, and wins every level, the boss levels too: content that makes one
+// unwinnable for it fails here.
 class AutoPlay : public testing::TestWithParam<int> {};
 
 TEST_P(AutoPlay, WinsPayingForEveryPlantAndPlaysAllFiveCards) {
@@ -35,7 +37,8 @@ TEST_P(AutoPlay, WinsPayingForEveryPlantAndPlaysAllFiveCards) {
     EXPECT_EQ(drops, static_cast<int>(planted.size()));
 }
 
-INSTANTIATE_TEST_SUITE_P(, AutoPlay, testing::Values(1, 5));
+INSTANTIATE_TEST_SUITE_P(, AutoPlay, testing::Range(1, 11),
+                         [](const auto& info) { return "Level" + std::to_string(info.param); });
 
 std::multiset<int> SkillsUsed(const std::vector<nlohmann::json>& lines) {
     std::multiset<int> used;
