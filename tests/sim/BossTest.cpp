@@ -1,5 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <map>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
 #include "SimHarness.h"
 
 namespace {
@@ -12,10 +18,11 @@ constexpr int kWarlord = 4, kChieftain = 5, kWizard = 7, kGatekeeper = 8;
 constexpr int kWall = 9, kRow = 2;
 constexpr double kFrame = 1.0 / 60;
 
-// A boss spawned at once in row 2 against walls at the given columns, with a dump every 0.1 s.
-json Against(int boss, std::vector<int> cols, double until) {
+// A boss spawned at once in row 2 against walls at the given columns of `rows`, with a dump every 0.1 s.
+json Against(int boss, std::vector<int> cols, double until, std::vector<int> rows = {kRow}) {
     json acts = json::array();
-    for (int c : cols) acts.push_back({{"at", 0}, {"place", {{"plant", kWall}, {"row", kRow}, {"col", c}}}});
+    for (int r : rows)
+        for (int c : cols) acts.push_back({{"at", 0}, {"place", {{"plant", kWall}, {"row", r}, {"col", c}}}});
     acts.push_back({{"at", 0}, {"spawn", {{"monster", boss}, {"row", kRow}}}});
     for (int i = 1; i * 0.1 < until; ++i) acts.push_back({{"at", i * 0.1}, {"dump", true}});
     return {{"seed", 4}, {"actions", acts}, {"until", {{"time", until}}}};
@@ -24,6 +31,38 @@ json Against(int boss, std::vector<int> cols, double until) {
 std::vector<int> Attacks(const std::vector<json>& lines) {
     std::vector<int> out;
     for (auto& l : SimHarness::Only(lines, "bossAttack")) out.push_back(l["attack"]);
+    return out;
+}
+
+// The part named `name` anywhere below a template's root, and the component `type` on a part.
+json* FindPart(json& node, const std::string& name) {
+    if (node.value("name", "") == name) return &node;
+    if (node.contains("children"))
+        for (auto& child : node["children"])
+            if (json* found = FindPart(child, name)) return found;
+    return nullptr;
+}
+json& ComponentOf(json& part, const std::string& type) {
+    for (auto& c : part["components"])
+        if (c.value("type", "") == type) return c;
+    throw std::runtime_error(part.value("name", "") + " has no " + type);
+}
+
+// Changes the warlord's weapon part on its template.
+void EditWarlordWeapon(SimHarness& h, const std::function<void(json& part)>& change) {
+    h.content.Edit("Prefabs/Monsters/Warlord.json", [&](json& j) {
+        json* weapon = FindPart(j, "Weapon");
+        ASSERT_NE(weapon, nullptr);
+        change(*weapon);
+    });
+}
+
+// Each plant's health by row in the last dump.
+std::map<int, int> LastHealths(const std::vector<json>& lines) {
+    std::map<int, int> out;
+    auto states = SimHarness::Only(lines, "state");
+    if (!states.empty())
+        for (auto& p : states.back()["plants"]) out[p["row"].get<int>()] = p["health"].get<int>();
     return out;
 }
 
@@ -54,6 +93,46 @@ TEST(Bosses, AMeleeBossStandsItsAttackPauseBeforeTheFirstBlowAndKeepsItsRhythm) 
     // Its weapon struck the wall: the health fell.
     auto states = SimHarness::Only(lines, "state");
     EXPECT_LT(states.back()["plants"][0]["health"].get<int>(), 100000);
+}
+
+TEST(BossWeapons, AWeaponReachingIntoTheNextLanesStrikesOnlyThroughItsOwnRowsPlant) {
+    // The warlord's weapon made three rows tall swings across the walls above and below its own wall:
+    // its own wall loses what it loses without them, and they lose nothing.
+    auto run = [](std::vector<int> rows) {
+        SimHarness h;
+        EditWarlordWeapon(h, [](json& w) { ComponentOf(w, "BoxCollider2D")["size"] = {0.18, 3}; });
+        h.content.Edit("data/plants.json", [](json& j) { j["plants"][kWall]["health"] = 100000; });
+        json scenario = Against(kWarlord, {8}, 20, rows);
+        scenario["level"] = 6;  // five open lanes
+        return LastHealths(h.Run(scenario));
+    };
+    std::map<int, int> alone = run({kRow}), flanked = run({kRow - 1, kRow, kRow + 1});
+    ASSERT_EQ(alone.size(), 1u);
+    ASSERT_EQ(flanked.size(), 3u);
+    EXPECT_LT(alone[kRow], 100000);
+    EXPECT_EQ(flanked[kRow], alone[kRow]);
+    EXPECT_EQ(flanked[kRow - 1], 100000);
+    EXPECT_EQ(flanked[kRow + 1], 100000);
+}
+
+TEST(BossWeapons, AWeaponWhoseTemplateLeavesItsDamageAtZeroStrikesForNothing) {
+    SimHarness h;
+    // Only the base damage is set; the damage handed to the hits keeps its default.
+    EditWarlordWeapon(h, [](json& w) {
+        json& weapon = ComponentOf(w, "Weapon");
+        EXPECT_GT(weapon["baseDamage"].get<int>(), 0);
+        weapon.erase("damage");
+    });
+    const int full = h.content.Read("data/plants.json")["plants"][kWall]["health"];
+    auto lines = h.Run(Against(kWarlord, {8}, 20));
+    // It goes on swinging at the wall, which never loses a point.
+    EXPECT_GE(Attacks(lines).size(), 4u);
+    auto states = SimHarness::Only(lines, "state");
+    ASSERT_FALSE(states.empty());
+    for (auto& s : states) {
+        ASSERT_EQ(s["plants"].size(), 1u) << s["t"];
+        EXPECT_EQ(s["plants"][0]["health"], full) << s["t"];
+    }
 }
 
 struct ArmingCase {
