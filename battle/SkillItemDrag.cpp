@@ -66,6 +66,15 @@ void SkillItemDrag::OnTriggerExit2D(engine::Collider2D& other) {
     targetObject = tempsObject.back();
 }
 
+void SkillItemDrag::OnDisable() {
+    // A destroyed figure hears no leave events of its own, so nothing would shrink its target back: the
+    // plant or monster would keep the highlight, and its collider the larger size, for good.
+    for (auto& candidate : tempsObject) SetScale(candidate, {1, 1});
+    SetScale(targetObject, {1, 1});
+    tempsObject.clear();
+    targetObject = engine::ObjRef();
+}
+
 void SkillItemDrag::Fields(engine::FieldVisitor& v) {
     v("targetObject", targetObject)("tempsObject", tempsObject)("id", id)("row", row);
 }

@@ -35,6 +35,8 @@ class SkillItemDrag : public engine::Component {
 
     void OnTriggerEnter2D(engine::Collider2D& other) override;
     void OnTriggerExit2D(engine::Collider2D& other) override;
+    // The figure going (let go of) leaves whatever it still overlaps.
+    void OnDisable() override;
 
     void Fields(engine::FieldVisitor& v) override;
 

@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "BattleScene.h"
+#include "battle/PlayerActions.h"
 #include "battle/PlayerPointer.h"
 #include "battle/lane/BaseOder.h"
+#include "battle/lane/Cell.h"
 #include "engine/Layers.h"
 #include "engine/physics2d/BoxCollider2D.h"
 #include "monsters/MonterHealth.h"
@@ -66,6 +68,40 @@ TEST(SkillCard, TheBombStrikesOnceForEachOfMonterBaseAndBaseOderOnItsTarget) {
         EXPECT_EQ(before - health->currentHealth, (ordinary ? 2 : 1) * damage)
             << (ordinary ? "ordinary" : "row only");
         EXPECT_EQ(b.prefs.GetInt("RunItemSkill5"), 1);
+    }
+}
+
+// Letting go of the card ends the highlight: the target is back to its own size, and so is its
+// collider, whether the skill took (a shield on a plant) or not (a reload on a cannon not spent yet).
+TEST(SkillCard, LettingGoOfTheCardPutsItsTargetBackToItsOwnSize) {
+    for (int skill : {0, 2}) {
+        BattleScene b;
+        b.prefs.SetInt("RunItemSkill" + std::to_string(skill), 2);
+        GameScene& scene = b.Load(1);
+        scene.StartGame({0, 1, 2, 3, 4}, {skill});
+        b.RunUntil(8);
+        engine::Object* target = scene.CanonList[kRow].get();
+        if (skill == 0) {
+            engine::Object* cell = nullptr;
+            for (auto& ref : scene.GridCell)
+                if (auto* c = ref ? ref->GetComponent<Cell>() : nullptr; c && c->row == kRow && c->colum == 3)
+                    cell = ref.get();
+            ASSERT_NE(cell, nullptr);
+            PlayerActions::Refusal why{};
+            target = PlayerActions(scene).Place(scene.dataPlants->plants[1], cell, why);
+            b.engine->Step(b.dt);
+        }
+        ASSERT_NE(target, nullptr);
+        PlayerPointer pointer(*b.engine);
+        ASSERT_TRUE(pointer.PressSkillCard(0));
+        pointer.DragTo(PlayerPointer::TargetPoint(*target));
+        b.engine->Step(b.dt);
+        ASSERT_FLOAT_EQ(target->transform.localScale.x, 1.1f) << skill;
+        pointer.Up(PlayerPointer::TargetPoint(*target));
+        b.engine->Step(b.dt);
+        EXPECT_EQ(b.prefs.GetInt("RunItemSkill" + std::to_string(skill)), skill == 0 ? 1 : 2);
+        EXPECT_FLOAT_EQ(target->transform.localScale.x, 1) << skill;
+        EXPECT_FLOAT_EQ(target->transform.localScale.y, 1) << skill;
     }
 }
 
