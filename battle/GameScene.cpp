@@ -354,6 +354,7 @@ engine::Routine GameScene::CreateTelepotGateIE(engine::TemplateRef TelepotPr, en
     int row = order ? order->row : 0;
     engine::ObjRef entrance(MakeGate(TelepotPr, local->transform.position(), row, GateTelepot::GateType::In));
     if (entrance) {
+        if (auto* g = entrance->GetComponent<GateTelepot>()) g->opener = boss;
         if (auto* c = entrance->GetComponent<engine::Collider2D>()) c->SetEnabled(true);
         BattleEvents::Of(engine()).GateOpened(*entrance.get(), row);
     }

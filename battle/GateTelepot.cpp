@@ -18,6 +18,7 @@ void GateTelepot::OnTriggerEnter2D(engine::Collider2D& other) {
     if (!order || !life || order->row != life->row) return;
     // A boss's part carries its whole boss: the part lands on the exit, the boss around it.
     engine::Object& root = MonterRootOf(o);
+    if (&root == opener.get()) return;
     root.transform.SetPosition(gateOut->transform.position() + (root.transform.position() - o.transform.position()));
 }
 

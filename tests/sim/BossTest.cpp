@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <map>
 #include <stdexcept>
@@ -257,6 +258,31 @@ TEST(Bosses, TheGateBossWalksPastPlantsCastsBelowFourAndStandsTenSeconds) {
             EXPECT_EQ(s["monsters"][0]["skill"], 1) << t;
         }
     }
+}
+
+// Its own gate does not carry the gate boss: its blows swing through the entrance in front of it, and
+// it stays at the wall it reached, blow after blow, rather than skipping past it towards the house.
+TEST(Bosses, TheGateBossFightsAtItsPlantThroughItsOwnGate) {
+    SimHarness h;
+    auto lines = h.Run(Against(kGatekeeper, {8, 7}, 30));
+    auto gates = SimHarness::Only(lines, "gate");
+    ASSERT_EQ(gates.size(), 1u);
+    const double gate = gates[0]["t"];
+    size_t blows = 0;
+    for (auto& a : SimHarness::Only(lines, "bossAttack")) blows += a["attack"] == 0;
+    EXPECT_GE(blows, 3u);
+    int wall = 700;
+    double leftmost = 9;
+    for (auto& s : SimHarness::Only(lines, "state")) {
+        if (s["t"].get<double>() < gate) continue;
+        ASSERT_EQ(s["monsters"].size(), 1u);
+        leftmost = std::min(leftmost, s["monsters"][0]["x"].get<double>());
+        for (auto& p : s["plants"])
+            if (p["col"] == 7) wall = p["health"];
+    }
+    // It stopped just left of x = 4 and moved no more.
+    EXPECT_GT(leftmost, 3.9);
+    EXPECT_LT(wall, 700 - 2 * 70);
 }
 
 }  // namespace
