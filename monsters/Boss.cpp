@@ -43,8 +43,14 @@ void Boss::Start() {
 
 void Boss::Data(const DataMonter::Monter& record) {
     data = record;
-    if (auto* health = gameObject().GetComponent<MonterHealth>()) health->MaxHealth(record.healthBasic);
-    if (auto* movement = gameObject().GetComponent<Movement>()) movement->BasicSpeed(record.speedBasic);
+    if (auto* health = gameObject().GetComponent<MonterHealth>())
+        health->MaxHealth(record.healthBasic);
+    else
+        engine::LogWarning(gameObject().name + ": no MonterHealth; it cannot be hurt");
+    if (auto* movement = gameObject().GetComponent<Movement>())
+        movement->BasicSpeed(record.speedBasic);
+    else
+        engine::LogWarning(gameObject().name + ": no Movement; it stands where it was made");
     TimeLoadAtk(record.delayAttack);
     DamageBasic(record.damageBasic);
 }
@@ -61,6 +67,12 @@ void Boss::PlayLoop(const std::string& name) {
 float Boss::AttackDuration(size_t index) const {
     if (!skelAnim || index >= attackAnims.size()) return 0;
     return skelAnim->Duration(attackAnims[index]);
+}
+
+void Boss::NeedsAttack(size_t index, const char* what) const {
+    if (index < attackAnims.size() && !attackAnims[index].empty()) return;
+    engine::LogWarning(gameObject().name + ": no attackAnims[" + std::to_string(index) + "] for " + what +
+                       "; it will take no time");
 }
 
 void Boss::PlayAttack(size_t index, float correction) {

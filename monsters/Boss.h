@@ -81,6 +81,8 @@ protected:
     void PlayAttack(size_t index, float correction);
     // The duration of attackAnims[index], 0 when there is none.
     float AttackDuration(size_t index) const;
+    // On waking: a line when the kind plays attackAnims[index] (for `what`) and the template names none.
+    void NeedsAttack(size_t index, const char* what) const;
     // The line cast from RayStart to `end`.
     bool FindTargetTo(const engine::ObjRef& end);
     // While standing and not attacking: count the time, walk on when the plant is gone, attack when due.

@@ -17,6 +17,11 @@ void BossBoCap::Fields(engine::FieldVisitor& v) {
         "timeReloadSkill", timeReloadSkill);
 }
 
+void BossBoCap::Awake() {
+    Boss::Awake();
+    if (bossID == kArmingVariant) NeedsAttack(1, "its second attack");
+}
+
 void BossBoCap::Update() {
     if (state == MonterState::Walk && skill == 1) {
         timeReloadSkill += engine().preciseDeltaTime();

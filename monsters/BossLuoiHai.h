@@ -19,6 +19,10 @@ public:
     int skill = 1;            // 1 while the gate is pending or being cast
 
     void SetWalk() override { StartRoutine(SetWalkIE()); }
+    void Awake() override {
+        Boss::Awake();
+        NeedsAttack(1, "its gate");
+    }
     void Update() override;
     void MakeAttack() override;
     void MakeSkill();

@@ -1,5 +1,7 @@
 #include "monsters/BossPhapSu.h"
 
+#include <string>
+
 #include "battle/lane/BattleEvents.h"
 #include "engine/ComponentRegistry.h"
 #include "engine/Engine.h"
@@ -34,13 +36,25 @@ engine::Routine BossPhapSu::CreateFireBall(float delay) {
     engine::Object* ball = engine().Instantiate(FireBallPr, at);
     if (!ball) co_return;
     int row = OwnRow();
+    std::string lacking;
     if (auto* attack = ball->GetComponent<MonterAttack>()) {
         attack->row = row;
         attack->SetRowOder(row);
+    } else {
+        lacking += ", MonterAttack";
     }
-    if (auto* bullet = ball->GetComponent<Bullet>()) bullet->damage = damage;
+    if (auto* bullet = ball->GetComponent<Bullet>())
+        bullet->damage = damage;
+    else
+        lacking += ", Bullet";
     // It falls out once it drops below the wizard's own height.
-    if (auto* movement = ball->GetComponent<Movement>()) movement->MinY(transform().position().y);
+    if (auto* movement = ball->GetComponent<Movement>())
+        movement->MinY(transform().position().y);
+    else
+        lacking += ", Movement";
+    if (!lacking.empty())
+        engine::LogWarning(gameObject().name + ": the fire ball \"" + FireBallPr.path() + "\" lacks " +
+                           lacking.substr(2));
 }
 
 engine::Routine BossPhapSu::CreateFireMagic(float delay) {

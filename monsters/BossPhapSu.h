@@ -26,6 +26,10 @@ public:
     int mana = 6;
 
     void SetWalk() override { StartRoutine(SetWalkIE()); }
+    void Awake() override {
+        Boss::Awake();
+        NeedsAttack(1, "its volley");
+    }
     void MakeAttack() override;
     void ReloadSkill();
     void AddMana(int more);

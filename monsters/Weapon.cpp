@@ -5,6 +5,7 @@
 #include "battle/lane/Messages.h"
 #include "engine/ComponentRegistry.h"
 #include "engine/Engine.h"
+#include "engine/Log.h"
 #include "engine/physics2d/Collider2D.h"
 #include "projectiles/MonterAttack.h"
 
@@ -33,7 +34,11 @@ void Weapon::CreateHit() {
     engine::Object* hit = engine().Instantiate(EffectHit, at);
     if (!hit) return;
     hit->SendMessage(Messages::kSetRowOder, OwnRow());
-    if (auto* attack = hit->GetComponent<MonterAttack>()) attack->damage = damage;
+    if (auto* attack = hit->GetComponent<MonterAttack>())
+        attack->damage = damage;
+    else
+        engine::LogWarning(gameObject().name + ": the hit \"" + EffectHit.path() +
+                           "\" carries no MonterAttack; it strikes nothing");
     hit->transform.SetPosition(at);
 }
 
