@@ -95,4 +95,17 @@ INSTANTIATE_TEST_SUITE_P(, HelperWaits,
                                          WaitCase{"ImageShake", "Prefabs/Shake", 2, 6, Shook}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// A shake with nothing to shake says so once and the battle goes on.
+class ImageShakeAlone : public BattleFixture {};
+
+TEST_F(ImageShakeAlone, WithoutAnAnimatorSaysSoOnce) {
+    Write("Prefabs/Still.json", R"({"name": "Still", "components": [{"type": "ImageShake"}]})");
+    enginetest::LogCapture logs;
+    ASSERT_NE(engine->Instantiate(engine::TemplateRef("Prefabs/Still"), {0, 0, 0}), nullptr);
+    for (int i = 0; i < 600; ++i) Step();
+    size_t said = 0;
+    for (auto& l : logs.lines) said += l == "Still: ImageShake needs an Animator with a \"shake\" motion; it stays still";
+    EXPECT_EQ(said, 1u);
+}
+
 }  // namespace
