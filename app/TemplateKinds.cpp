@@ -11,7 +11,12 @@
 #include "engine/Resources.h"
 #include "engine/physics2d/Collider2D.h"
 #include "engine/skeleton/SkeletonAnimation.h"
+#include "monsters/Boss.h"
+#include "monsters/BossPhapSu.h"
 #include "monsters/MonterBase.h"
+#include "monsters/MonterHealth.h"
+#include "monsters/Movement.h"
+#include "monsters/Weapon.h"
 #include "plants/BasePlant.h"
 #include "plants/BladeLeaf.h"
 #include "plants/HealPlants.h"
@@ -20,6 +25,7 @@
 #include "projectiles/Bullet.h"
 #include "projectiles/BulletBase.h"
 #include "projectiles/BulletMove.h"
+#include "projectiles/MonterAttack.h"
 
 namespace {
 
@@ -73,6 +79,28 @@ std::string Plant(engine::Object& root, Kinds& kinds, const std::string& file) {
     return lacking.empty() ? std::string() : "lacks on its root: " + lacking.substr(2);
 }
 
+// What a boss template lacks of what its kind uses; the fire ball and the weapons' hits are checked on
+// the boss's own file. The battle says the same when it meets them.
+std::string BossNeeds(engine::Object& root, Boss& boss, Kinds& kinds, const std::string& file) {
+    std::string lacking;
+    if (!Has<MonterHealth>(root)) lacking += ", MonterHealth";
+    if (!Has<Movement>(root)) lacking += ", Movement";
+    if (const char* what = boss.SecondAttack(); what && (boss.attackAnims.size() < 2 || boss.attackAnims[1].empty()))
+        lacking += std::string(", attackAnims[1] for ") + what;
+    if (auto* wizard = dynamic_cast<BossPhapSu*>(&boss))
+        kinds.Check(wizard->FireBallPr, file, root.name, "FireBallPr", [](engine::Object& ball) {
+            std::string missing = BossPhapSu::FireBallLacks(ball);
+            return missing.empty() ? missing : "lacks " + missing + " on its root (a fire ball)";
+        });
+    std::vector<Weapon*> weapons;
+    root.GetComponentsInChildren(weapons, true);
+    for (Weapon* weapon : weapons)
+        kinds.Check(weapon->EffectHit, file, weapon->gameObject().name, "EffectHit", [](engine::Object& hit) {
+            return Has<MonterAttack>(hit) ? std::string() : "carries no MonterAttack on its root (a weapon's hit)";
+        });
+    return lacking.empty() ? lacking : "lacks " + lacking.substr(2);
+}
+
 std::string At(const char* list, size_t i) { return std::string(list) + "[" + std::to_string(i) + "]"; }
 
 }  // namespace
@@ -103,9 +131,11 @@ void CheckTemplateKinds(engine::Engine& engine, const Catalogues& c, std::vector
                         return collider && collider->isTrigger ? std::string()
                                                                : "carries no trigger collider on its root (a skill's drag figure)";
                     });
-    for (size_t i = 0; i < c.monters.monters.size(); ++i)
+    for (size_t i = 0; i < c.monters.monters.size(); ++i) {
+        const std::string file = c.monters.monters[i].prefab.path() + ".json";
         kinds.Check(c.monters.monters[i].prefab, Catalogues::kMontersFile, At("monters", i), "prefab",
-                    [](engine::Object& r) {
+                    [&](engine::Object& r) {
+                        if (auto* boss = r.GetComponent<Boss>()) return BossNeeds(r, *boss, kinds, file);
                         auto* m = r.GetComponent<MonterBase>();
                         if (!m) return std::string();  // the kind of the root is the catalogue rules' to judge
                         size_t named = 0;
@@ -115,4 +145,5 @@ void CheckTemplateKinds(engine::Engine& engine, const Catalogues& c, std::vector
                                " animations in MonterBase.animState (idle, attack, walk, death), found " +
                                std::to_string(named);
                     });
+    }
 }

@@ -33,6 +33,8 @@ void Boss::Awake() {
     if (attackAnims.empty()) engine::LogWarning(gameObject().name + ": no attack animation");
     if (!RayStart || !RayEnd)
         engine::LogWarning(gameObject().name + ": no RayStart/RayEnd; it will never stop at a plant");
+    if (const char* what = SecondAttack(); what && (attackAnims.size() < 2 || attackAnims[1].empty()))
+        engine::LogWarning(gameObject().name + ": no attackAnims[1] for " + what + "; it will take no time");
 }
 
 void Boss::Start() {
@@ -67,12 +69,6 @@ void Boss::PlayLoop(const std::string& name) {
 float Boss::AttackDuration(size_t index) const {
     if (!skelAnim || index >= attackAnims.size()) return 0;
     return skelAnim->Duration(attackAnims[index]);
-}
-
-void Boss::NeedsAttack(size_t index, const char* what) const {
-    if (index < attackAnims.size() && !attackAnims[index].empty()) return;
-    engine::LogWarning(gameObject().name + ": no attackAnims[" + std::to_string(index) + "] for " + what +
-                       "; it will take no time");
 }
 
 void Boss::PlayAttack(size_t index, float correction) {

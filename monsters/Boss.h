@@ -68,6 +68,10 @@ public:
     engine::Routine DelayAtk(float delay);
     engine::Routine MonterDeadIE();
 
+    // What the kind plays attackAnims[1] for ("its volley"), or null when it never does: a template
+    // that names no second attack is then a fault, said on waking and by the content check.
+    virtual const char* SecondAttack() const { return nullptr; }
+
     void Awake() override;
     // Idle animation and the length of the ordinary attack; the kinds without a start step of their own.
     void Start() override;
@@ -81,8 +85,6 @@ protected:
     void PlayAttack(size_t index, float correction);
     // The duration of attackAnims[index], 0 when there is none.
     float AttackDuration(size_t index) const;
-    // On waking: a line when the kind plays attackAnims[index] (for `what`) and the template names none.
-    void NeedsAttack(size_t index, const char* what) const;
     // The line cast from RayStart to `end`.
     bool FindTargetTo(const engine::ObjRef& end);
     // While standing and not attacking: count the time, walk on when the plant is gone, attack when due.

@@ -17,10 +17,7 @@ void BossBoCap::Fields(engine::FieldVisitor& v) {
         "timeReloadSkill", timeReloadSkill);
 }
 
-void BossBoCap::Awake() {
-    Boss::Awake();
-    if (bossID == kArmingVariant) NeedsAttack(1, "its second attack");
-}
+const char* BossBoCap::SecondAttack() const { return bossID == kArmingVariant ? "its second attack" : nullptr; }
 
 void BossBoCap::Update() {
     if (state == MonterState::Walk && skill == 1) {

@@ -19,7 +19,7 @@ public:
     double timeReloadSkill = 0;  // seconds walked while armed
 
     void SetWalk() override { StartRoutine(SetWalkIE()); }
-    void Awake() override;
+    const char* SecondAttack() const override;
     void Start() override {}
     void Update() override;
     bool FindTarget() override;

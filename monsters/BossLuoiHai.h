@@ -19,10 +19,7 @@ public:
     int skill = 1;            // 1 while the gate is pending or being cast
 
     void SetWalk() override { StartRoutine(SetWalkIE()); }
-    void Awake() override {
-        Boss::Awake();
-        NeedsAttack(1, "its gate");
-    }
+    const char* SecondAttack() const override { return "its gate"; }
     void Update() override;
     void MakeAttack() override;
     void MakeSkill();

@@ -36,25 +36,23 @@ engine::Routine BossPhapSu::CreateFireBall(float delay) {
     engine::Object* ball = engine().Instantiate(FireBallPr, at);
     if (!ball) co_return;
     int row = OwnRow();
-    std::string lacking;
     if (auto* attack = ball->GetComponent<MonterAttack>()) {
         attack->row = row;
         attack->SetRowOder(row);
-    } else {
-        lacking += ", MonterAttack";
     }
-    if (auto* bullet = ball->GetComponent<Bullet>())
-        bullet->damage = damage;
-    else
-        lacking += ", Bullet";
+    if (auto* bullet = ball->GetComponent<Bullet>()) bullet->damage = damage;
     // It falls out once it drops below the wizard's own height.
-    if (auto* movement = ball->GetComponent<Movement>())
-        movement->MinY(transform().position().y);
-    else
-        lacking += ", Movement";
-    if (!lacking.empty())
-        engine::LogWarning(gameObject().name + ": the fire ball \"" + FireBallPr.path() + "\" lacks " +
-                           lacking.substr(2));
+    if (auto* movement = ball->GetComponent<Movement>()) movement->MinY(transform().position().y);
+    if (std::string lacking = FireBallLacks(*ball); !lacking.empty())
+        engine::LogWarning(gameObject().name + ": the fire ball \"" + FireBallPr.path() + "\" lacks " + lacking);
+}
+
+std::string BossPhapSu::FireBallLacks(engine::Object& ball) {
+    std::string lacking;
+    if (!ball.GetComponent<MonterAttack>()) lacking += ", MonterAttack";
+    if (!ball.GetComponent<Bullet>()) lacking += ", Bullet";
+    if (!ball.GetComponent<Movement>()) lacking += ", Movement";
+    return lacking.empty() ? lacking : lacking.substr(2);
 }
 
 engine::Routine BossPhapSu::CreateFireMagic(float delay) {

@@ -26,13 +26,13 @@ public:
     int mana = 6;
 
     void SetWalk() override { StartRoutine(SetWalkIE()); }
-    void Awake() override {
-        Boss::Awake();
-        NeedsAttack(1, "its volley");
-    }
+    const char* SecondAttack() const override { return "its volley"; }
     void MakeAttack() override;
     void ReloadSkill();
     void AddMana(int more);
+
+    // What a fire ball template's root lacks of what the wizard sets on it ("Bullet, Movement"), or empty.
+    static std::string FireBallLacks(engine::Object& ball);
 
     engine::Routine CreateFireBall(float delay);
     engine::Routine CreateFireMagic(float delay);

@@ -129,6 +129,23 @@ const Fault kFaults[] = {
          EditComponent(c, "Prefabs/Monsters/Sprinter.json", "MonterBase", [](json& m) { m["animState"] = json::array(); });
      },
      "needs the names of 4 animations in MonterBase.animState (idle, attack, walk, death), found 0"},
+    // A boss and what its kind uses: the battle would only say so when it meets them.
+    {"boss_without_health",
+     [](const TempContent& c) { c.Edit("Prefabs/Monsters/Warlord.json", [](json& j) { j["components"].erase(2); }); },
+     "data/monsters.json: monters[4]: field \"prefab\": template \"Prefabs/Monsters/Warlord\" lacks MonterHealth"},
+    {"wizard_without_its_volley",
+     [](const TempContent& c) {
+         EditComponent(c, "Prefabs/Monsters/Wizard.json", "BossPhapSu", [](json& b) { b["attackAnims"] = {"attack"}; });
+     },
+     "template \"Prefabs/Monsters/Wizard\" lacks attackAnims[1] for its volley"},
+    {"fire_ball_without_bullet",
+     [](const TempContent& c) { c.Edit("Prefabs/Monsters/FireBall.json", [](json& j) { j["components"].erase(0); }); },
+     "Prefabs/Monsters/Wizard.json: Wizard: field \"FireBallPr\": template \"Prefabs/Monsters/FireBall\" lacks Bullet "
+     "on its root (a fire ball)"},
+    {"weapon_hit_without_attack",
+     [](const TempContent& c) { c.Edit("Prefabs/Monsters/ChieftainHit.json", [](json& j) { j["components"].erase(0); }); },
+     "Prefabs/Monsters/Chieftain.json: Weapon: field \"EffectHit\": template \"Prefabs/Monsters/ChieftainHit\" carries "
+     "no MonterAttack"},
     // What else the game needs.
     {"ui_template",
      [](const TempContent& c) { c.Write("UI/Broken.json", R"({"name": "B", "components": [{"type": "NoSuchThing"}]})"); },
