@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "battle/ItemDrag.h"
+#include "battle/SkillItemDrag.h"
 #include "battle/lane/BaseOder.h"
 #include "battle/lane/Sun.h"
 #include "data/Catalogues.h"
@@ -128,8 +129,10 @@ void CheckTemplateKinds(engine::Engine& engine, const Catalogues& c, std::vector
         kinds.Check(c.shop.itemsShop[i].iconDrag, Catalogues::kShopFile, At("itemsShop", i), "iconDrag",
                     [](engine::Object& r) {
                         auto* collider = r.GetComponent<engine::Collider2D>();
-                        return collider && collider->isTrigger ? std::string()
-                                                               : "carries no trigger collider on its root (a skill's drag figure)";
+                        if (!collider || !collider->isTrigger)
+                            return std::string("carries no trigger collider on its root (a skill's drag figure)");
+                        return Has<SkillItemDrag>(r) ? std::string()
+                                                     : "carries no SkillItemDrag on its root (a skill's drag figure)";
                     });
     for (size_t i = 0; i < c.monters.monters.size(); ++i) {
         const std::string file = c.monters.monters[i].prefab.path() + ".json";

@@ -124,6 +124,10 @@ const Fault kFaults[] = {
      },
      "data/shop.json: itemsShop[0]: field \"iconDrag\": template \"Prefabs/Plants/ArcherFlowerTemp\" carries no "
      "trigger collider"},
+    {"skill_drag_without_its_component",
+     [](const TempContent& c) { c.Edit("data/shop.json", [](json& j) { j["itemsShop"][0]["iconDrag"] = "Prefabs/Monsters/FireMagic"; }); },
+     "data/shop.json: itemsShop[0]: field \"iconDrag\": template \"Prefabs/Monsters/FireMagic\" carries no "
+     "SkillItemDrag"},
     {"monster_without_animations",
      [](const TempContent& c) {
          EditComponent(c, "Prefabs/Monsters/Sprinter.json", "MonterBase", [](json& m) { m["animState"] = json::array(); });
