@@ -165,3 +165,17 @@ int BrawnManager::SkillCount(int itemId) {
 }
 
 void BrawnManager::SetSkillCount(int itemId, int count) { WriteInt(SkillItemKey(itemId), count); }
+
+int BrawnManager::SkinState(int skinId) {
+    engine::Prefs* p = Store();
+    return p ? p->GetInt(SkinKey(skinId), kSkinNotOwned) : kSkinNotOwned;
+}
+
+void BrawnManager::SetSkinState(int skinId, int state) { WriteInt(SkinKey(skinId), state); }
+
+int BrawnManager::CurrentSkin() {
+    engine::Prefs* p = Store();
+    return p ? p->GetInt(SaveCurrentSkinName, 0) : 0;
+}
+
+void BrawnManager::SetCurrentSkin(int skinId) { WriteInt(SaveCurrentSkinName, skinId); }

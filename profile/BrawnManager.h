@@ -91,6 +91,18 @@ public:
 
     static constexpr const char* kFirstRunKey = "FirstTestValue";
 
+    // Skin states, stored under "ZodAvItemSkin" + skin id: 0 not owned, 1 owned, 2 in use.
+    static constexpr const char* SaveSkinName = "ZodAvItemSkin";
+    // The id of the skin in use; the battle draws that skin's board.
+    static constexpr const char* SaveCurrentSkinName = "CurrentZodAvSkinNum";
+    static constexpr int kSkinNotOwned = 0, kSkinOwned = 1, kSkinInUse = 2;
+    static std::string SkinKey(int skinId) { return SaveSkinName + std::to_string(skinId); }
+    int SkinState(int skinId);
+    void SetSkinState(int skinId, int state);
+    // The skin in use; 0 (the default skin) when none was ever chosen.
+    int CurrentSkin();
+    void SetCurrentSkin(int skinId);
+
 private:
     engine::Prefs* Store() const;
     void WriteInt(const std::string& key, int value);

@@ -4,9 +4,7 @@ import plants
 import sun
 
 if __name__ == "__main__":
-    board.write("sprites/Board.json", board.board())
-    board.write("sprites/CellHighlight.json", board.lane_glow())
-    board.write("sprites/LaneBlocked.json", board.lane_blocked())
+    board.write_all()
     sun.write("sprites/Sun.json", {"shapes": sun.glow() + sun.rays() + sun.face()})
     sun.sun_skeleton()
     plants.sun_bloom()

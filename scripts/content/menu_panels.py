@@ -62,12 +62,22 @@ def result_panel(kind, accent, next_fill, next_icon=None):
     """The victory panel has a row of stars under its title; the defeat panel is that much shorter."""
     rows = [("NextButton", next_fill, next_icon), ("RestartButton", AMBER, None), ("HomeButton", BROWN, None)]
     win = kind == "WinPanel"
-    top = 10 if win else 50
+    top = -30 if win else 50
     buttons = [button(n, (0, top - i * 92), (360, 76), fill, 28, icon) for i, (n, fill, icon) in enumerate(rows)]
-    deco = [stars()] if win else []
-    return dialog(kind, (560, 470 if win else 390), [title(accent)] + deco + buttons,
-                  {"nextBtn": "Form/NextButton", "restartBtn": "Form/RestartButton", "homeBtn": "Form/HomeButton"},
+    deco = [stars(), coin_line()] if win else []
+    fields = {"nextBtn": "Form/NextButton", "restartBtn": "Form/RestartButton", "homeBtn": "Form/HomeButton"}
+    if win:
+        fields["coinsText"] = "Form/Coins/Count"
+    return dialog(kind, (560, 530 if win else 390), [title(accent)] + deco + buttons, fields,
                   pop=[r[0] for r in rows])
+
+
+def coin_line():
+    """The coins the victory paid, under the stars: a coin and the count."""
+    return node("Coins", [rt((0.5, 1), pivot=(0.5, 1), pos=(0, -180), size=(240, 50)), image(PRICE_BACK, raycast=False)], [
+        node("Icon", [rt((0, 0.5), pivot=(0, 0.5), pos=(10, 0), size=(40, 40)), image(sprite="sprites/ui/Coin", raycast=False)]),
+        node("Count", [rt((0, 0), (1, 1), pos=(24, 0), size=(-56, 0)), text("", 34, GOLD)]),
+    ])
 
 
 def pause_panel():

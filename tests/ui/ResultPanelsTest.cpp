@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "MenuWorld.h"
+#include "engine/ui/Text.h"
 #include "ui/BrawnPanel.h"
 #include "ui/LostPanel.h"
 #include "ui/PausePanel.h"
@@ -35,6 +36,27 @@ TEST_F(ResultPanels, VictoryOnTheHighestUnlockedLevelUnlocksOneAndOnAnOlderLevel
     EXPECT_EQ(engine->timeScale, 1);  // the battle goes on behind the result
     EXPECT_TRUE(Said("point victory"));
     EXPECT_TRUE(Said("operation 3"));
+}
+
+TEST_F(ResultPanels, VictoryPaysItsCoinsAtOnceAndCountsThemUpOnThePanel) {
+    Profile().Levels(3);
+    Profile().Coins(40);
+    Profile().tempLevelId = 3;
+    WinPanel& win = Show<WinPanel>();
+    EXPECT_EQ(prefs.GetInt("TestCoins"), 40 + 130);  // level 3's first win: 50 + 30 + 50, stored at once
+    RunFor(WinPanel::kCountTime / 2);
+    ASSERT_TRUE(win.coinsText);
+    int halfway = std::stoi(win.coinsText->text.substr(1));
+    EXPECT_GT(halfway, 0);
+    EXPECT_LT(halfway, 130);
+    RunFor(WinPanel::kCountTime);
+    EXPECT_EQ(win.coinsText->text, "+130");
+    UIManager::HidePanel<WinPanel>(*engine);
+    RunFor(0.6);
+
+    Profile().tempLevelId = 2;  // an older level won again pays without the first win's bonus
+    Show<WinPanel>();
+    EXPECT_EQ(prefs.GetInt("TestCoins"), 170 + 70);
 }
 
 // The buttons that cost energy, each pressed on its panel.

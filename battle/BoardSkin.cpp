@@ -1,0 +1,27 @@
+#include "battle/BoardSkin.h"
+
+#include "engine/ComponentRegistry.h"
+#include "engine/FieldVisitor.h"
+#include "engine/Log.h"
+#include "engine/Object.h"
+#include "engine/render/SpriteRenderer.h"
+#include "profile/BrawnManager.h"
+
+ENGINE_REGISTER_COMPONENT(BoardSkin)
+
+void BoardSkin::Fields(engine::FieldVisitor& v) { v("boards", boards); }
+
+void BoardSkin::Awake() {
+    auto* renderer = gameObject().GetComponent<engine::SpriteRenderer>();
+    if (!renderer) {
+        engine::LogWarning("BoardSkin: " + gameObject().name + " has no SpriteRenderer; the board keeps its look");
+        return;
+    }
+    int skin = BrawnManager::Instance(engine()).CurrentSkin();
+    if (skin < 0 || static_cast<size_t>(skin) >= boards.size() || boards[static_cast<size_t>(skin)].empty()) {
+        engine::LogWarning("BoardSkin: skin " + std::to_string(skin) + " has no board; the battle keeps " +
+                           renderer->sprite.path);
+        return;
+    }
+    renderer->sprite = boards[static_cast<size_t>(skin)];
+}
