@@ -1,6 +1,9 @@
 #pragma once
 #include <cstdint>
 #include <string>
+#include <string_view>
+
+#include "profile/StoredKeys.h"
 
 namespace engine {
 class Engine;
@@ -21,26 +24,26 @@ public:
     // Highest level id; level ids run 1..MaxLevel, and moving on from the last wraps to 1.
     static constexpr int MaxLevel = 10;
     // Prefix of the per-item skill count keys: item 3 counts under "RunItemSkill3".
-    static constexpr const char* SaveSkillItemName = "RunItemSkill";
-    static std::string SkillItemKey(int itemId) { return SaveSkillItemName + std::to_string(itemId); }
+    static constexpr std::string_view SaveSkillItemName = StoredKeys::kSkillItem.name;
+    static std::string SkillItemKey(int itemId) { return StoredKeys::kSkillItem.Key(itemId); }
 
     int coins = 0;  // 0: not loaded yet
-    std::string CoinsPPName = "TestCoins";
+    std::string CoinsPPName{StoredKeys::kCoins.name};
     int brawns = -1;  // -1: not loaded yet
-    std::string BrawnsPPName = "TestBrawns";
+    std::string BrawnsPPName{StoredKeys::kBrawns.name};
     int BrawnsMax = 10;    // the time refill's ceiling
     int BrawnsTime = 300;  // seconds per refilled point
     int64_t nextGetBrawnsTime = 0;  // seconds since the stamp, while no refill was due (kept, not read)
     std::string getBrawnsTime;      // empty: not loaded yet
-    std::string BrawnsTimePPName = "TestBrawnsTime";
+    std::string BrawnsTimePPName{StoredKeys::kBrawnsTime.name};
     float musicValue = 1;
-    std::string MusicPPName = "GameMusicValue";
+    std::string MusicPPName{StoredKeys::kProfileMusic.name};
     float soundValue = 1;
-    std::string SoundPPName = "GameSoundValue";
+    std::string SoundPPName{StoredKeys::kProfileSound.name};
     int tempLevelId = 1;  // the level (1-based) the next battle plays; memory only
-    std::string levelSaveName = "TestLevels";
+    std::string levelSaveName{StoredKeys::kLevels.name};
     int levels = 1;  // 1: not loaded yet
-    std::string SavePackGetState = "TestPackGetState";
+    std::string SavePackGetState{StoredKeys::kPackGetState.name};
     int packGetState = 0;
 
     int Coins();
@@ -89,7 +92,7 @@ public:
     int SkillCount(int itemId);
     void SetSkillCount(int itemId, int count);
 
-    static constexpr const char* kFirstRunKey = "FirstTestValue";
+    static constexpr std::string_view kFirstRunKey = StoredKeys::kFirstRun.name;
 
     // Skin states, stored under "ZodAvItemSkin" + skin id: 0 not owned, 1 owned, 2 in use.
     static constexpr const char* SaveSkinName = "ZodAvItemSkin";

@@ -28,6 +28,7 @@
 #include "plants/BasePlant.h"
 #include "plants/HealPlants.h"
 #include "profile/BrawnManager.h"
+#include "profile/StoredKeys.h"
 #include "services/BKMusic.h"
 #include "services/ChannelService.h"
 #include "sim/ErrorText.h"
@@ -70,18 +71,31 @@ std::optional<nlohmann::json> DumpedField(const engine::Object& object, const ch
     return std::nullopt;
 }
 
-// The profile as the game would read it now. A dump must not change the game: a value not loaded yet
-// is read from the store, not into the profile's cache.
-ordered_json ProfileState(engine::Engine& engine) {
-    BrawnManager& bm = BrawnManager::Instance(engine);
-    engine::Prefs* store = engine.prefs;
-    auto peek = [store](int cached, int notLoaded, const std::string& key) {
-        return cached != notLoaded || !store ? cached : store->GetInt(key, 0);
+// A stored value as the dump writes it: a single key's value, or a family's values by index.
+nlohmann::ordered_json StoredState(engine::Prefs& store, const StoredKey& key) {
+    auto one = [&](int index) -> ordered_json {
+        switch (key.type) {
+            case engine::PrefType::Float: return Round4(key.ReadFloat(store, index));
+            case engine::PrefType::String: return key.ReadString(store, index);
+            default: return key.ReadInt(store, index);
+        }
     };
-    return {{"coins", peek(bm.coins, 0, bm.CoinsPPName)},
-            {"brawns", peek(bm.brawns, -1, bm.BrawnsPPName)},
-            {"levels", peek(bm.levels, 1, bm.levelSaveName)},
-            {"tempLevelId", bm.tempLevelId}};
+    if (!key.IsFamily()) return one(-1);
+    ordered_json list = ordered_json::array();
+    for (int i = 0; i < key.family; ++i) list.push_back(one(i));
+    return list;
+}
+
+// The profile as the game would read it now: every stored key that has a name in the dump, then the
+// level chosen for the next battle. Profile writes go through to the store, so the store is read; a
+// dump must not change the game, and reading the store fills no cache.
+ordered_json ProfileState(engine::Engine& engine) {
+    ordered_json state = ordered_json::object();
+    if (engine::Prefs* store = engine.prefs)
+        for (const StoredKey* key : StoredKeys::All())
+            if (!key->stateName.empty()) state[std::string(key->stateName)] = StoredState(*store, *key);
+    state["tempLevelId"] = BrawnManager::Instance(engine).tempLevelId;
+    return state;
 }
 
 // Restores the previous log sink when the run ends, also by an exception.
