@@ -45,11 +45,11 @@ void CivilFromDays(int64_t z, DateTime& out) {
 class Reader {
   public:
     explicit Reader(std::string_view s) : s_(s) {}
-    // A run of 1 to 4 digits; `digits` tells how many there were.
-    bool Number(int& value, int& digits) {
+    // A run of 1 to `most` digits; `digits` tells how many there were.
+    bool Number(int& value, int& digits, int most = 4) {
         value = 0;
         digits = 0;
-        while (pos_ < s_.size() && s_[pos_] >= '0' && s_[pos_] <= '9' && digits < 4) {
+        while (pos_ < s_.size() && s_[pos_] >= '0' && s_[pos_] <= '9' && digits < most) {
             value = value * 10 + (s_[pos_++] - '0');
             ++digits;
         }
@@ -169,7 +169,8 @@ std::optional<DateTime> DateTime::ParseIso(std::string_view text) {
     Reader r(text);
     DateTime t;
     int dy, dm, dd, dh, dmi, ds;
-    if (!r.Number(t.year, dy) || dy != 4 || !r.Literal("-") || !r.Number(t.month, dm) || dm != 2 ||
+    // A clock set past 9999 writes a longer year; it must read back, or every refill would fail.
+    if (!r.Number(t.year, dy, 9) || dy < 4 || (dy > 4 && text[0] == '0') || !r.Literal("-") || !r.Number(t.month, dm) || dm != 2 ||
         !r.Literal("-") || !r.Number(t.day, dd) || dd != 2 || !r.Literal("T") || !r.Number(t.hour, dh) ||
         dh != 2 || !r.Literal(":") || !r.Number(t.minute, dmi) || dmi != 2 || !r.Literal(":") ||
         !r.Number(t.second, ds) || ds != 2 || !r.AtEnd() || !t.Valid())

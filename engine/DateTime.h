@@ -33,7 +33,8 @@ struct DateTime {
     static std::optional<DateTime> Parse(std::string_view text);
     static std::optional<DateTime> ParseShortDate(std::string_view text);
     // ISO 8601 local date and time, "2026-12-25T09:05:07": one form whatever the device culture, for
-    // stamps that are stored and read back. ParseIso takes exactly that form.
+    // stamps that are stored and read back. ParseIso takes exactly that form, a year past 9999 with
+    // its longer number included.
     std::string IsoText() const;
     static std::optional<DateTime> ParseIso(std::string_view text);
 

@@ -1,10 +1,13 @@
 #include "profile/BrawnManager.h"
 
+#include <algorithm>
+
 #include "engine/Clock.h"
 #include "engine/DateTime.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/Prefs.h"
+#include "profile/StoredCount.h"
 
 BrawnManager& BrawnManager::Instance(engine::Engine& engine) { return engine.Context<BrawnManager>(); }
 
@@ -27,34 +30,37 @@ engine::DateTime BrawnManager::Now() const {
 
 int BrawnManager::Coins() {
     if (coins == 0)
-        if (engine::Prefs* p = Store()) coins = p->GetInt(CoinsPPName, 0);
+        if (engine::Prefs* p = Store()) coins = StoredCount::Read(*p, CoinsPPName);
     return coins;
 }
 
 void BrawnManager::Coins(int value) {
-    coins = value;
+    coins = StoredCount::Add(value, 0);
     WriteInt(CoinsPPName, coins);
 }
 
-void BrawnManager::AddCoins(int coinsNum) { Coins(Coins() + coinsNum); }
-void BrawnManager::DelCoins(int coinsNum) { Coins(Coins() - coinsNum); }
+void BrawnManager::AddCoins(int coinsNum) { Coins(StoredCount::Add(Coins(), coinsNum)); }
+void BrawnManager::DelCoins(int coinsNum) { Coins(StoredCount::Add(Coins(), -int64_t{coinsNum})); }
 
 int BrawnManager::Brawns() {
     if (brawns == -1)
-        if (engine::Prefs* p = Store()) brawns = p->GetInt(BrawnsPPName, 0);
+        if (engine::Prefs* p = Store()) brawns = StoredCount::Read(*p, BrawnsPPName);
     return brawns;
 }
 
 void BrawnManager::Brawns(int value) {
-    brawns = value;
+    brawns = StoredCount::Add(value, 0);
     WriteInt(BrawnsPPName, brawns);
 }
 
 void BrawnManager::AddBrawnByTime(int brawnNum) {
-    if (Brawns() + brawnNum <= BrawnsMax) Brawns(brawns + brawnNum);
+    // What fits up to the ceiling is added: dropping the whole refill would leave a player who was
+    // away a day with nothing.
+    int room = BrawnsMax - Brawns();
+    if (room > 0 && brawnNum > 0) Brawns(brawns + std::min(brawnNum, room));
 }
 
-void BrawnManager::AddBrawns(int brawnNum) { Brawns(Brawns() + brawnNum); }
+void BrawnManager::AddBrawns(int brawnNum) { Brawns(StoredCount::Add(Brawns(), brawnNum)); }
 
 std::string BrawnManager::GetBrawnsTime() {
     if (!getBrawnsTime.empty()) return getBrawnsTime;
@@ -103,16 +109,16 @@ void BrawnManager::ChangeSoundValue(int value) { SoundValue(SoundValue() + stati
 
 int BrawnManager::Levels() {
     if (levels == 1)
-        if (engine::Prefs* p = Store()) levels = p->GetInt(levelSaveName, 0);
+        if (engine::Prefs* p = Store()) levels = StoredCount::Read(*p, levelSaveName);
     return levels;
 }
 
 void BrawnManager::Levels(int value) {
-    levels = value;
+    levels = StoredCount::Add(value, 0);
     WriteInt(levelSaveName, levels);
 }
 
-void BrawnManager::NextLevel() { Levels(Levels() + 1); }
+void BrawnManager::NextLevel() { Levels(StoredCount::Add(Levels(), 1)); }
 void BrawnManager::ToMaxLevel() { Levels(MaxLevel); }
 
 int BrawnManager::PackGetState() {
@@ -150,8 +156,14 @@ int64_t BrawnManager::RefillByTime() {
         since = now;
     }
     int64_t elapsed = now.Seconds() - since->Seconds();
+    if (elapsed < 0) {
+        // The clock was set back: the period starts now rather than after the clock catches up.
+        engine::LogWarning("profile: the energy time stamp " + stamp + " is later than now; it starts now");
+        GetBrawnsTime(now.IsoText());
+        elapsed = 0;
+    }
     if (elapsed > BrawnsTime) {
-        AddBrawnByTime(static_cast<int>(elapsed / BrawnsTime));
+        AddBrawnByTime(static_cast<int>(std::min<int64_t>(elapsed / BrawnsTime, BrawnsMax)));
         GetBrawnsTime(now.IsoText());
     } else {
         nextGetBrawnsTime = elapsed;
@@ -161,10 +173,12 @@ int64_t BrawnManager::RefillByTime() {
 
 int BrawnManager::SkillCount(int itemId) {
     engine::Prefs* p = Store();
-    return p ? p->GetInt(SkillItemKey(itemId), 0) : 0;
+    return p ? StoredCount::Read(*p, SkillItemKey(itemId)) : 0;
 }
 
-void BrawnManager::SetSkillCount(int itemId, int count) { WriteInt(SkillItemKey(itemId), count); }
+void BrawnManager::SetSkillCount(int itemId, int count) {
+    WriteInt(SkillItemKey(itemId), StoredCount::Add(count, 0));
+}
 
 int BrawnManager::SkinState(int skinId) {
     engine::Prefs* p = Store();

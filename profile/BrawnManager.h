@@ -14,7 +14,7 @@ struct DateTime;
 // The player profile: coins, energy ("brawns"), unlocked levels, the starter pack and the profile's
 // audio values, each a stored setting. One per engine, made at first use and kept for its life. Coins,
 // energy and levels are read once (a cache holding its not-loaded marker reads the store) and every
-// change is written through and flushed at once.
+// change is written through and flushed at once. Every count stays within 0..StoredCount::kCeiling.
 class BrawnManager {
 public:
     explicit BrawnManager(engine::Engine& engine) : engine_(engine) {}
@@ -49,13 +49,13 @@ public:
     int Coins();
     void Coins(int value);
     void AddCoins(int coinsNum);
-    void DelCoins(int coinsNum);  // no floor: callers check the balance
+    void DelCoins(int coinsNum);  // stops at 0: callers check the balance first
 
     int Brawns();
     void Brawns(int value);
-    // Adds only when the sum stays within BrawnsMax; otherwise nothing changes.
+    // Adds what fits up to BrawnsMax; nothing when energy is there already.
     void AddBrawnByTime(int brawnNum);
-    void AddBrawns(int brawnNum);  // rewards: no cap
+    void AddBrawns(int brawnNum);  // rewards: past BrawnsMax, up to StoredCount::kCeiling
 
     // The last refill's local time as stored text (ISO 8601); the current time when none is stored.
     std::string GetBrawnsTime();
@@ -82,8 +82,9 @@ public:
     // once, marked by "FirstTestValue".
     void SeedFirstRun();
     // The time refill, run every frame while the home screen is up: more than BrawnsTime seconds since
-    // the stamp add the whole periods (all or nothing within BrawnsMax) and restart the stamp. Returns
-    // the seconds elapsed since the stamp as it was, for the home panel's clock.
+    // the stamp add the whole periods (as many as fit within BrawnsMax) and restart the stamp; a stamp
+    // later than now (the clock set back) restarts it too. Returns the seconds elapsed since the stamp
+    // as it was (0 for one from the future), for the home panel's clock.
     int64_t RefillByTime();
     // The local time now.
     engine::DateTime Now() const;

@@ -134,21 +134,21 @@ std::vector<MenuCase> Cases() {
                       {{"ev", "refused"}, {"action", "actions[9]"}},
                       {{"ev", "prefs"}, {"key", "FirstTestValue"}, {"after", 5}}}});
 
-    // The time refill while the home panel is up. Nine and two periods: nothing is added, yet the period
-    // starts again, so one more period later the tenth point comes.
-    cases.push_back({"NineEnergyAnd650SecondsStayNineAndRestartThePeriod",
+    // The time refill while the home panel is up. Nine and two periods: what fits is added, the tenth
+    // point, and the period starts again; a full bar takes no more one period later.
+    cases.push_back({"NineEnergyAnd650SecondsFillUpToTenAndRestartThePeriod",
                      Home(Profile(9, "2026-12-25T09:00:00"), "2026-12-25T09:00:00",
                           {{{"at", 1}, {"advanceClock", 650}},
                            {{"at", 2}, {"dump", true}},
                            {{"at", 3}, {"advanceClock", 300}},
                            {{"at", 4}, {"dump", true}}},
                           5),
-                     {Prefs("TestBrawnsTime", "2026-12-25T09:10:51"),
-                      {{"ev", "state"}, {"profile", {{"brawns", 9}}}},
-                      Prefs("TestBrawns", 10),
+                     {Prefs("TestBrawns", 10),
+                      Prefs("TestBrawnsTime", "2026-12-25T09:10:51"),
+                      {{"ev", "state"}, {"profile", {{"brawns", 10}}}},
                       Prefs("TestBrawnsTime", "2026-12-25T09:15:53"),
                       {{"ev", "state"}, {"profile", {{"brawns", 10}}}}},
-                     {{{"ev", "prefs"}, {"key", "TestBrawns"}, {"before", 3}}}});
+                     {{{"ev", "prefs"}, {"key", "TestBrawns"}, {"after", 2}}}});
     // Seven and two periods give nine; the 50 s left over are dropped with the old stamp, so 262 s
     // later no point is due yet (with the 50 s kept, one would be).
     cases.push_back({"SevenEnergyAnd650SecondsGiveNineAndDropTheRemainder",
