@@ -1,5 +1,6 @@
 #include "engine/JsonReader.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cstdint>
 #include <string>
@@ -269,6 +270,25 @@ json JsonReader::Parse(std::string_view text) {
     json doc;
     if (TryParse(text, doc)) return doc;
     return json::parse(text, nullptr, false);
+}
+
+int JsonReader::Depth(std::string_view text) {
+    int depth = 0, deepest = 0;
+    bool inString = false;
+    for (size_t i = 0; i < text.size(); ++i) {
+        char c = text[i];
+        if (inString) {
+            if (c == '\\') ++i;
+            else if (c == '"') inString = false;
+        } else if (c == '"') {
+            inString = true;
+        } else if (c == '{' || c == '[') {
+            deepest = std::max(deepest, ++depth);
+        } else if (c == '}' || c == ']') {
+            --depth;
+        }
+    }
+    return deepest;
 }
 
 }  // namespace engine

@@ -15,6 +15,9 @@ public:
     // True with the document in `out` when the text is plain well-formed JSON. False says only that
     // the library must decide: the text may still be valid.
     static bool TryParse(std::string_view text, nlohmann::json& out);
+    // How deep the text's objects and arrays nest (brackets inside strings not counted), read without
+    // parsing, so that a document too deep for the code that walks it is refused before it is built.
+    static int Depth(std::string_view text);
 };
 
 }  // namespace engine

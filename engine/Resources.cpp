@@ -126,9 +126,22 @@ std::optional<std::string> Resources::LoadText(std::string_view relative, std::s
         if (why) *why = "cannot be read";
         return std::nullopt;
     }
+    const std::string tooLarge = "is larger than " + std::to_string(kMaxFileBytes >> 20) + " MB, the most a content file may be";
+    std::error_code ec;
+    if (uintmax_t size = fs::file_size(*path, ec); !ec && size > kMaxFileBytes) {
+        if (why) *why = tooLarge;
+        return std::nullopt;
+    }
     std::string text;
     char chunk[1 << 14];
-    while (in.read(chunk, sizeof chunk) || in.gcount() > 0) text.append(chunk, static_cast<size_t>(in.gcount()));
+    while (in.read(chunk, sizeof chunk) || in.gcount() > 0) {
+        text.append(chunk, static_cast<size_t>(in.gcount()));
+        // A file that grows while it is read is cut off here too.
+        if (text.size() > kMaxFileBytes) {
+            if (why) *why = tooLarge;
+            return std::nullopt;
+        }
+    }
     if (in.bad()) {
         if (why) *why = "cannot be read";
         return std::nullopt;
@@ -144,6 +157,10 @@ const nlohmann::json* Resources::LoadJson(std::string_view relative, std::string
     auto text = LoadText(key, &why);
     if (!text) {
         if (error) *error = key + ": " + (why == "does not exist" ? std::string("missing") : why);
+        return nullptr;
+    }
+    if (JsonReader::Depth(*text) > kMaxJsonDepth) {
+        if (error) *error = key + ": nests deeper than " + std::to_string(kMaxJsonDepth) + " levels";
         return nullptr;
     }
     auto parsed = JsonReader::Parse(*text);

@@ -59,6 +59,21 @@ const Fault kFaults[] = {
          mkfifo((c.dir() / "data/shop.json").c_str(), 0644);
      },
      "data/shop.json: missing"},
+    {"file_larger_than_memory",
+     [](const TempContent& c) {
+         c.Write("UI/Huge.json", "{}");
+         fs::resize_file(c.dir() / "UI/Huge.json", uintmax_t{1} << 36);  // sparse: takes no room on disk
+     },
+     "UI/Huge.json: is larger than 16 MB, the most a content file may be"},
+    {"template_nested_ten_thousand_deep",
+     [](const TempContent& c) {
+         std::string deep;
+         for (int i = 0; i < 10000; ++i) deep += R"({"name": "N", "children": [)";
+         deep += "{}";
+         for (int i = 0; i < 10000; ++i) deep += "]}";
+         c.Write("UI/Deep.json", deep);
+     },
+     "UI/Deep.json: nests deeper than 160 levels"},
     // References, through links too.
     {"sprite_of_a_template",
      [](const TempContent& c) { AddComponent(c, "Prefabs/Sun.json", {{"type", "SpriteRenderer"}, {"sprite", "sprites/Nope"}}); },
