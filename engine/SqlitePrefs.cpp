@@ -7,6 +7,7 @@
 #include <ctime>
 #include <cstdio>
 #include <limits>
+#include <set>
 #include <vector>
 
 #include "engine/Log.h"
@@ -90,14 +91,22 @@ bool IsWriteRefused(int rc) {
     return primary == SQLITE_READONLY || primary == SQLITE_CANTOPEN || primary == SQLITE_PERM;
 }
 
-// Opens `file` for reading only. In a folder where nothing can be written a WAL database cannot
-// even be read normally (its shared-memory index cannot be made); it is then read as immutable.
+// The codes of a disk that cannot take a write for now: full, or failing to grow the journals.
+bool IsDiskFull(int rc) {
+    int primary = rc & 0xff;
+    return primary == SQLITE_FULL || primary == SQLITE_IOERR;
+}
+
+// Opens `file` for reading only. In a folder where nothing can be written, or on a full disk, a WAL
+// database cannot even be read normally (its shared-memory index cannot be made); it is then read
+// as immutable.
 int OpenForReading(const std::filesystem::path& file, sqlite3** db) {
     int rc = sqlite3_open_v2(FileUri(file, "mode=ro").c_str(), db, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
     if (rc == SQLITE_OK) {
         sqlite3_busy_timeout(*db, 1000);
         rc = sqlite3_exec(*db, "SELECT count(*) FROM sqlite_master", nullptr, nullptr, nullptr);
-        if (!IsWriteRefused(rc)) return SQLITE_OK;  // other faults show at the caller's first statement
+        // Other faults show at the caller's first statement.
+        if (!IsWriteRefused(rc) && !IsDiskFull(rc)) return SQLITE_OK;
     }
     sqlite3_close_v2(*db);
     *db = nullptr;
@@ -113,11 +122,18 @@ SqlitePrefs::SqlitePrefs(std::filesystem::path file) : file_(std::move(file)) {
     if (result == OpenResult::Ok) return;
     Close();
     MemoryPrefs::DeleteAll();
-    if (result == OpenResult::ReadOnly) {
+    if (result == OpenResult::ReadOnly || result == OpenResult::Deferred) {
         std::string readError;
         if (LoadReadOnly(readError)) {
-            LogWarning("prefs: " + file_.string() + " cannot be written (" + error +
-                       "); the profile is read from it, but changes will not be kept");
+            if (result == OpenResult::Deferred) {
+                readOnly_ = false;
+                deferred_ = true;
+                LogWarning("prefs: " + file_.string() + " cannot be written now (" + error +
+                           "); the profile is read from it, and changes are kept in memory until they can be stored");
+            } else {
+                LogWarning("prefs: " + file_.string() + " cannot be written (" + error +
+                           "); the profile is read from it, but changes will not be kept");
+            }
             return;
         }
         MemoryPrefs::DeleteAll();
@@ -150,6 +166,7 @@ SqlitePrefs::SqlitePrefs(std::filesystem::path file) : file_(std::move(file)) {
 }
 
 SqlitePrefs::~SqlitePrefs() {
+    Save();
     Close();
 }
 
@@ -178,11 +195,18 @@ SqlitePrefs::OpenResult SqlitePrefs::TryOpen(std::string& error) {
         OpenResult probed = Probe(error);
         if (probed != OpenResult::Ok) return probed;
     }
+    OpenResult connected = Connect(existed, error);
+    if (connected != OpenResult::Ok) return connected;
+    return LoadAll(error);
+}
+
+SqlitePrefs::OpenResult SqlitePrefs::Connect(bool existed, std::string& error) {
     int rc = sqlite3_open_v2(file_.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
     // A profile that could be read but not written is still the player's: it is read, not replaced.
     auto fail = [&](int code) {
         error = db_ ? sqlite3_errmsg(db_) : sqlite3_errstr(code);
         if (existed && IsWriteRefused(code)) return OpenResult::ReadOnly;
+        if (existed && IsDiskFull(code)) return OpenResult::Deferred;
         return IsUnreadable(code) ? OpenResult::Unreadable : OpenResult::Failed;
     };
     if (rc != SQLITE_OK) return fail(rc);
@@ -201,8 +225,6 @@ SqlitePrefs::OpenResult SqlitePrefs::TryOpen(std::string& error) {
         error = "the file is write-protected";
         return OpenResult::ReadOnly;
     }
-    OpenResult loaded = LoadAll(error);
-    if (loaded != OpenResult::Ok) return loaded;
 
     rc = sqlite3_prepare_v2(db_,
                             "INSERT INTO prefs (key, type, value) VALUES (?1, ?2, ?3) "
@@ -341,17 +363,19 @@ bool SqlitePrefs::MoveAside(std::string& error) {
     return true;
 }
 
-void SqlitePrefs::Finish(sqlite3_stmt* statement, std::string_view what, std::string_view key) {
+bool SqlitePrefs::Finish(sqlite3_stmt* statement, std::string_view what, std::string_view key) {
     int rc = sqlite3_step(statement);
     if (rc != SQLITE_DONE)
         LogError("prefs: could not " + std::string(what) +
                  (key.empty() ? "" : " \"" + std::string(key) + "\"") + " in " + file_.string() + " (" +
-                 sqlite3_errmsg(db_) + ")");
+                 sqlite3_errmsg(db_) + "); it is kept in memory until it can be stored");
     sqlite3_reset(statement);
     sqlite3_clear_bindings(statement);
+    return rc == SQLITE_DONE;
 }
 
 void SqlitePrefs::Persist(std::string_view key, const PrefValue& value) {
+    if (deferred_) pending_.emplace(key);
     if (!db_) return;
     sqlite3_bind_text(upsert_, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
     switch (value.type()) {
@@ -369,7 +393,7 @@ void SqlitePrefs::Persist(std::string_view key, const PrefValue& value) {
             sqlite3_bind_text(upsert_, 3, s.data(), static_cast<int>(s.size()), SQLITE_STATIC);
         }
     }
-    Finish(upsert_, "store", key);
+    if (!Finish(upsert_, "store", key)) pending_.emplace(key);
 }
 
 void SqlitePrefs::SetInt(std::string_view key, int value) {
@@ -389,17 +413,48 @@ void SqlitePrefs::SetString(std::string_view key, std::string_view value) {
 
 void SqlitePrefs::DeleteKey(std::string_view key) {
     MemoryPrefs::DeleteKey(key);
+    if (deferred_) pending_.emplace(key);
     if (!db_) return;
     sqlite3_bind_text(delete_, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
-    Finish(delete_, "delete", key);
+    if (!Finish(delete_, "delete", key)) pending_.emplace(key);
 }
 
 void SqlitePrefs::DeleteAll() {
     MemoryPrefs::DeleteAll();
-    if (db_) Finish(deleteAll_, "delete all settings", {});
+    if (deferred_) pendingDeleteAll_ = true;
+    if (db_ && !Finish(deleteAll_, "delete all settings", {})) pendingDeleteAll_ = true;
+}
+
+bool SqlitePrefs::StorePending() {
+    if (deferred_) {
+        std::string error;
+        if (Connect(true, error) != OpenResult::Ok) {
+            Close();
+            return false;
+        }
+        deferred_ = false;
+        Log("prefs: " + file_.string() + " can be written again; the changes kept in memory are stored");
+    }
+    if (pendingDeleteAll_) {
+        if (!Finish(deleteAll_, "delete all settings", {})) return false;
+        pendingDeleteAll_ = false;
+        for (const std::string& key : Keys()) pending_.insert(key);
+    }
+    std::set<std::string, std::less<>> keys;
+    keys.swap(pending_);
+    for (const std::string& key : keys) {
+        if (const PrefValue* value = Find(key)) {
+            Persist(key, *value);
+        } else {
+            sqlite3_bind_text(delete_, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
+            if (!Finish(delete_, "delete", key)) pending_.insert(key);
+        }
+    }
+    return pending_.empty();
 }
 
 void SqlitePrefs::Save() {
+    if ((deferred_ || !pending_.empty() || pendingDeleteAll_) && !StorePending()) return;
     if (!db_) return;
     int rc = sqlite3_wal_checkpoint_v2(db_, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
     if (rc != SQLITE_OK)

@@ -1,6 +1,7 @@
 #pragma once
 #include <filesystem>
 #include <memory>
+#include <set>
 #include <string>
 
 #include "engine/MemoryPrefs.h"
@@ -16,9 +17,12 @@ namespace engine {
 // progress; reads are served from memory. Opening never fails: a database SQLite cannot read is moved
 // aside as "<file>.corrupt-<timestamp>" (with its -wal and -shm) and a fresh one is started, and so is a
 // database of other tables that is not a profile; a profile that can be read but not written (a
-// write-protected file or folder) is read and kept in memory, changes included, for this run; a file that
-// cannot be opened at all (permissions, I/O) is left untouched and the settings live in memory for this
-// run. Each of these logs one line.
+// write-protected file or folder) is read and kept in memory, changes included, for this run; one that can
+// be read but not written for now (a full disk: not even the write-ahead log can be made) is read, and its
+// changes are kept in memory and stored at the first Save that can write them (at the latest on
+// destruction); a file that cannot be opened at all (permissions, I/O) is left untouched and the settings
+// live in memory for this run. Each of these logs one line. A write that fails later (the disk filled
+// up) is kept in memory the same way until a Save can store it.
 class SqlitePrefs : public MemoryPrefs {
   public:
     explicit SqlitePrefs(std::filesystem::path file);
@@ -35,6 +39,8 @@ class SqlitePrefs : public MemoryPrefs {
     bool persistent() const { return db_ != nullptr; }
     // True when the stored profile was read but cannot be written: changes last for this run only.
     bool readOnly() const { return readOnly_; }
+    // True while the profile was read but cannot be written for now: changes wait in memory.
+    bool deferred() const { return deferred_; }
     // Where an unreadable database was moved at open; empty when none was.
     const std::filesystem::path& movedAside() const { return movedAside_; }
 
@@ -43,23 +49,32 @@ class SqlitePrefs : public MemoryPrefs {
     void SetString(std::string_view key, std::string_view value) override;
     void DeleteKey(std::string_view key) override;
     void DeleteAll() override;
-    // Checkpoints the write-ahead log into the database file, syncing both.
+    // Stores what waits in memory, then checkpoints the write-ahead log into the database file,
+    // syncing both.
     void Save() override;
 
   private:
-    enum class OpenResult { Ok, Unreadable, ReadOnly, Failed };
+    enum class OpenResult { Ok, Unreadable, ReadOnly, Deferred, Failed };
     OpenResult TryOpen(std::string& error);
+    // The read-write connection and its statements, without reading anything.
+    OpenResult Connect(bool existed, std::string& error);
+    // Writes what waits in memory; false when some of it still cannot be stored.
+    bool StorePending();
     OpenResult Probe(std::string& error);
     OpenResult LoadAll(std::string& error);
     bool LoadReadOnly(std::string& error);
     void Close();
     bool MoveAside(std::string& error);
     void Persist(std::string_view key, const PrefValue& value);
-    void Finish(sqlite3_stmt* statement, std::string_view what, std::string_view key);
+    bool Finish(sqlite3_stmt* statement, std::string_view what, std::string_view key);
 
     std::filesystem::path file_;
     std::filesystem::path movedAside_;
     bool readOnly_ = false;
+    bool deferred_ = false;
+    // Keys written or deleted in memory that the file does not hold yet.
+    std::set<std::string, std::less<>> pending_;
+    bool pendingDeleteAll_ = false;
     sqlite3* db_ = nullptr;
     sqlite3_stmt* upsert_ = nullptr;
     sqlite3_stmt* delete_ = nullptr;

@@ -1,12 +1,14 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sqlite3.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <fstream>
 #include <functional>
+#include <memory>
 #include <random>
 #include <string>
 
@@ -385,3 +387,80 @@ TEST(PrefsFaults, AKillLosesAtMostTheWriteInProgress) {
 }
 
 }  // namespace
+
+namespace {
+
+// While it lives, no file of this process may grow past `bytes`: a disk that is full for the files of
+// the profile, its write-ahead log and its shared-memory index.
+class FullDisk {
+  public:
+    explicit FullDisk(rlim_t bytes) {
+        getrlimit(RLIMIT_FSIZE, &previous_);
+        previousSignal_ = signal(SIGXFSZ, SIG_IGN);  // a write past the limit fails instead of killing
+        rlimit full{bytes, previous_.rlim_max};
+        setrlimit(RLIMIT_FSIZE, &full);
+    }
+    ~FullDisk() {
+        setrlimit(RLIMIT_FSIZE, &previous_);
+        signal(SIGXFSZ, previousSignal_);
+    }
+
+  private:
+    rlimit previous_{};
+    sighandler_t previousSignal_;
+};
+
+}  // namespace
+
+TEST(PrefsFaults, AFullDiskAtStartReadsTheProfileAndStoresItsChangesOnceThereIsRoom) {
+    TempDir dir;
+    auto file = dir.path() / "profile.sqlite";
+    {
+        SqlitePrefs prefs(file);
+        prefs.SetInt("TestCoins", 4321);
+        prefs.SetInt("TestLevels", 3);
+        prefs.SetString("gone", "x");
+    }
+    {
+        LogCapture log;
+        std::unique_ptr<SqlitePrefs> prefs;
+        {
+            FullDisk full(std::filesystem::file_size(file));
+            prefs = std::make_unique<SqlitePrefs>(file);
+            EXPECT_TRUE(prefs->deferred());
+            EXPECT_EQ(prefs->GetInt("TestCoins"), 4321);
+            EXPECT_EQ(prefs->GetInt("TestLevels"), 3);
+            prefs->SetInt("TestCoins", 4400);
+            prefs->DeleteKey("gone");
+            prefs->Save();  // still full: the changes wait
+            EXPECT_TRUE(prefs->deferred());
+        }
+        ASSERT_EQ(log.lines.size(), 1u);
+        EXPECT_NE(log.lines[0].find("cannot be written now"), std::string::npos) << log.lines[0];
+        prefs->SetInt("TestLevels", 4);
+        prefs->Save();  // room again
+        EXPECT_FALSE(prefs->deferred());
+    }
+    SqlitePrefs again(file);
+    EXPECT_EQ(again.GetInt("TestCoins"), 4400);
+    EXPECT_EQ(again.GetInt("TestLevels"), 4);
+    EXPECT_FALSE(again.HasKey("gone"));
+    EXPECT_EQ(IntegrityCheck(file), "ok");
+}
+
+TEST(PrefsFaults, ChangesMadeWhileTheDiskIsFullAreStoredAtTheEndOfTheRun) {
+    TempDir dir;
+    auto file = dir.path() / "profile.sqlite";
+    { SqlitePrefs(file).SetInt("TestCoins", 10); }
+    {
+        std::unique_ptr<SqlitePrefs> prefs;
+        {
+            LogCapture quiet;
+            FullDisk full(std::filesystem::file_size(file));
+            prefs = std::make_unique<SqlitePrefs>(file);
+            prefs->SetInt("TestCoins", 20);
+        }
+        // No Save after the disk has room: the profile goes with the run and stores on its way out.
+    }
+    EXPECT_EQ(SqlitePrefs(file).GetInt("TestCoins"), 20);
+}
