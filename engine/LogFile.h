@@ -17,7 +17,8 @@ public:
     LogFile(const LogFile&) = delete;
     LogFile& operator=(const LogFile&) = delete;
 
-    // Creates the folder and opens the file for appending; false, with the reason, when it cannot.
+    // Creates the folder and opens the file for appending; false, with the reason, when it cannot or
+    // when something other than a regular file (a FIFO, a device) is there.
     bool Open(std::string* error = nullptr);
     // Appends the line and a newline. A line longer than the cap gets a file of its own.
     void Write(std::string_view line);

@@ -117,6 +117,7 @@ int OpenForReading(const std::filesystem::path& file, sqlite3** db) {
 }  // namespace
 
 SqlitePrefs::SqlitePrefs(std::filesystem::path file) : file_(std::move(file)) {
+    SetAsideOddFiles();
     std::string error;
     OpenResult result = TryOpen(error);
     if (result == OpenResult::Ok) return;
@@ -165,6 +166,29 @@ SqlitePrefs::SqlitePrefs(std::filesystem::path file) : file_(std::move(file)) {
              movedAside_.filename().string() + " and started with defaults");
 }
 
+void SqlitePrefs::SetAsideOddFiles() {
+    // SQLite would block on a FIFO and misread a device or socket; none of them can hold a profile, so
+    // they go aside and the profile (or its journal) starts afresh.
+    for (const char* suffix : {"", "-wal", "-shm", "-journal"}) {
+        std::filesystem::path path = WithSuffix(file_, suffix);
+        std::error_code ec;
+        std::filesystem::file_status st = std::filesystem::status(path, ec);
+        // A folder may hold someone's files: it is left alone, and the open that fails on it says so.
+        if (ec || st.type() == std::filesystem::file_type::not_found ||
+            st.type() == std::filesystem::file_type::regular || st.type() == std::filesystem::file_type::directory)
+            continue;
+        std::filesystem::path target = WithSuffix(path, (".not-a-file-" + Stamp()).c_str());
+        std::filesystem::rename(path, target, ec);
+        if (ec) {
+            LogError("prefs: " + path.string() + " is not a regular file and cannot be moved aside (" + ec.message() +
+                     "); settings are kept in memory for this run");
+            odd_ = true;
+        } else {
+            LogError("prefs: " + path.string() + " is not a regular file; moved it to " + target.filename().string());
+        }
+    }
+}
+
 SqlitePrefs::~SqlitePrefs() {
     Save();
     Close();
@@ -181,6 +205,10 @@ std::unique_ptr<Prefs> SqlitePrefs::OpenProfile(const DataFolderName& folder) {
 }
 
 SqlitePrefs::OpenResult SqlitePrefs::TryOpen(std::string& error) {
+    if (odd_) {
+        error = "it is not a regular file";
+        return OpenResult::Failed;
+    }
     std::error_code ec;
     if (file_.has_parent_path()) std::filesystem::create_directories(file_.parent_path(), ec);
     if (ec) {

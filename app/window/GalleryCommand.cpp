@@ -11,6 +11,9 @@
 
 namespace {
 
+// Enough figures to bring any frame rate down; each costs memory, so there is a ceiling.
+constexpr int kMaxCrowd = 5000;
+
 struct GalleryArgs {
     WindowFlags flags;
     std::string content;
@@ -64,7 +67,7 @@ const CommandRegistrar kGallery(kGalleryCommand.name, kGalleryCommand.help, [](C
     app.add_option("--page", args->page, "Page to open first (from 1)")->check(CLI::PositiveNumber);
     app.add_option("--item", args->item, "Show only this sprite or skeleton, large (e.g. skeletons/Sun)");
     app.add_option("--crowd", args->crowd, "Show this many animated skeletons at game zoom instead (for --stats)")
-        ->check(CLI::NonNegativeNumber);
+        ->check(CLI::Range(0, kMaxCrowd));
     return std::function<int()>([args] { return RunGallery(*args); });
 });
 

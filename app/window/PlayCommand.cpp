@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <iostream>
 #include <memory>
+#include <optional>
 #include <sstream>
 
 #include "app/Command.h"
@@ -11,6 +12,7 @@
 #include "app/DataFolder.h"
 #include "app/WindowCommands.h"
 #include "app/window/DesktopHabits.h"
+#include "app/window/ProfileLock.h"
 #include "app/window/WindowFlags.h"
 #include "app/window/WindowLog.h"
 #include "battle/AutoPlayer.h"
@@ -18,6 +20,7 @@
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/MemoryPrefs.h"
+#include "engine/PrefsLocation.h"
 #include "engine/Resources.h"
 #include "platform/DeviceServices.h"
 #include "platform/GameWindow.h"
@@ -113,6 +116,18 @@ std::string FirstScene(const PlayArgs& args, engine::Engine& engine) {
 int RunPlay(PlayArgs& args) {
     WindowLog log(kPlayCommand.name, args.flags.verbose);
     if (!args.scenario.empty()) return RunScenario(args);
+    // Two copies on one profile would overwrite each other's coins, energy and levels.
+    std::optional<ProfileLock> lock;
+    if (auto folder = engine::DataFolder(kDataFolder)) {
+        lock.emplace(*folder);
+        if (lock->runningElsewhere()) {
+            std::cerr << "the game is already running on the profile in " << folder->string()
+                      << "; one copy at a time may play it\n";
+            return 1;
+        }
+        if (!lock->problem().empty())
+            engine::LogWarning("profile: " + lock->problem() + "; a second copy of the game would not be stopped");
+    }
     std::filesystem::path content =
         args.content.empty() ? DefaultContentDir() : std::filesystem::path(args.content);
     if (ContentCheck check = ContentCheck::Run(content); !check.ok()) {

@@ -1,8 +1,14 @@
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <optional>
 #include <iterator>
 #include <regex>
 #include <string>
@@ -27,22 +33,46 @@ std::string Read(const fs::path& file) {
     return {std::istreambuf_iterator<char>(in), {}};
 }
 
+// A command line, what is in the data folder beforehand, and how the command ends.
 struct Refusal {
     const char* args;
     int code;
-    const char* err;  // the start of stderr
+    const char* err;  // the start of stderr; with `prepare`, a part of it
+    std::function<void(const fs::path& data)> prepare = {};
+    bool gameRunning = false;  // another copy of the game holds the profile meanwhile
+};
+
+void PrintTo(const Refusal& r, std::ostream* os) { *os << r.args; }
+
+// Holds the profile's lock the way a running game does.
+struct RunningGame {
+    explicit RunningGame(const fs::path& data)
+        : fd(open((data / "lanehold.lock").c_str(), O_RDWR | O_CREAT, 0644)) {
+        flock(fd, LOCK_EX);
+    }
+    ~RunningGame() { close(fd); }
+    int fd;
 };
 
 class WindowCommandRefusal : public testing::TestWithParam<Refusal> {};
 
-// None of these opens a window: each ends at once with its code and says why on stderr.
+// None of these opens a window but the data-folder cases: each ends at once with its code and says why
+// on stderr; the data-folder cases say so and play on.
 TEST_P(WindowCommandRefusal, EndsBeforeAnyWindowWithTheReasonOnStderr) {
     TempDir data;
-    CommandOutcome r = Lanehold(GetParam().args, data.path());
+    std::optional<RunningGame> game;
+    if (GetParam().gameRunning) game.emplace(data.path());
+    if (GetParam().prepare) GetParam().prepare(data.path());
+    // A screenshot goes to the data folder, not the suite's.
+    CommandOutcome r = Lanehold(std::regex_replace(GetParam().args, std::regex("SHOT"), (data.path() / "shot.png").string()),
+                                data.path());
     EXPECT_EQ(r.code, GetParam().code) << r.err;
     EXPECT_EQ(r.out, "");
-    EXPECT_EQ(r.err.rfind(GetParam().err, 0), 0u) << r.err;
+    if (GetParam().prepare) EXPECT_NE(r.err.find(GetParam().err), std::string::npos) << r.err;
+    else EXPECT_EQ(r.err.rfind(GetParam().err, 0), 0u) << r.err;
 }
+
+void Fifo(const fs::path& file) { mkfifo(file.c_str(), 0644); }
 
 INSTANTIATE_TEST_SUITE_P(
     , WindowCommandRefusal,
@@ -56,7 +86,27 @@ INSTANTIATE_TEST_SUITE_P(
                     Refusal{"play --offscreen --content /nonexistent/lanehold", 1,
                             "/nonexistent/lanehold: no such content directory\n"},
                     Refusal{"gallery --offscreen --content /nonexistent/lanehold", 1,
-                            "/nonexistent/lanehold: no such content directory\n"}));
+                            "/nonexistent/lanehold: no such content directory\n"},
+                    // Times and sizes that would never end or never fit.
+                    Refusal{"play --offscreen --screenshot x.png --at nan", 2, "--at: must be 0 to 3600 seconds, found nan"},
+                    Refusal{"play --offscreen --screenshot x.png --at 1e300", 2,
+                            "--at: must be 0 to 3600 seconds, found 1e300"},
+                    Refusal{"play --offscreen --fixed-dt 1e-300", 2,
+                            "--fixed-dt: must be 0 (real time) or 0.001 to 1 seconds, found 1e-300"},
+                    Refusal{"gallery --offscreen --screenshot x.png --at nan", 2,
+                            "--at: must be 0 to 3600 seconds, found nan"},
+                    Refusal{"gallery --offscreen --crowd 2147483647", 2,
+                            "--crowd: Value 2147483647 not in range 0 to 5000"},
+                    // The data folder.
+                    Refusal{"play --offscreen --screenshot SHOT --at 0", 1, "the game is already running on the profile in ",
+                            [](const fs::path&) {}, true},
+                    Refusal{"play --offscreen --screenshot SHOT --at 0", 0, "profile.sqlite is not a regular file; moved it to",
+                            [](const fs::path& data) { Fifo(data / "profile.sqlite"); }},
+                    Refusal{"play --offscreen --screenshot SHOT --at 0", 0,
+                            "lanehold.log (it is a FIFO, not a regular file)",
+                            [](const fs::path& data) { Fifo(data / "lanehold.log"); }},
+                    Refusal{"play --offscreen --screenshot SHOT --at 0", 0, "profile.sqlite-wal is not a regular file",
+                            [](const fs::path& data) { Fifo(data / "profile.sqlite-wal"); }}));
 
 TEST(WindowCommands, VersionPrintsAndExitsZero) {
     TempDir data;
