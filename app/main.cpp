@@ -1,5 +1,8 @@
 #include <CLI/CLI.hpp>
 #include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
 #include <iostream>
 #include <map>
 #include <string_view>
@@ -18,6 +21,19 @@ namespace {
 // A command line is wrongly formed (unknown option, missing value): the same code as the commands'
 // own "cannot run this" exit.
 constexpr int kUsageError = 2;
+
+// What the command printed must have reached its reader: output to a full disk or a closed pipe is
+// a failure, not a success with the lines lost.
+int OutputWritten(int code) {
+    errno = 0;
+    std::cout.flush();
+    bool flushed = std::fflush(stdout) == 0;
+    int error = errno;
+    if (flushed && !std::ferror(stdout) && std::cout.good()) return code;
+    std::cerr << "lanehold: the output could not be written (" << (error ? std::strerror(error) : "write failed")
+              << ")\n";
+    return code == 0 ? 1 : code;
+}
 
 }  // namespace
 
@@ -57,9 +73,9 @@ int main(int argc, char** argv) {
         return code == 0 ? 0 : kUsageError;
     }
     for (auto& [sub, run] : runners)
-        if (sub->parsed()) return run();
+        if (sub->parsed()) return OutputWritten(run());
     for (auto& [sub, run] : runners)
-        if (sub->get_name() == kPlayCommand.name) return run();
+        if (sub->get_name() == kPlayCommand.name) return OutputWritten(run());
     std::cout << app.help();
-    return 0;
+    return OutputWritten(0);
 }

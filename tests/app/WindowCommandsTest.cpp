@@ -64,8 +64,9 @@ TEST_P(WindowCommandRefusal, EndsBeforeAnyWindowWithTheReasonOnStderr) {
     if (GetParam().gameRunning) game.emplace(data.path());
     if (GetParam().prepare) GetParam().prepare(data.path());
     // A screenshot goes to the data folder, not the suite's.
-    CommandOutcome r = Lanehold(std::regex_replace(GetParam().args, std::regex("SHOT"), (data.path() / "shot.png").string()),
-                                data.path());
+    std::string args = std::regex_replace(GetParam().args, std::regex("SHOT"), (data.path() / "shot.png").string());
+    args = std::regex_replace(args, std::regex("SOURCE"), LANEHOLD_SOURCE_DIR);
+    CommandOutcome r = Lanehold(args, data.path());
     EXPECT_EQ(r.code, GetParam().code) << r.err;
     EXPECT_EQ(r.out, "");
     if (GetParam().prepare) EXPECT_NE(r.err.find(GetParam().err), std::string::npos) << r.err;
@@ -97,6 +98,11 @@ INSTANTIATE_TEST_SUITE_P(
                             "--at: must be 0 to 3600 seconds, found nan"},
                     Refusal{"gallery --offscreen --crowd 2147483647", 2,
                             "--crowd: Value 2147483647 not in range 0 to 5000"},
+                    // Output that cannot be written.
+                    Refusal{"validate > /dev/full", 1,
+                            "lanehold: the output could not be written (No space left on device)\n"},
+                    Refusal{"sim SOURCE/tests/scenarios/opening.json > /dev/full", 1,
+                            "lanehold: the output could not be written ("},
                     // The data folder.
                     Refusal{"play --offscreen --screenshot SHOT --at 0", 1, "the game is already running on the profile in ",
                             [](const fs::path&) {}, true},
