@@ -10,9 +10,15 @@ void RecordFile::RequireKeys(const json& node, std::initializer_list<const char*
 }
 
 bool RecordFile::Parse(engine::Resources& res, const char* file, json& doc, std::vector<std::string>& errors) {
-    auto text = res.LoadText(file);
+    std::string why;
+    auto text = res.LoadText(file, &why);
     if (!text) {
-        errors.push_back(std::string(file) + ": missing");
+        errors.push_back(std::string(file) + ": " + (why == "does not exist" ? std::string("missing") : why));
+        return false;
+    }
+    if (engine::JsonReader::Depth(*text) > engine::Resources::kMaxJsonDepth) {
+        errors.push_back(std::string(file) + ": nests deeper than " + std::to_string(engine::Resources::kMaxJsonDepth) +
+                         " levels");
         return false;
     }
     try {

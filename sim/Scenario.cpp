@@ -279,7 +279,7 @@ const std::vector<std::string>& SimEventNames() {
         "plantReborn",    "plantRemoved", "monsterDied", "removed",    "victory",      "defeat",
         "state",          "refused",      "panel",       "sunSpawned", "sunCollected", "cannonFired",
         "cannonReloaded", "skillUsed",    "prefs",       "timeScale",  "sound",        "ad",
-        "alert"};
+        "alert",          "gate",         "bossAttack"};
     return names;
 }
 

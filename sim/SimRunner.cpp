@@ -166,7 +166,10 @@ void SimRunner::CheckAgainstContent(engine::Engine& engine) {
     auto* cat = Catalogues::Shared(engine);
     int plants = static_cast<int>(cat->plants.plants.size());
     int monsters = static_cast<int>(cat->monters.monters.size());
+    // Columns are known only when the run starts in the battle; one that walks there through the menus
+    // meets its cells when it gets there, and an action on a cell the board lacks is refused then.
     int columns = 0;
+    const bool boardKnown = scene != nullptr;
     if (scene)
         for (auto& ref : scene->GridCell)
             if (auto* cell = ref ? ref->GetComponent<Cell>() : nullptr) columns = std::max(columns, cell->colum + 1);
@@ -188,19 +191,19 @@ void SimRunner::CheckAgainstContent(engine::Engine& engine) {
                 break;
             case SimAction::Kind::Place:
                 check(a.where + ".place.plant", a.plant, plants, "plants");
-                check(a.where + ".place.col", a.col, columns, "board columns");
+                if (boardKnown) check(a.where + ".place.col", a.col, columns, "board columns");
                 break;
             case SimAction::Kind::Spawn:
                 check(a.where + ".spawn.monster", a.monster, monsters, "monsters");
                 break;
             case SimAction::Kind::Damage:
-                check(a.where + ".damage.col", a.col, columns, "board columns");
+                if (boardKnown) check(a.where + ".damage.col", a.col, columns, "board columns");
                 break;
             case SimAction::Kind::Plant:
-                check(a.where + ".plant.col", a.col, columns, "board columns");
+                if (boardKnown) check(a.where + ".plant.col", a.col, columns, "board columns");
                 break;
             case SimAction::Kind::Skill:
-                if (a.skillTarget == SimAction::SkillTarget::Plant)
+                if (a.skillTarget == SimAction::SkillTarget::Plant && boardKnown)
                     check(a.where + ".skill.col", a.col, columns, "board columns");
                 break;
             case SimAction::Kind::Dump:
@@ -246,8 +249,13 @@ engine::Engine& SimRunner::Begin() {
                             (more ? " (and " + std::to_string(more) + " more; lanehold validate lists them)" : ""));
     }
     {
-        if (!engine.resources().RegularFile("scenes/" + scenario_.scene + ".json"))
-            throw ScenarioError("field \"scene\": no scene \"" + Shown(scenario_.scene) + "\" in the content");
+        std::string why;
+        if (!engine.resources().RegularFile("scenes/" + scenario_.scene + ".json", &why)) {
+            // Absent, or there but not to be read (a link out of content/, a FIFO): the reason names which.
+            if (why == "does not exist")
+                throw ScenarioError("field \"scene\": no scene \"" + Shown(scenario_.scene) + "\" in the content");
+            throw ScenarioError("field \"scene\": scenes/" + Shown(scenario_.scene) + ".json " + why);
+        }
     }
     if (scenario_.level > static_cast<int>(cat->levels.levels.size()))
         throw ScenarioError("field \"level\": must be 1 to " + std::to_string(cat->levels.levels.size()) +

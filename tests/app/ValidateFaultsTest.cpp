@@ -58,7 +58,7 @@ const Fault kFaults[] = {
          fs::remove(c.dir() / "data/shop.json");
          mkfifo((c.dir() / "data/shop.json").c_str(), 0644);
      },
-     "data/shop.json: missing"},
+     "data/shop.json: is a FIFO, not a regular file"},
     {"file_larger_than_memory",
      [](const TempContent& c) {
          c.Write("UI/Huge.json", "{}");

@@ -197,3 +197,54 @@ TEST(SimCommand, ContentProblemsReadAsTheValidatorsDo) {
 }
 
 }  // namespace
+
+namespace {
+
+// What the content folder holds and what a scenario asks of it: refused with the reason, or run.
+struct FolderCase {
+    const char* name;
+    std::function<void(const TempContent&)> spoil;
+    const char* scenario;
+    int code;
+    const char* text;  // in stderr when refused, in the event lines when run
+};
+
+void PrintTo(const FolderCase& c, std::ostream* os) { *os << c.name; }
+
+class SimContentFolder : public testing::TestWithParam<FolderCase> {};
+
+TEST_P(SimContentFolder, RefusesWithTheRealReasonOrRuns) {
+    TempContent content;
+    GetParam().spoil(content);
+    Outcome r = Sim(content, GetParam().scenario);
+    EXPECT_EQ(r.code, GetParam().code) << r.err;
+    const std::string& where = GetParam().code == 0 ? r.out : r.err;
+    EXPECT_NE(where.find(GetParam().text), std::string::npos) << r.err << where.substr(0, 2000);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    , SimContentFolder,
+    testing::Values(
+        FolderCase{"scene_linked_out_of_content",
+                   [](const TempContent& c) {
+                       std::filesystem::create_symlink("/etc/hostname", c.dir() / "scenes/Out.json");
+                   },
+                   R"({"content": ".", "scene": "Out"})", 2, "field \"scene\": scenes/Out.json leaves content/"},
+        FolderCase{"catalogue_that_is_a_fifo",
+                   [](const TempContent& c) {
+                       std::filesystem::remove(c.dir() / "data/shop.json");
+                       mkfifo((c.dir() / "data/shop.json").c_str(), 0644);
+                   },
+                   R"({"content": "."})", 2, "data/shop.json: is a FIFO, not a regular file"},
+        // The board's cells are met in the battle, not in the home scene the run starts in.
+        FolderCase{"cell_action_after_the_menus", [](const TempContent&) {},
+                   R"({"content": ".", "scene": "MainScene", "until": {"time": 1},
+                       "actions": [{"at": 0.5, "place": {"plant": 0, "row": 1, "col": 1}}]})",
+                   0, R"("ev":"refused","action":"actions[0]")"},
+        FolderCase{"until_a_gate", [](const TempContent&) {}, R"({"content": ".", "dt": 1, "until": {"event": "gate"}})", 0,
+                   R"("ev":"end","reason":"limit")"},
+        FolderCase{"until_a_boss_attack", [](const TempContent&) {},
+                   R"({"content": ".", "dt": 1, "until": {"event": "bossAttack"}})", 0, R"("ev":"end","reason":"limit")"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
