@@ -62,6 +62,13 @@ int RunScenario(PlayArgs& args) {
         std::cerr << args.scenario << ": " << e.what() << "\n";
         return 2;
     }
+    // The scenario's content is checked as play checks its own: a battle without its interface is no
+    // picture of the game.
+    std::filesystem::path content = scenario.content.empty() ? DefaultContentDir() : scenario.content;
+    if (ContentCheck check = ContentCheck::Run(content); !check.ok()) {
+        check.Report(std::cerr, std::cerr);
+        return 1;
+    }
     std::ostringstream discarded;
     SimRunner runner(scenario, discarded, DefaultContentDir());
     engine::Engine* engine = nullptr;
@@ -179,9 +186,13 @@ const CommandRegistrar kPlay(kPlayCommand.name, kPlayCommand.help, [](CLI::App& 
     CLI::Option* level = app.add_option("--level", args->level, "Go straight to this level's battle (1 to 10)")
                              ->check(CLI::Range(1, BrawnManager::MaxLevel));
     app.add_flag("--demo", args->demo, "Let the automatic player play a battle on a profile of its own (a few skills, the saved one untouched): it drags the cards and skills and collects the suns");
-    app.add_option("--scenario", args->scenario,
-                   "Play a simulator scenario (actions, seed, frame time) in the window; with --screenshot F --at T "
-                   "it saves the frame at T");
+    CLI::Option* scenario =
+        app.add_option("--scenario", args->scenario,
+                       "Play a simulator scenario (actions, seed, frame time) in the window; with --screenshot F --at T "
+                       "it saves the frame at T");
+    // The scenario names its own content, language, scene and level, and plays its own actions.
+    for (const char* name : {"--content", "--lang", "--scene", "--level", "--start", "--demo"})
+        scenario->excludes(app.get_option(name));
     return std::function<int()>([args, level] {
         args->levelGiven = level->count() > 0;
         return RunPlay(*args);

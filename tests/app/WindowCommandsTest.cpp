@@ -66,6 +66,7 @@ TEST_P(WindowCommandRefusal, EndsBeforeAnyWindowWithTheReasonOnStderr) {
     // A screenshot goes to the data folder, not the suite's.
     std::string args = std::regex_replace(GetParam().args, std::regex("SHOT"), (data.path() / "shot.png").string());
     args = std::regex_replace(args, std::regex("SOURCE"), LANEHOLD_SOURCE_DIR);
+    args = std::regex_replace(args, std::regex("DATA"), data.path().string());
     CommandOutcome r = Lanehold(args, data.path());
     EXPECT_EQ(r.code, GetParam().code) << r.err;
     EXPECT_EQ(r.out, "");
@@ -98,6 +99,18 @@ INSTANTIATE_TEST_SUITE_P(
                             "--at: must be 0 to 3600 seconds, found nan"},
                     Refusal{"gallery --offscreen --crowd 2147483647", 2,
                             "--crowd: Value 2147483647 not in range 0 to 5000"},
+                    // A scenario in the window: its content is checked, and it sets what these options would.
+                    Refusal{"play --offscreen --scenario SOURCE/tests/scenarios/opening.json --lang zh", 2,
+                            "--lang excludes --scenario\n"},
+                    Refusal{"play --offscreen --scenario SOURCE/tests/scenarios/opening.json --level 3", 2,
+                            "--level excludes --scenario\n"},
+                    Refusal{"play --offscreen --scenario DATA/broken.json", 1, "UI/Canvas.json: not valid JSON",
+                            [](const fs::path& data) {
+                                fs::copy(fs::path(LANEHOLD_SOURCE_DIR) / "content", data / "content",
+                                         fs::copy_options::recursive);
+                                std::ofstream(data / "content/UI/Canvas.json") << "{";
+                                std::ofstream(data / "broken.json") << R"({"content": "content", "until": {"time": 1}})";
+                            }},
                     // Output that cannot be written.
                     Refusal{"validate > /dev/full", 1,
                             "lanehold: the output could not be written (No space left on device)\n"},
