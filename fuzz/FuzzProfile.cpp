@@ -1,11 +1,18 @@
-// Any bytes as the profile database: opening never fails or crashes, and a profile that opened for
-// writing keeps what it held and what was written to it when it is opened again.
+// Any bytes as the profile database, its write-ahead log and its shared-memory index, each of which may
+// also be a FIFO, a folder or absent: opening never fails, crashes or hangs, and a profile that opened
+// for writing keeps what it held and what was written to it when it is opened again.
+//
+// Input: one byte of kinds (bits 0-1 the database: file, FIFO, folder, link to nothing; bits 2-3 and
+// 4-5 the -wal and -shm: absent, file, FIFO, folder), two bytes each (little-endian) for the sizes of
+// the -wal and -shm bytes, then the database's bytes, the -wal's and the -shm's.
+#include <algorithm>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 #include <map>
 #include <string_view>
+#include <sys/stat.h>
 #include <variant>
 
 #include "engine/Log.h"
@@ -50,6 +57,35 @@ bool Same(const Value& a, const Value& b) {
     return a == b;
 }
 
+enum class Kind { File, Fifo, Folder, Link, Absent };
+
+// Puts `bytes` at `path` as a file, or something else of `kind` there.
+void Place(const std::filesystem::path& path, Kind kind, const uint8_t* bytes, size_t size) {
+    switch (kind) {
+        case Kind::File:
+            FuzzDir::Write(path, bytes, size);
+            break;
+        case Kind::Fifo:
+            mkfifo(path.c_str(), 0644);
+            break;
+        case Kind::Folder:
+            std::filesystem::create_directory(path);
+            break;
+        case Kind::Link:
+            std::filesystem::create_symlink(path.string() + ".nowhere", path);
+            break;
+        case Kind::Absent:
+            break;
+    }
+}
+
+size_t Take(const uint8_t*& data, size_t& size, size_t wanted) {
+    size_t n = std::min(size, wanted);
+    data += n;
+    size -= n;
+    return n;
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -60,7 +96,26 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }();
     (void)quiet;
     std::filesystem::path file = dir.path() / "profile.sqlite";
-    FuzzDir::Write(file, data, size);
+    if (size < 5) {
+        FuzzDir::Write(file, data, size);
+    } else {
+        static constexpr Kind kMain[] = {Kind::File, Kind::Fifo, Kind::Folder, Kind::Link};
+        static constexpr Kind kJournal[] = {Kind::Absent, Kind::File, Kind::Fifo, Kind::Folder};
+        Kind main = kMain[data[0] & 3], wal = kJournal[(data[0] >> 2) & 3], shm = kJournal[(data[0] >> 4) & 3];
+        size_t walSize = data[1] | size_t{data[2]} << 8, shmSize = data[3] | size_t{data[4]} << 8;
+        data += 5;
+        size -= 5;
+        size_t dbSize = size > walSize + shmSize ? size - walSize - shmSize : 0;
+        const uint8_t* db = data;
+        dbSize = Take(data, size, dbSize);
+        const uint8_t* walBytes = data;
+        walSize = Take(data, size, walSize);
+        const uint8_t* shmBytes = data;
+        shmSize = Take(data, size, shmSize);
+        Place(file, main, db, dbSize);
+        Place(dir.path() / "profile.sqlite-wal", wal, walBytes, walSize);
+        Place(dir.path() / "profile.sqlite-shm", shm, shmBytes, shmSize);
+    }
 
     std::map<std::string, Value> before;
     bool persistent = false;

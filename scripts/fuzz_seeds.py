@@ -1,10 +1,13 @@
 #!/usr/bin/env python3
-"""Writes the fuzzers' seed inputs: SEEDS/content, SEEDS/scenario and SEEDS/profile.
+"""Writes the fuzzers' seed inputs: SEEDS/content, SEEDS/scenario, SEEDS/run and SEEDS/profile.
 
 content:  one input per shipped content/**/*.json: "<path under content/>\n<its bytes>"
 scenario: the shipped tests/scenarios/*.json as they are
+run:      the same scenarios, for the target that runs them
 profile:  profile databases laid out as the game writes them (table prefs: key, type 1 int / 2 float /
-          3 string, value), in both journal modes, plus an empty file and two databases of other shapes
+          3 string, value), in both journal modes, plus an empty file and two databases of other shapes,
+          each behind the target's 5-byte header (the kinds of the database, -wal and -shm files and the
+          sizes of the last two); one of them with a live -wal and -shm as a running game leaves them
 
 Usage: fuzz_seeds.py REPO SEEDS
 """
@@ -69,8 +72,31 @@ def profile_seeds(out):
         for name, (statements, journal) in made.items():
             path = os.path.join(tmp, name)
             database(path, statements, journal)
-            shutil.copy(path, os.path.join(out, name))
-    open(os.path.join(out, "empty-file"), "wb").close()
+            with open(path, "rb") as f:
+                seed(out, name, f.read())
+        # A game that is still running: the last writes sit in the -wal, not yet in the database.
+        path = os.path.join(tmp, "live")
+        db = sqlite3.connect(path)
+        db.execute("PRAGMA journal_mode=WAL")
+        db.execute("PRAGMA wal_autocheckpoint=0")
+        db.execute(PREFS_TABLE)
+        db.commit()
+        db.execute("PRAGMA wal_checkpoint(TRUNCATE)")
+        db.executemany("INSERT INTO prefs VALUES (?, ?, ?)", ROWS)
+        db.commit()
+        parts = []
+        for suffix in ("", "-wal", "-shm"):
+            with open(path + suffix, "rb") as f:
+                parts.append(f.read()[:65535])
+        db.close()
+        seed(out, "prefs-live-wal", parts[0], parts[1], parts[2], kinds=0x14)
+    seed(out, "empty-file", b"")
+
+
+def seed(out, name, database_bytes, wal=b"", shm=b"", kinds=0):
+    header = bytes([kinds]) + len(wal).to_bytes(2, "little") + len(shm).to_bytes(2, "little")
+    with open(os.path.join(out, name), "wb") as f:
+        f.write(header + database_bytes + wal + shm)
 
 
 def main(argv):
@@ -78,7 +104,7 @@ def main(argv):
         sys.exit(__doc__)
     repo, seeds = argv[1], argv[2]
     for kind, make in (("content", lambda o: content_seeds(repo, o)), ("scenario", lambda o: scenario_seeds(repo, o)),
-                       ("profile", profile_seeds)):
+                       ("run", lambda o: scenario_seeds(repo, o)), ("profile", profile_seeds)):
         out = os.path.join(seeds, kind)
         fresh(out)
         make(out)
