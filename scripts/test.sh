@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Builds and runs every test: the normal build, then the same suite under AddressSanitizer and UBSan,
-# then the fuzzers (clang) for a few seconds each.
+# Builds and runs every test: the normal build (gcc), then the same suite under AddressSanitizer and
+# UBSan (clang), whose build also holds the fuzzers, each run for a few seconds among its tests.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh
@@ -10,6 +10,3 @@ ctest --preset default
 cmake --preset sanitize >/dev/null
 cmake --build --preset sanitize
 ctest --preset sanitize
-cmake --preset fuzz >/dev/null
-cmake --build --preset fuzz
-ctest --preset fuzz
