@@ -492,7 +492,7 @@ bool Engine::LoadSceneNow(const std::string& name) {
     sceneName_ = name;
     bool loaded = ObjectLoader::LoadScene(*this, name);
     if (loaded)
-        for (size_t i = 0; i < sceneLoaded.size(); ++i) sceneLoaded[i](name);
+        sceneLoaded.Emit(name);
     return loaded;
 }
 

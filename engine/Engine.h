@@ -14,6 +14,7 @@
 #include "engine/Object.h"
 #include "engine/Routine.h"
 #include "engine/RoutineTimers.h"
+#include "engine/Signal.h"
 #include "engine/TimeCounter.h"
 
 namespace engine {
@@ -90,7 +91,7 @@ public:
     bool LoadSceneNow(const std::string& name);
     const std::string& sceneName() const { return sceneName_; }
     // Told the scene's name after each load, once its objects exist (and have woken).
-    std::vector<std::function<void(const std::string&)>> sceneLoaded;
+    Signal<const std::string&> sceneLoaded;
 
     // Runs `callback` at the start of the next frame, on the main loop: an answer of an outside service
     // never arrives inside the call that asked for it. Callbacks posted while those run wait a frame.

@@ -11,7 +11,7 @@ ENGINE_REGISTER_COMPONENT(BKMusic)
 namespace {
 struct LivePlayer {
     BKMusic* player = nullptr;
-    std::vector<BKMusic::Listener> listeners;
+    engine::Signal<std::string_view> played;
 };
 }  // namespace
 
@@ -32,15 +32,11 @@ void BKMusic::OnDestroy() {
     if (live == this) live = nullptr;
 }
 
-void BKMusic::Listen(engine::Engine& engine, Listener listener) {
-    engine.Context<LivePlayer>().listeners.push_back(std::move(listener));
-}
+engine::Signal<std::string_view>& BKMusic::Played(engine::Engine& engine) { return engine.Context<LivePlayer>().played; }
 
 void BKMusic::PlaySound(const std::string& res) {
     engine::Log("PlaySound " + res);
-    // A copy: a listener may add another.
-    std::vector<Listener> listeners = engine().Context<LivePlayer>().listeners;
-    for (const auto& l : listeners) l(res);
+    engine().Context<LivePlayer>().played.Emit(res);
 }
 
 void BKMusic::Play(engine::Engine& engine, const std::string& res) {

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "engine/Component.h"
+#include "engine/Signal.h"
 
 // The audio player: one instance kept across scene loads, reached through `instance`. This first
 // version plays nothing and logs each sound it is asked for; sources and volumes come with the mixer.
@@ -17,10 +18,8 @@ public:
     // Plays through the engine's live player; nothing when there is none (a scene started on its own).
     static void Play(engine::Engine& engine, const std::string& res);
 
-    // Whoever watches the sounds asked for (the simulator, tests) hears each one the live player
-    // plays; a listener stays for the engine's life.
-    using Listener = std::function<void(std::string_view res)>;
-    static void Listen(engine::Engine& engine, Listener listener);
+    // Whoever watches the sounds asked for (the simulator, tests) hears each one the live player plays.
+    static engine::Signal<std::string_view /*res*/>& Played(engine::Engine& engine);
 
     void Awake() override;
     void OnDestroy() override;

@@ -23,7 +23,7 @@ const char* ChannelService::Name(AdPoint point) {
 }
 
 void ChannelService::Tell(std::string_view kind, std::string_view arg) {
-    for (const auto& l : listeners_) l(kind, arg);
+    requested.Emit(kind, arg);
 }
 
 void ChannelService::ShowAdPoint(AdPoint point) { Tell("point", Name(point)); }

@@ -6,6 +6,8 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/Signal.h"
+
 namespace engine {
 class Engine;
 }
@@ -80,11 +82,9 @@ public:
     // Every request as kind and argument: "point" (the point's name), "video" (tag), "alert" (text),
     // "info", "image" (slot), "operation" (code), "privacy", "moreGames", "quit", "logout",
     // "quitPrompt", "iconAdvert" ("0_100"), "shortcut".
-    using Listener = std::function<void(std::string_view kind, std::string_view arg)>;
-    void Listen(Listener listener) { listeners_.push_back(std::move(listener)); }
+    engine::Signal<std::string_view /*kind*/, std::string_view /*arg*/> requested;
 
 private:
     void Tell(std::string_view kind, std::string_view arg = {});
     engine::Engine& engine_;
-    std::vector<Listener> listeners_;
 };

@@ -113,6 +113,7 @@ struct SimRunner::World {
         : engine({content, s.seed}),
           locale(s.language == "zh" ? engine::Language::Chinese : engine::Language::English) {}
     engine::Engine engine;
+    std::vector<engine::Connection> heard;  // the menus' events the run writes
     engine::MemoryPrefs prefs;            // the scenario's "prefs" go in untold
     std::optional<WatchedPrefs> watched;  // what the game writes is told
     engine::Locale locale;
@@ -330,20 +331,22 @@ void SimRunner::AfterFrame() {
 }
 
 void SimRunner::ListenToMenus(engine::Engine& engine) {
-    PanelEvents::Of(engine).Listen([this](std::string_view name, bool shown) {
+    auto& heard = world_->heard;
+    heard.push_back(PanelEvents::Of(engine).changed.Connect([this](std::string_view name, bool shown) {
         Emit("panel", {{"name", std::string(name)}, {"shown", shown}});
-    });
+    }));
     // The first scene's line is written once the run is checked, before what the scene said on loading.
-    engine.sceneLoaded.push_back([this](const std::string& name) {
+    heard.push_back(engine.sceneLoaded.Connect([this](const std::string& name) {
         if (!holding_) Emit("scene", {{"name", name}});
-    });
-    BKMusic::Listen(engine, [this](std::string_view name) { Emit("sound", {{"name", std::string(name)}}); });
+    }));
+    heard.push_back(BKMusic::Played(engine).Connect(
+        [this](std::string_view name) { Emit("sound", {{"name", std::string(name)}}); }));
     ChannelService& service = ChannelService::Of(engine);
     service.config = scenario_.service;
-    service.Listen([this](std::string_view kind, std::string_view arg) {
+    heard.push_back(service.requested.Connect([this](std::string_view kind, std::string_view arg) {
         Emit("ad", {{"kind", std::string(kind)}, {"arg", std::string(arg)}});
         if (kind == "alert") Emit("alert", {{"text", std::string(arg)}});
-    });
+    }));
 }
 
 void SimRunner::TellTimeScale() {

@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/Signal.h"
 #include "engine/audio/AudioBackend.h"
 #include "engine/audio/AudioClip.h"
 
@@ -35,7 +36,7 @@ class Audio {
 
     VoiceId NewVoice() { return nextVoice_++; }
     // Told whenever a source starts a clip (the simulator's sound events, tests).
-    std::function<void(const AudioClip& clip, bool loop)> onPlay;
+    Signal<const AudioClip& /*clip*/, bool /*loop*/> played;
 
   private:
     Resources& resources_;

@@ -61,7 +61,7 @@ void AudioSource::Play() {
     playingLoop_ = loop;
     startedAt_ = engine().unscaledTime();
     audio.backend().Play(voice_, *clip, loop, mute_ ? 0.0f : volume_);
-    if (audio.onPlay) audio.onPlay(*clip, loop);
+    audio.played.Emit(*clip, loop);
 }
 
 void AudioSource::Stop() {

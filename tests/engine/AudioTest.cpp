@@ -202,7 +202,7 @@ TEST_F(AudioSources, DestroyingOrDeactivatingASourceStopsIt) {
 
 TEST_F(AudioSources, AuthoredSourcesLoadTheirClipAndCanPlayOnWake) {
     std::vector<std::string> played;
-    engine.audio().onPlay = [&](const AudioClip& c, bool) { played.emplace_back(c.path()); };
+    Connection told = engine.audio().played.Connect([&](const AudioClip& c, bool) { played.emplace_back(c.path()); });
     Object* chime = engine.Instantiate(TemplateRef("Prefabs/Chime"));
     ASSERT_NE(chime, nullptr);
     auto* s = chime->GetComponent<AudioSource>();

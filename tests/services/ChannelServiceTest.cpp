@@ -18,8 +18,9 @@ struct ServiceWorld : testing::Test {
     engine::Engine world{{std::filesystem::temp_directory_path()}};
     ChannelService& service = ChannelService::Of(world);
     std::vector<std::string> heard;  // "kind arg"
+    engine::Connection listening;
     ServiceWorld() {
-        service.Listen([this](std::string_view kind, std::string_view arg) {
+        listening = service.requested.Connect([this](std::string_view kind, std::string_view arg) {
             heard.push_back(std::string(kind) + (arg.empty() ? "" : " " + std::string(arg)));
         });
     }

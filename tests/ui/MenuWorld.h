@@ -28,6 +28,7 @@ struct MenuWorld : testing::Test {
     std::vector<std::string> logs, scenes, service;
     std::unique_ptr<engine::Engine> engine;
     engine::LogSink previousSink;
+    engine::Connection heardScenes, heardRequests;
 
     MenuWorld() {
         content.Write("scenes/LoadScene.json", R"({"objects": []})");
@@ -38,8 +39,8 @@ struct MenuWorld : testing::Test {
         engine->prefs = &prefs;
         engine->locale = &locale;
         engine->clock = &clock;
-        engine->sceneLoaded.push_back([this](const std::string& name) { scenes.push_back(name); });
-        ChannelService::Of(*engine).Listen([this](std::string_view kind, std::string_view arg) {
+        heardScenes = engine->sceneLoaded.Connect([this](const std::string& name) { scenes.push_back(name); });
+        heardRequests = ChannelService::Of(*engine).requested.Connect([this](std::string_view kind, std::string_view arg) {
             service.push_back(std::string(kind) + " " + std::string(arg));
         });
     }

@@ -34,11 +34,12 @@ protected:
     engine::Locale locale;
     engine::Engine world{{std::filesystem::path(LANEHOLD_SOURCE_DIR) / "content"}};
     std::vector<std::string> requests;
+    engine::Connection heard;
     engine::LogSink previous = engine::SetLogSink([](std::string_view) {});
     RewardOffer() {
         world.prefs = &prefs;
         world.locale = &locale;
-        ChannelService::Of(world).Listen([this](std::string_view kind, std::string_view arg) {
+        heard = ChannelService::Of(world).requested.Connect([this](std::string_view kind, std::string_view arg) {
             requests.push_back(std::string(kind) + " " + std::string(arg));
         });
     }

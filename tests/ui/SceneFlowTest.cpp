@@ -24,15 +24,16 @@ struct SceneFlow : testing::Test {
     engine::Locale locale;
     engine::Engine world{{std::filesystem::path(LANEHOLD_SOURCE_DIR) / "content"}};
     std::vector<std::string> logs, requests, panels;
+    engine::Connection heardRequests, heardPanels;
     engine::LogSink previous = engine::SetLogSink([this](std::string_view l) { logs.emplace_back(l); });
 
     SceneFlow() {
         world.prefs = &prefs;
         world.locale = &locale;
-        ChannelService::Of(world).Listen([this](std::string_view kind, std::string_view arg) {
+        heardRequests = ChannelService::Of(world).requested.Connect([this](std::string_view kind, std::string_view arg) {
             requests.push_back(std::string(kind) + " " + std::string(arg));
         });
-        PanelEvents::Of(world).Listen([this](std::string_view name, bool shown) {
+        heardPanels = PanelEvents::Of(world).changed.Connect([this](std::string_view name, bool shown) {
             panels.push_back(std::string(shown ? "+" : "-") + std::string(name));
         });
     }

@@ -15,10 +15,10 @@ ENGINE_REGISTER_COMPONENT(LanguageManager)
 
 namespace {
 
-// The live manager of an engine, and whether the engine already tells it of scene loads.
+// The live manager of an engine, and its link to the engine's scene loads (made once).
 struct LiveManager {
     LanguageManager* manager = nullptr;
-    bool listening = false;
+    engine::Connection loads;
 };
 
 }  // namespace
@@ -38,10 +38,9 @@ void LanguageManager::Awake() {
                                                                        : engine::Language::English;
     LiveManager& live = engine().Context<LiveManager>();
     live.manager = this;
-    if (!live.listening) {
-        live.listening = true;
+    if (!live.loads.connected()) {
         engine::Engine* e = &engine();
-        e->sceneLoaded.push_back([e](const std::string&) {
+        live.loads = e->sceneLoaded.Connect([e](const std::string&) {
             if (LanguageManager* m = e->Context<LiveManager>().manager) m->ChangLanguge();
         });
     }

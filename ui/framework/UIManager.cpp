@@ -66,7 +66,7 @@ BasePanel* UIManager::ShowPanel(engine::Engine& engine, std::string_view panelNa
     if (registered) engine::Log("显示");
     p->transform().SetAsLastSibling();
     p->ShowPanel();
-    PanelEvents::Of(engine).Tell(panelName, true);
+    PanelEvents::Of(engine).changed.Emit(panelName, true);
     return p;
 }
 
@@ -75,7 +75,7 @@ void UIManager::HidePanel(engine::Engine& engine, std::string_view panelName) {
     if (!p) return;
     engine::ObjRef obj(&p->gameObject());
     engine::Engine* e = &engine;
-    PanelEvents::Of(engine).Tell(panelName, false);
+    PanelEvents::Of(engine).changed.Emit(panelName, false);
     p->HidePanel([obj, e] {
         engine::Log("删除面板");
         if (obj) e->Destroy(obj.get());

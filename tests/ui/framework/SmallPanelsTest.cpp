@@ -22,10 +22,11 @@ struct SmallPanels : testing::Test {
     engine::Engine world{{std::filesystem::path(LANEHOLD_SOURCE_DIR) / "content"}};
     std::vector<std::string> logs;
     std::vector<std::string> requests;  // "kind arg" of every channel request
+    engine::Connection heard;
     engine::LogSink previous = engine::SetLogSink([this](std::string_view l) { logs.emplace_back(l); });
     SmallPanels() {
         world.CreateObject("BKMusic")->AddComponent<BKMusic>();
-        ChannelService::Of(world).Listen(
+        heard = ChannelService::Of(world).requested.Connect(
             [this](std::string_view kind, std::string_view arg) { requests.push_back(std::string(kind) + " " + std::string(arg)); });
     }
     ~SmallPanels() override { engine::SetLogSink(std::move(previous)); }

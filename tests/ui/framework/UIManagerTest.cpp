@@ -22,9 +22,10 @@ struct PanelWorld : testing::Test {
     engine::Engine world{{std::filesystem::path(LANEHOLD_SOURCE_DIR) / "content"}};
     std::vector<std::string> logs;
     std::vector<std::pair<std::string, bool>> told;
+    engine::Connection heard;
     engine::LogSink previous = engine::SetLogSink([this](std::string_view l) { logs.emplace_back(l); });
     PanelWorld() {
-        PanelEvents::Of(world).Listen([this](std::string_view n, bool shown) { told.emplace_back(n, shown); });
+        heard = PanelEvents::Of(world).changed.Connect([this](std::string_view n, bool shown) { told.emplace_back(n, shown); });
     }
     ~PanelWorld() override { engine::SetLogSink(std::move(previous)); }
     void Run(double seconds) {
