@@ -19,7 +19,8 @@ struct StoredKey {
     float floatDefault = 0;
     std::string_view textDefault = {};
     int family = kSingle;
-    // The name the simulator's state dump gives the value; empty when it is not dumped.
+    // The name the simulator's state dump gives the value, "group/name" for one inside a group; empty
+    // when it is not dumped.
     std::string_view stateName = {};
 
     static constexpr int kSingle = -1;

@@ -8,7 +8,7 @@ namespace {
 constexpr std::array kAll = {
     &kCoins,     &kBrawns,       &kBrawnsTime,    &kLevels,      &kPackGetState, &kProfileMusic,
     &kProfileSound, &kFirstRun,  &kSkillItem,     &kSkin,        &kCurrentSkin,  &kMusicValue,
-    &kSoundValue, &kCheckDayCount, &kCheckDay,    &kCheckInRecord, &kPlayerGold, &kShopItem,
+    &kSoundValue, &kCheckInRecord, &kCheckDayCount, &kCheckDay, &kPlayerGold, &kShopItem,
     &kSelectedLevel, &kUnlockLevel, &kOlderSound, &kOlderMusic};
 
 // A family member's key is the prefix and nothing but digits.

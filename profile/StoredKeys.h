@@ -37,9 +37,12 @@ inline constexpr StoredKey kSoundValue{.name = "SoundValue", .type = PrefType::F
                                        .floatDefault = 1};
 
 // The daily check-in: the number of days signed, the short date the sheet was started, each day's state.
-inline constexpr StoredKey kCheckDayCount{.name = "checkDayCount", .owner = KeyOwner::CheckIn};
-inline constexpr StoredKey kCheckDay{.name = "checkDay", .type = PrefType::String, .owner = KeyOwner::CheckIn};
-inline constexpr StoredKey kCheckInRecord{.name = "CheckInRecord", .owner = KeyOwner::CheckIn, .family = 7};
+inline constexpr StoredKey kCheckInRecord{.name = "CheckInRecord", .owner = KeyOwner::CheckIn, .family = 7,
+                                          .stateName = "checkIn/states"};
+inline constexpr StoredKey kCheckDayCount{.name = "checkDayCount", .owner = KeyOwner::CheckIn,
+                                          .stateName = "checkIn/checkDayCount"};
+inline constexpr StoredKey kCheckDay{.name = "checkDay", .type = PrefType::String, .owner = KeyOwner::CheckIn,
+                                     .stateName = "checkIn/checkDay"};
 
 // The older scene flow.
 inline constexpr StoredKey kPlayerGold{.name = "PlayerGold_", .owner = KeyOwner::OlderFlow, .intDefault = 1000};

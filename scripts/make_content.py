@@ -31,11 +31,13 @@ GENERATORS = [
     "content/skills.py",
     "content/panels.py",
     "content/menu_panels.py",
+    "content/home_panels.py",
     "content/menus.py",
     "content/service_screens.py",
     "art/make_all.py",
     "art/menus.py",
     "art/ui.py",
+    "art/home.py",
 ]
 
 

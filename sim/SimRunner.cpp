@@ -93,7 +93,12 @@ ordered_json ProfileState(engine::Engine& engine) {
     ordered_json state = ordered_json::object();
     if (engine::Prefs* store = engine.prefs)
         for (const StoredKey* key : StoredKeys::All())
-            if (!key->stateName.empty()) state[std::string(key->stateName)] = StoredState(*store, *key);
+            if (!key->stateName.empty()) {
+                std::string_view name = key->stateName;
+                size_t slash = name.find('/');
+                ordered_json& into = slash == std::string_view::npos ? state : state[std::string(name.substr(0, slash))];
+                into[std::string(slash == std::string_view::npos ? name : name.substr(slash + 1))] = StoredState(*store, *key);
+            }
     state["tempLevelId"] = BrawnManager::Instance(engine).tempLevelId;
     return state;
 }

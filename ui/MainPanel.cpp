@@ -1,39 +1,60 @@
 #include "ui/MainPanel.h"
 
 #include "engine/ComponentRegistry.h"
+#include "engine/Engine.h"
 #include "engine/FieldVisitor.h"
+#include "engine/Log.h"
+#include "engine/tween/Tweens.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "profile/BrawnManager.h"
 #include "services/BKMusic.h"
 #include "services/ChannelService.h"
 #include "ui/BrawnPanel.h"
 #include "ui/LevelPanel.h"
-#include "ui/PanelText.h"
+#include "ui/SignPanel.h"
+#include "ui/TurnPanel.h"
 #include "ui/framework/UIManager.h"
 
 ENGINE_REGISTER_COMPONENT(MainPanel)
 
 void MainPanel::Fields(engine::FieldVisitor& v) {
     BasePanel::Fields(v);
-    v("coins", coins)("brawns", brawns)("brawnsTime", brawnsTime)("playOneBtn", playOneBtn)("brawnBtn",
-                                                                                            brawnBtn);
+    v("coins", coins)("brawns", brawns)("brawnsTime", brawnsTime)("playOneBtn", playOneBtn)("privacyBtn", privacyBtn)(
+        "moveBtn", moveBtn)("settingBtn", settingBtn)("coinsBtn", coinsBtn)("brawnBtn", brawnBtn)("signBtn", signBtn)(
+        "shopBtn", shopBtn)("turnBtn", turnBtn)("packBtn", packBtn)("skinBtn", skinBtn)("bgImg", bgImg);
+}
+
+void MainPanel::Bind(engine::Button* button, std::function<void()> action) {
+    if (!button) return;
+    button->onClick.AddListener([this, action = std::move(action)] {
+        action();
+        BKMusic::Play(engine(), "Sounds/Button");
+    });
 }
 
 void MainPanel::Init() {
     BrawnManager::Instance(engine()).SeedFirstRun();
-    PanelText::Set(gameObject(), "Form/Title", "守住每一条小路", "Hold every lane");
-    PanelText::Set(gameObject(), "Form/PlayButton/Label", "开始", "PLAY");
-    if (playOneBtn)
-        playOneBtn->onClick.AddListener([this] {
-            UIManager::ShowPanel<LevelPanel>(engine());
-            BKMusic::Play(engine(), "Sounds/Button");
-        });
-    if (brawnBtn)
-        brawnBtn->onClick.AddListener([this] {
-            UIManager::ShowPanel<BrawnPanel>(engine());
-            BKMusic::Play(engine(), "Sounds/Button");
-        });
+    engine::ObjRef self(&gameObject());
+    ChannelService::Of(engine()).GetChannelInfo([this, self](const ChannelInfo& info) {
+        if (!self) return;
+        if (moveBtn) moveBtn->gameObject().SetActive(info.moreGames);
+        if (privacyBtn) privacyBtn->gameObject().SetActive(info.privacy);
+    });
+    engine::Engine& e = engine();
+    Bind(playOneBtn.get(), [&e] { UIManager::ShowPanel<LevelPanel>(e); });
+    Bind(privacyBtn.get(), [&e] { ChannelService::Of(e).PrivacyPolicy(); });
+    Bind(moveBtn.get(), [&e] { ChannelService::Of(e).MoreGames(); });
+    Bind(settingBtn.get(), [&e] { UIManager::ShowPanel(e, kSettingPanel); });
+    Bind(coinsBtn.get(), [&e] { UIManager::ShowPanel(e, kGetCoinsPanel); });
+    Bind(brawnBtn.get(), [&e] { UIManager::ShowPanel<BrawnPanel>(e); });
+    Bind(signBtn.get(), [&e] { UIManager::ShowPanel<SignPanel>(e); });
+    Bind(shopBtn.get(), [&e] { UIManager::ShowPanel(e, kShopPanel); });
+    Bind(turnBtn.get(), [&e] { UIManager::ShowPanel<TurnPanel>(e); });
+    Bind(packBtn.get(), [&e] { UIManager::ShowPanel(e, kPackPanel); });
+    Bind(skinBtn.get(), [&e] { UIManager::ShowPanel(e, kSkinShopPanel); });
     ChangeCoins();
     ChangeBrawn();
 }
@@ -62,7 +83,26 @@ void MainPanel::ChangeBrawn() {
 }
 
 void MainPanel::ShowPanel() {
-    BasePanel::ShowPanel();
+    gameObject().SetActive(true);
+    hideCellBack = nullptr;
+    if (panelCanvasGroup) panelCanvasGroup->alpha = 1;
+    if (canvasGroup) canvasGroup->alpha = 1;
+    // The template's own picture stands in for the service's; a background without one is black.
+    if (engine::Image* bg = bgImg.get()) bg->color = bg->sprite.empty() ? engine::Color{0, 0, 0, 0} : engine::Color{1, 1, 1, 0};
+    engine::ObjRef self(&gameObject());
+    ChannelService::Of(engine()).CustomizeImg(3, [this, self](std::optional<std::string> sprite) {
+        if (!self) return;
+        engine::Image* bg = bgImg.get();
+        if (sprite) {
+            if (bg) {
+                bg->color = {1, 1, 1, 0};
+                bg->sprite = {*sprite};
+            }
+        } else {
+            engine::Log("未获得主菜单页面图片");
+        }
+        if (bg) engine::tweens::Fade(*bg, 1, kBackgroundFade).SetEase(engine::Ease::OutCirc).SetUnscaled();
+    });
     ChannelService::Of(engine()).ShowAdPoint(ChannelService::AdPoint::Home);
 }
 

@@ -7,25 +7,46 @@
 
 namespace engine {
 class Button;
+class Image;
 class Text;
 }  // namespace engine
 
-// The home screen, for now its core: coins, energy out of ten with the refill clock (the energy
-// refills by time every frame while it is shown), a fresh profile seeded once, and the play button
-// that opens the level select.
+// The home screen: coins, energy out of ten with the refill clock (the energy refills by time every
+// frame while it is shown), a fresh profile seeded once, and the buttons that open every other menu:
+// the level select, settings, free coins and energy, the check-in, the item and skin shops, the lucky
+// wheel and the starter pack, and the channel's privacy and more-games pages.
 class MainPanel : public BasePanel {
   public:
     ENGINE_COMPONENT_TYPE(MainPanel)
     static constexpr const char* kPanelName = "MainPanel";
+    // The settings and the shops' panels, opened by name.
+    static constexpr const char* kSettingPanel = "SettingPanel";
+    static constexpr const char* kGetCoinsPanel = "GetCoinsPanel";
+    static constexpr const char* kShopPanel = "ShopPanel";
+    static constexpr const char* kSkinShopPanel = "SkinShopPanel";
+    static constexpr const char* kPackPanel = "PackPanel";
+    static constexpr float kBackgroundFade = 1.0f;
 
     engine::CompRef<engine::Text> coins;
     engine::CompRef<engine::Text> brawns;
     engine::CompRef<engine::Text> brawnsTime;  // minutes:seconds since the last refill
     engine::CompRef<engine::Button> playOneBtn;
+    engine::CompRef<engine::Button> privacyBtn;
+    engine::CompRef<engine::Button> moveBtn;  // more games
+    engine::CompRef<engine::Button> settingBtn;
+    engine::CompRef<engine::Button> coinsBtn;
     engine::CompRef<engine::Button> brawnBtn;
+    engine::CompRef<engine::Button> signBtn;
+    engine::CompRef<engine::Button> shopBtn;
+    engine::CompRef<engine::Button> turnBtn;
+    engine::CompRef<engine::Button> packBtn;
+    engine::CompRef<engine::Button> skinBtn;  // the skin shop, which no other screen opens
+    engine::CompRef<engine::Image> bgImg;
     int64_t timeSpan = 0;  // seconds, as last computed
 
     void Init() override;
+    // Activates the panel and fades its background in from transparent: black, or white under the
+    // service's custom picture of slot 3.
     void ShowPanel() override;
     // Deactivates at once, then slides out.
     void HidePanel(std::function<void()> cellBack) override;
@@ -38,4 +59,8 @@ class MainPanel : public BasePanel {
     static std::string ClockText(int64_t seconds);
 
     void Fields(engine::FieldVisitor& v) override;
+
+  private:
+    // The button runs `action`, then clicks.
+    void Bind(engine::Button* button, std::function<void()> action);
 };

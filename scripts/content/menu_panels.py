@@ -1,6 +1,6 @@
 """Writes the menu panels' templates under content/UI/: the selection with its plant and skill entries,
 the victory, defeat and pause panels, the level select, the home screen and the small shop and energy
-panels. Canvas units: 1280x720, origin at the centre, y up; object paths in fields run from the template
+panels (the home screen is home_panels.py's). Canvas units: 1280x720, origin at the centre, y up; object paths in fields run from the template
 root. The texts are written by the panels in the interface language. Run it after a change and commit
 the output."""
 from common import write
@@ -192,38 +192,6 @@ def level_panel():
         "unLockBtn": "Form/UnlockButton", "prevBtn": "Form/PrevButton", "nextBtn": "Form/NextButton"})
 
 
-def counter(name, x, icon, width, clock=False):
-    # A counter with a clock line keeps its number in the upper part; a plain one centres it.
-    value = (rt((0, 1), (1, 1), pivot=(0, 1), pos=(66, -4), size=(-74, 38)) if clock
-             else rt((0, 0), (1, 1), pivot=(0, 0.5), pos=(66, 0), size=(-74, 0)))
-    return node(name, [rt((0, 1), pivot=(0, 1), pos=(x, -18), size=(width, 64)), image(WOOD)], [
-        node("Icon", [rt((0, 0.5), pivot=(0, 0.5), pos=(8, 0), size=(50, 50)), image(sprite=icon, raycast=False)]),
-        node("Value", [value, text("0", 32, GOLD, "MiddleLeft")]),
-    ])
-
-
-def main_panel():
-    energy = counter("EnergyBox", 270, "sprites/ui/Energy", 250, clock=True)
-    energy["children"].append(node("Clock", [rt((0, 0), (1, 0), pivot=(0, 0), pos=(66, 2), size=(-74, 22)),
-                                             text("", 18, "#ffffffff", "MiddleLeft", bold=False)]))
-    energy["children"].append(icon_button("AddButton", (-8, 0), (40, 40), "sprites/ui/Sprout", anchor=(1, 0.5), pivot=(1, 0.5)))
-    children = [
-        node("Backdrop", [stretch(), image(sprite="sprites/ui/HomeBackdrop", raycast=False)]),
-        counter("CoinBox", 18, "sprites/ui/Coin", 230),
-        energy,
-        # The name over the bright sky needs a dark edge to read.
-        node("LogoShadow", [rt((0.5, 1), pivot=(0.5, 1), pos=(5, -126), size=(900, 130)), text("LANEHOLD", 110, "#5a3310ff")]),
-        node("Logo", [rt((0.5, 1), pivot=(0.5, 1), pos=(0, -120), size=(900, 130)), text("LANEHOLD", 110, "#ffc93cff")]),
-        node("Title", [rt((0.5, 1), pivot=(0.5, 1), pos=(0, -250), size=(900, 60)), text("", 40, "#ffffffff")]),
-        button("PlayButton", (0, -90), (340, 112), GREEN, 52),
-    ]
-    return {"name": "MainPanel", "layer": "UI", "components": [stretch(), {
-        "type": "MainPanel", "formTransForm": "Form", "OpenButtnAnime": True, "fadeTime": 0.8,
-        "buttons": ["Form/PlayButton"], "coins": "Form/CoinBox/Value", "brawns": "Form/EnergyBox/Value",
-        "brawnsTime": "Form/EnergyBox/Clock", "playOneBtn": "Form/PlayButton", "brawnBtn": "Form/EnergyBox/AddButton"}],
-        "children": [node("Form", [stretch()], children)]}
-
-
 def notice(y, height, width=480):
     return node("Notice", [rt(pos=(0, y), size=(width, height)), dict(text("", 26, "#fff6e0ff", bold=False), wrap=True)])
 
@@ -256,6 +224,5 @@ if __name__ == "__main__":
     write("UI/LostPanel.json", result_panel("LostPanel", "#ff7a6bff", PURPLE, "sprites/ui/Video"))
     write("UI/PausePanel.json", pause_panel())
     write("UI/LevelPanel.json", level_panel())
-    write("UI/MainPanel.json", main_panel())
     write("UI/ShopPanel.json", shop_panel())
     write("UI/BrawnPanel.json", brawn_panel())

@@ -145,7 +145,12 @@ TEST(SimMenuEvents, WritesSoundsRequestsAndScenesAsTheGameMakesThem) {
     EXPECT_TRUE(shortcut);
     auto state = run.Of({"state"});
     ASSERT_EQ(state.size(), 1u);
-    EXPECT_EQ(state[0]["profile"], json({{"coins", 45}, {"brawns", 0}, {"levels", 0}, {"tempLevelId", 1}}));
+    const json& profile = state[0]["profile"];
+    EXPECT_EQ(profile["coins"], 45);
+    EXPECT_EQ(profile["brawns"], 0);
+    EXPECT_EQ(profile["levels"], 0);
+    EXPECT_EQ(profile["tempLevelId"], 1);
+    EXPECT_EQ(profile["checkIn"]["states"], json({0, 0, 0, 0, 0, 0, 0}));
     EXPECT_EQ(state[0]["panels"], json::array());
 }
 

@@ -40,8 +40,8 @@ TEST_P(PanelTemplates, EveryTextThePanelShowsIsWritten) {
     EXPECT_GT(texts, 0);
 }
 
-const char* const kPanels[] = {"SelectPanel", "WinPanel",  "LostPanel", "PausePanel",
-                               "LevelPanel",  "MainPanel", "ShopPanel", "BrawnPanel"};
+const char* const kPanels[] = {"SelectPanel", "WinPanel",  "LostPanel",  "PausePanel",  "LevelPanel", "MainPanel",
+                               "ShopPanel",   "BrawnPanel", "SignPanel", "TurnPanel", "ExitPanel", "LogoutPanel"};
 
 std::vector<PanelCase> Cases() {
     std::vector<PanelCase> cases;
