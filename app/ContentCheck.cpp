@@ -13,6 +13,7 @@
 #include "engine/ReferenceCheck.h"
 #include "engine/Resources.h"
 #include "engine/render/ArtLibrary.h"
+#include "services/GameSounds.h"
 #include "ui/framework/MutilLangue.h"
 
 namespace {
@@ -112,6 +113,10 @@ ContentCheck ContentCheck::Run(const fs::path& dir) {
         std::string file = std::string("scenes/") + scene + ".json", why;
         if (!engine.resources().RegularFile(file, &why)) problems.push_back(file + ": the game loads this scene, but it " + why);
     }
+    for (const char* sound : GameSounds::all)
+        if (std::string problem = engine::CheckReference(engine.resources(), engine::FileReference::Kind::Sound, sound);
+            !problem.empty())
+            problems.push_back("Sounds/: a sound the game plays: " + problem);
     CheckTemplateKinds(engine, *read, problems);
     if (std::unique_ptr<MutilLangue> table = MutilLangue::Load(engine.resources(), problems))
         CheckTextKeys(*read, *table, problems);

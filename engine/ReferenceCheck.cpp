@@ -1,6 +1,7 @@
 #include "engine/ReferenceCheck.h"
 
 #include "engine/Resources.h"
+#include "engine/audio/SoundFile.h"
 
 namespace engine {
 
@@ -8,11 +9,6 @@ namespace {
 
 bool EndsWith(std::string_view s, std::string_view end) {
     return s.size() >= end.size() && s.substr(s.size() - end.size()) == end;
-}
-
-bool HasExtension(std::string_view path) {
-    size_t slash = path.find_last_of('/');
-    return path.substr(slash == std::string_view::npos ? 0 : slash + 1).find('.') != std::string_view::npos;
 }
 
 const char* KindName(FileReference::Kind kind) {
@@ -43,9 +39,11 @@ std::string CheckReference(const Resources& files, FileReference::Kind kind, std
             if (why == "does not exist" && files.RegularFile(file, &why)) return {};
             break;
         case FileReference::Kind::Sound:
-            if (!HasExtension(file)) file += ".wav";
-            if (files.RegularFile(file, &why)) return {};
-            break;
+            file = SoundFile::FileOf(files, file);
+            if (!files.RegularFile(file, &why)) break;
+            // A sound that is there must also play.
+            if (SoundFile::Load(files, path, &why)) return {};
+            return "sound \"" + std::string(path) + "\" cannot be played: " + why;
     }
     return std::string(KindName(kind)) + " \"" + std::string(path) + "\" " + why;
 }

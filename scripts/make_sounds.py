@@ -1,8 +1,9 @@
 #!/usr/bin/env python3
-"""Synthesises every sound of the game as a WAV file under content/Sounds/.
+"""Synthesises every sound of the game under content/Sounds/.
 
-Standard library only, and deterministic: the noise comes from a seeded generator, so running the
-script again gives the same bytes. Every file is mono, 22050 Hz, 16-bit.
+Standard library and oggenc (vorbis-tools) only, and deterministic: the noise comes from a seeded
+generator and the encoder's serial number is fixed, so running the script again gives the same bytes.
+The short sounds are mono 22050 Hz 16-bit WAV files; the music is a stereo 44100 Hz Ogg Vorbis loop.
 
     python3 scripts/make_sounds.py [--out DIR]
 """
@@ -12,6 +13,7 @@ import math
 import os
 import random
 import struct
+import subprocess
 import wave
 
 RATE = 22050
@@ -191,59 +193,181 @@ def thud(rng, low=55, high=110, seconds=0.25):
 
 # ---- the sounds ------------------------------------------------------------------------------
 
+# ---- the music -------------------------------------------------------------------------------
+
+MUSIC_RATE = 44100
+MUSIC_BPM = 120
+# The music sits at half of full scale, leaving the sounds room above it (the mixer adds them up).
+MUSIC_PEAK = 0.5
+
+# Thirty-two bars in G major, A A' B A'' (64 s). Each bar: its chord and the lead's notes in eighths
+# (None rests). The last bar sits on D7, which leads back into the first bar's G, so the piece runs
+# into its own start.
+CHORDS = {
+    "G": (["G3", "B3", "D4"], "G2"), "Em": (["G3", "B3", "E4"], "E2"), "C": (["G3", "C4", "E4"], "C3"),
+    "D": (["F#3", "A3", "D4"], "D3"), "Am": (["A3", "C4", "E4"], "A2"), "Bm": (["F#3", "B3", "D4"], "B2"),
+    "D7": (["F#3", "C4", "D4"], "D3"),
+}
+SECTION_A = [
+    ("G", [("B4", 2), ("D5", 1), ("G5", 1), ("F#5", 2), ("D5", 2)]),
+    ("Em", [("E5", 3), ("D5", 1), ("B4", 2), ("G4", 2)]),
+    ("C", [("C5", 2), ("E5", 1), ("G5", 1), ("E5", 2), ("C5", 2)]),
+    ("D", [("D5", 2), ("F#5", 2), ("A5", 3), ("F#5", 1)]),
+    ("G", [("G5", 2), ("F#5", 1), ("E5", 1), ("D5", 2), ("B4", 2)]),
+    ("Em", [("E5", 2), ("G5", 2), ("B5", 3), ("A5", 1)]),
+    ("Am", [("A5", 2), ("G5", 1), ("E5", 1), ("C5", 2), ("A4", 2)]),
+    ("D", [("D5", 3), ("E5", 1), ("F#5", 2), ("A5", 2)]),
+]
+SECTION_A2 = [
+    ("G", [("D5", 1), ("B4", 1), ("D5", 1), ("G5", 1), ("B5", 2), ("A5", 2)]),
+    ("Em", [("G5", 2), ("E5", 2), ("B4", 2), ("E5", 2)]),
+    ("C", [("E5", 1), ("F#5", 1), ("G5", 2), ("C6", 2), ("B5", 1), ("A5", 1)]),
+    ("D", [("A5", 2), ("F#5", 1), ("D5", 1), ("E5", 2), ("F#5", 2)]),
+    ("G", [("G5", 3), ("D5", 1), ("B4", 2), ("D5", 2)]),
+    ("Em", [("E5", 2), ("F#5", 1), ("G5", 1), ("B5", 2), ("G5", 2)]),
+    ("Am", [("C6", 2), ("B5", 1), ("A5", 1), ("F#5", 2), ("A5", 2)]),
+    ("G", [("G5", 6), (None, 2)]),
+]
+SECTION_B = [
+    ("C", [("E5", 2), ("G5", 2), ("E5", 1), ("D5", 1), ("C5", 2)]),
+    ("D", [("D5", 2), ("F#5", 2), ("D5", 1), ("C5", 1), ("A4", 2)]),
+    ("Bm", [("B4", 2), ("D5", 2), ("F#5", 2), ("D5", 2)]),
+    ("Em", [("E5", 4), ("G5", 2), ("B5", 2)]),
+    ("Am", [("C6", 2), ("B5", 1), ("A5", 1), ("G5", 2), ("E5", 2)]),
+    ("D", [("F#5", 2), ("E5", 1), ("D5", 1), ("A5", 2), ("F#5", 2)]),
+    ("G", [("G5", 2), ("B5", 2), ("D6", 2), ("B5", 2)]),
+    ("D", [("A5", 4), ("F#5", 2), ("D5", 2)]),
+]
+SECTION_A3 = SECTION_A[:7] + [("D7", [("D5", 2), ("F#5", 1), ("A5", 1), ("C6", 2), ("A5", 2)])]
+SONG = [("A", SECTION_A), ("A2", SECTION_A2), ("B", SECTION_B), ("A3", SECTION_A3)]
+
+
+class Stereo:
+    """A loop of two channels; whatever runs past the end comes in again at the start, so the
+    loop has no seam."""
+
+    def __init__(self, seconds):
+        self.n = int(round(seconds * RATE))
+        self.left = [0.0] * self.n
+        self.right = [0.0] * self.n
+
+    def add(self, samples, start_seconds, gain, pan=0.0):
+        """pan -1 (left) to 1 (right), equal power."""
+        angle = (pan + 1) * math.pi / 4
+        gl, gr = gain * math.cos(angle), gain * math.sin(angle)
+        start = int(round(start_seconds * RATE)) % self.n
+        done = 0
+        while done < len(samples):
+            at = (start + done) % self.n
+            take = min(len(samples) - done, self.n - at)
+            part = samples[done:done + take]
+            self.left[at:at + take] = [x + gl * y for x, y in zip(self.left[at:at + take], part)]
+            self.right[at:at + take] = [x + gr * y for x, y in zip(self.right[at:at + take], part)]
+            done += take
+
+
+_notes = {}
+
+
+def note_once(key, make):
+    """Notes repeat all through the song: each distinct one is synthesised once."""
+    if key not in _notes:
+        _notes[key] = make()
+    return _notes[key]
+
+
 def bgm(rng):
-    """A cheerful chip-tune loop: 8 bars at 120 bpm (16 s), I-V-vi-IV twice, ending on the
-    dominant so that it runs back into its own start."""
-    beat = 0.5
+    """The battle and menu music: lead, counter-melody, pad, bass and drums over 32 bars."""
+    global RATE
+    saved, RATE = RATE, MUSIC_RATE
+    _notes.clear()
+    try:
+        return _bgm(rng)
+    finally:
+        RATE = saved
+
+
+def _bgm(rng):
+    beat = 60.0 / MUSIC_BPM
     eighth = beat / 2
-    bars = 8
-    total = bars * 4 * beat
-    buf = silence(total)
-
-    chords = [
-        ["C4", "E4", "G4"], ["B3", "D4", "G4"], ["A3", "C4", "E4"], ["A3", "C4", "F4"],
-        ["C4", "E4", "G4"], ["B3", "D4", "G4"], ["A3", "C4", "F4"], ["B3", "D4", "G4"],
-    ]
-    roots = ["C3", "G2", "A2", "F2", "C3", "G2", "F2", "G2"]
-    melody = [
-        [("E5", 2), ("G5", 1), ("E5", 1), ("D5", 2), ("C5", 2)],
-        [("D5", 2), ("E5", 1), ("D5", 1), ("B4", 2), ("G4", 2)],
-        [("C5", 2), ("E5", 1), ("A5", 1), ("G5", 2), ("E5", 2)],
-        [("F5", 2), ("E5", 1), ("D5", 1), ("C5", 2), ("A4", 2)],
-        [("E5", 1), ("F5", 1), ("G5", 2), ("C6", 2), ("G5", 2)],
-        [("B5", 1), ("A5", 1), ("G5", 2), ("D5", 2), ("B4", 2)],
-        [("A4", 1), ("C5", 1), ("F5", 2), ("E5", 1), ("D5", 1), ("C5", 2)],
-        [("D5", 2), ("G5", 2), ("B4", 1), ("C5", 1), ("D5", 2)],
-    ]
-
+    bar_len = 4 * beat
+    bars = [(name, bar) for name, section in SONG for bar in section]
+    out = Stereo(len(bars) * bar_len)
     k, s, h = kick(rng), snare(rng), hat(rng)
-    for bar in range(bars):
-        t0 = bar * 4 * beat
-        # Lead: a 25% pulse with a little vibrato, each note gated short of its slot.
+    open_hat = expdecay(highpass(noise(0.18, rng), 5000), 0.16)
+
+    for index, (section, (chord, melody)) in enumerate(bars):
+        t0 = index * bar_len
+        tones, root = CHORDS[chord]
+        flute = section == "B"
+        # Lead: a bright pulse, or in the middle section a softer flute-like triangle with vibrato.
         t = t0
-        for note, length in melody[bar]:
+        for note, length in melody:
             dur = length * eighth
-            tone = osc("pulse", freq(note), dur * 0.92, duty=0.25, vibrato=(5.5, 8 if length > 1 else 0))
-            mix_into(buf, envelope(tone, 0.004, 0.08, 0.7, 0.03), t, 0.30)
+            if note is not None:
+                def lead(note=note, dur=dur):
+                    if flute:
+                        tone = osc("triangle", freq(note), dur * 0.95, vibrato=(5.0, 12 if dur > eighth else 0))
+                        return envelope(tone, 0.02, 0.1, 0.8, 0.06)
+                    a = osc("pulse", freq(note), dur * 0.9, duty=0.25, vibrato=(5.5, 9 if dur > eighth else 0))
+                    return envelope(a, 0.004, 0.08, 0.65, 0.04)
+                out.add(note_once(("lead", flute, note, dur), lead), t, 0.26 if flute else 0.20, 0.15)
             t += dur
-        # Arpeggio: the chord in sixteenths, an octave up, quiet and plucked.
-        notes = chords[bar]
-        pattern = [0, 1, 2, 1]
+        # Counter-melody: the chord broken in sixteenths, an octave up, plucked, on the left.
+        pattern = [0, 1, 2, 1] if section != "B" else [0, 2, 1, 2]
         for step in range(16):
-            f = freq(notes[pattern[step % 4]]) * 2
-            pluck = expdecay(osc("pulse", f, eighth / 2 * 0.9, duty=0.125), 0.12)
-            mix_into(buf, pluck, t0 + step * eighth / 2, 0.07)
-        # Bass: triangle eighths, root and octave.
-        root = freq(roots[bar])
-        for step in range(8):
-            f = root * (2 if step % 2 else 1)
-            tone = osc("triangle", f, eighth * 0.85)
-            mix_into(buf, envelope(tone, 0.003, 0.05, 0.8, 0.02), t0 + step * eighth, 0.32)
-        # Drums: kick on 1 and 3, snare on 2 and 4, hats on the off-beats.
+            f = freq(tones[pattern[step % 4]]) * 2
+            pluck = note_once(("pluck", f), lambda f=f: expdecay(osc("pulse", f, eighth / 2 * 0.9, duty=0.125), 0.12))
+            out.add(pluck, t0 + step * eighth / 2, 0.06 if step % 4 else 0.08, -0.55)
+        # Pad: the chord held through the bar, wide and quiet, swelling in.
+        for i, tone in enumerate(tones):
+            pad = note_once(("pad", tone), lambda tone=tone: envelope(
+                osc("triangle", freq(tone), bar_len * 1.02, vibrato=(0.7, 6)), 0.25, 0.3, 0.8, 0.3))
+            out.add(pad, t0, 0.05, (-0.7, 0.0, 0.7)[i])
+        # Bass: root, fifth and octave on the eighths, a walking step before each new bar.
+        base = freq(root)
+        steps = [1, 1, 2, 1, 1.5, 1, 2, 1.5] if section != "B" else [1, 2, 1, 2, 1, 2, 1.5, 1.335]
+        for step, ratio in enumerate(steps):
+            f = base * ratio
+            tone = note_once(("bass", round(f, 3)), lambda f=f: envelope(
+                osc("triangle", f, eighth * 0.85), 0.003, 0.05, 0.8, 0.02))
+            out.add(tone, t0 + step * eighth, 0.30, 0.0)
+        # Drums: kick on 1 and 3 (and a pickup in the last bar of each section), snare on 2 and 4,
+        # hats on the off-beats, sixteenth hats and an open hat in the last section.
         for b in range(4):
-            mix_into(buf, k if b % 2 == 0 else s, t0 + b * beat, 0.45 if b % 2 == 0 else 0.22)
-            mix_into(buf, h, t0 + b * beat + eighth, 0.10)
-    return finish(buf, 0.7)
+            if b % 2 == 0:
+                out.add(k, t0 + b * beat, 0.42)
+            else:
+                out.add(s, t0 + b * beat, 0.20, -0.15)
+            out.add(h, t0 + b * beat + eighth, 0.08, 0.35)
+            if section == "A3":
+                out.add(h, t0 + b * beat + eighth / 2, 0.04, 0.45)
+                out.add(h, t0 + b * beat + 3 * eighth / 2, 0.04, 0.45)
+        if index % 8 == 7:
+            out.add(k, t0 + 3.5 * beat, 0.3)
+            out.add(s, t0 + 3.75 * beat, 0.12, -0.15)
+        if section == "B" and index % 2 == 1:
+            out.add(open_hat, t0 + 3.5 * beat, 0.06, 0.35)
+    return out
+
+
+def finish_stereo(loop, peak):
+    """The same gentle saturation as the sounds, one scale for both channels."""
+    left = [math.tanh(1.2 * v) for v in loop.left]
+    right = [math.tanh(1.2 * v) for v in loop.right]
+    top = max(max(abs(v) for v in left), max(abs(v) for v in right)) or 1.0
+    return [v * peak / top for v in left], [v * peak / top for v in right]
+
+
+def write_ogg(path, left, right, rate):
+    """Ogg Vorbis through oggenc; a fixed serial number keeps the bytes the same run after run."""
+    frames = bytearray()
+    for l, r in zip(left, right):
+        frames += struct.pack("<hh", max(-32767, min(32767, int(round(l * 32767)))),
+                              max(-32767, min(32767, int(round(r * 32767)))))
+    subprocess.run(["oggenc", "--quiet", "--raw", "--raw-bits=16", "--raw-chan=2", f"--raw-rate={rate}",
+                    "--raw-endianness=0", "--quality=3", "--serial=20270102", "--output", path, "-"],
+                   input=bytes(frames), check=True)
 
 
 def button(rng):
@@ -297,14 +421,6 @@ def monster_die(rng):
     mix_into(buf, envelope(voice, 0.06, 0.2, 0.8, 0.25), 0.0, 1.0)
     mix_into(buf, thud(rng, 45, 100, 0.35), 0.85, 0.9)
     return finish(buf, 0.75)
-
-
-def groan(rng):
-    """A monster shambling along: a short, rising-and-falling moan."""
-    n = 1.1
-    voice = osc("saw", lambda t: 95 + 35 * math.sin(math.pi * t / n), n, vibrato=(4.5, 25))
-    voice = lowpass(lowpass(voice, 700), 1000)
-    return finish(envelope(voice, 0.12, 0.2, 0.85, 0.35), 0.6)
 
 
 def plant_die(rng):
@@ -366,6 +482,30 @@ def plant(rng):
     return finish(buf, 0.6)
 
 
+def boss_attack(rng):
+    """A boss strikes: a heavy whoosh down onto a low, metallic clang."""
+    buf = silence(0.75)
+    whoosh = envelope(lowpass(highpass(noise(0.22, rng), 400), 2500), 0.15, 0.0, 1.0, 0.05)
+    mix_into(buf, whoosh, 0.0, 0.5)
+    clang = [a + 0.6 * b + 0.3 * c for a, b, c in zip(osc("sine", 180, 0.5), osc("sine", 180 * 2.76, 0.5),
+                                                      osc("sine", 180 * 5.4, 0.5))]
+    mix_into(buf, expdecay(clang, 0.45, attack=0.001), 0.2, 0.6)
+    mix_into(buf, thud(rng, 40, 90, 0.4), 0.2, 1.0)
+    return finish(buf, 0.7)
+
+
+def skill(rng):
+    """A skill is used: a rising shimmer of bright notes."""
+    buf = silence(0.7)
+    sweep = envelope(osc("triangle", lambda t: 400 + 1400 * (t / 0.35) ** 1.5, 0.35), 0.01, 0.0, 1.0, 0.1)
+    mix_into(buf, sweep, 0.0, 0.35)
+    for i, note in enumerate(["C6", "E6", "G6", "C7"]):
+        mix_into(buf, expdecay(osc("sine", freq(note), 0.35), 0.3), 0.12 + i * 0.06, 0.3)
+    sparkle = expdecay(highpass(noise(0.5, rng), 7000), 0.4)
+    mix_into(buf, sparkle, 0.15, 0.08)
+    return finish(buf, 0.6)
+
+
 def explosion(rng):
     """A cannon shell or bomb: a deep boom with a crackling tail."""
     boom = expdecay(osc("sine", lambda t: 30 + 90 * math.exp(-t * 12), 0.9), 0.8)
@@ -384,11 +524,12 @@ SOUNDS = {
     "PlantDie": plant_die,
     "Win": win,
     "Lost": lost,
-    "Groan": groan,
     "Hit": hit,
     "Shoot": shoot,
     "Plant": plant,
     "Explosion": explosion,
+    "BossAttack": boss_attack,
+    "Skill": skill,
 }
 
 
@@ -400,10 +541,18 @@ def main():
     os.makedirs(args.out, exist_ok=True)
     for name, make in SOUNDS.items():
         # Each sound has its own generator so that changing one never changes another.
-        samples = make(random.Random(f"lanehold-{name}"))
-        path = os.path.join(args.out, name + ".wav")
-        write(path, samples)
-        print(f"{name:10s} {len(samples) / RATE:6.2f} s  {os.path.getsize(path) // 1024:5d} KiB")
+        rng = random.Random(f"lanehold-{name}")
+        if name == "BGM":
+            loop = make(rng)
+            path = os.path.join(args.out, name + ".ogg")
+            write_ogg(path, *finish_stereo(loop, MUSIC_PEAK), MUSIC_RATE)
+            seconds = loop.n / MUSIC_RATE
+        else:
+            samples = make(rng)
+            path = os.path.join(args.out, name + ".wav")
+            write(path, samples)
+            seconds = len(samples) / RATE
+        print(f"{name:10s} {seconds:6.2f} s  {os.path.getsize(path) // 1024:5d} KiB")
 
 
 if __name__ == "__main__":

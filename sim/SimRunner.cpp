@@ -344,8 +344,11 @@ void SimRunner::ListenToMenus(engine::Engine& engine) {
     heard.push_back(engine.sceneLoaded.Connect([this](const std::string& name) {
         if (!holding_) Emit("scene", {{"name", name}});
     }));
-    heard.push_back(BKMusic::Played(engine).Connect(
-        [this](std::string_view name) { Emit("sound", {{"name", std::string(name)}}); }));
+    heard.push_back(BKMusic::Played(engine).Connect([this](const BKMusic::Request& r) {
+        nlohmann::ordered_json fields = {{"name", std::string(r.res)}, {"volume", Round4(r.volume)}};
+        if (r.music) fields["music"] = true;
+        Emit("sound", std::move(fields));
+    }));
     ChannelService& service = ChannelService::Of(engine);
     service.config = scenario_.service;
     heard.push_back(service.requested.Connect([this](std::string_view kind, std::string_view arg) {

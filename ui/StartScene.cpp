@@ -3,6 +3,7 @@
 #include "engine/ComponentRegistry.h"
 #include "engine/Engine.h"
 #include "services/BKMusic.h"
+#include "services/GameSounds.h"
 #include "ui/StartPanel.h"
 #include "ui/framework/UIManager.h"
 
@@ -10,6 +11,6 @@ ENGINE_REGISTER_COMPONENT(StartScene)
 
 void StartScene::Start() {
     engine().timeScale = 1;
-    BKMusic::Play(engine(), "Sounds/BGM");
+    if (BKMusic* player = BKMusic::instance(engine())) player->PlayMusic(GameSounds::BGM);
     UIManager::ShowPanel<StartPanel>(engine());
 }

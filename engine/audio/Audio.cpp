@@ -5,6 +5,7 @@
 
 #include "engine/Resources.h"
 #include "engine/audio/NullAudioBackend.h"
+#include "engine/audio/SoundFile.h"
 
 namespace engine {
 
@@ -19,25 +20,8 @@ void Audio::SetBackend(std::unique_ptr<AudioBackend> backend) {
 
 std::shared_ptr<const AudioClip> Audio::LoadClip(std::string_view path, std::string* error) {
     if (auto it = clips_.find(path); it != clips_.end()) return it->second;
-    std::string file(path);
-    if (std::string_view(file).substr(file.find_last_of('/') + 1).find('.') == std::string_view::npos)
-        file += ".wav";
-    if (!resources_.Resolve(file)) {
-        if (error) *error = "path leaves content/: " + file;
-        return nullptr;
-    }
-    auto bytes = resources_.LoadText(file);
-    if (!bytes) {
-        if (error) *error = "no such file: content/" + file;
-        return nullptr;
-    }
-    std::string why;
-    auto clip = AudioClip::FromWav(std::string(path), std::move(*bytes), &why);
-    if (!clip) {
-        if (error) *error = "content/" + file + ": " + why;
-        return nullptr;
-    }
-    clips_.emplace(std::string(path), clip);
+    auto clip = SoundFile::Load(resources_, path, error);
+    if (clip) clips_.emplace(std::string(path), clip);
     return clip;
 }
 

@@ -25,7 +25,8 @@ class Audio {
     void SetBackend(std::unique_ptr<AudioBackend> backend);
     AudioBackend& backend() { return *backend_; }
 
-    // The clip at a resource path such as "Sounds/BGM" (content/Sounds/BGM.wav), loaded once and kept.
+    // The clip at a resource path such as "Sounds/BGM" (content/Sounds/BGM.ogg or .wav, SoundFile),
+    // loaded once and kept.
     // Null when it is missing, refused or not a sound; `error` says which. Logs nothing: the caller knows
     // what the sound was for.
     std::shared_ptr<const AudioClip> LoadClip(std::string_view path, std::string* error = nullptr);

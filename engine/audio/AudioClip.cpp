@@ -84,4 +84,59 @@ std::shared_ptr<const AudioClip> AudioClip::FromWav(std::string path, std::strin
     return clip;
 }
 
+std::shared_ptr<const AudioClip> AudioClip::FromFile(std::string path, std::string bytes, std::string* error) {
+    if (bytes.size() >= 4 && Tag(bytes, 0, "OggS")) return FromOgg(std::move(path), std::move(bytes), error);
+    return FromWav(std::move(path), std::move(bytes), error);
+}
+
+std::shared_ptr<const AudioClip> AudioClip::FromOgg(std::string path, std::string bytes, std::string* error) {
+    // A page: "OggS", version, flags, granule position (8 bytes), serial, sequence, checksum, the
+    // segment count and the segment sizes, then the body.
+    constexpr size_t kHeader = 27;
+    constexpr uint8_t kEndOfStream = 0x04;
+    uint32_t rate = 0;
+    uint16_t channels = 0;
+    uint64_t granule = 0;
+    bool ended = false;
+    size_t pages = 0;
+    for (size_t at = 0; at < bytes.size(); ++pages) {
+        if (ended) return Fail(error, "data after the end of the Ogg stream");
+        if (at + kHeader > bytes.size() || !Tag(bytes, at, "OggS")) return Fail(error, "Ogg page cut short or damaged");
+        const auto* h = reinterpret_cast<const unsigned char*>(bytes.data() + at);
+        size_t segments = h[26];
+        if (at + kHeader + segments > bytes.size()) return Fail(error, "Ogg page cut short or damaged");
+        size_t body = 0;
+        for (size_t i = 0; i < segments; ++i) body += h[kHeader + i];
+        size_t start = at + kHeader + segments;
+        if (start + body > bytes.size()) return Fail(error, "Ogg page cut short or damaged");
+        if (pages == 0) {
+            // The first page holds the identification header alone.
+            if (body < 30 || bytes.compare(start, 7, "\x01vorbis") != 0)
+                return Fail(error, "Ogg stream is not Vorbis");
+            channels = static_cast<unsigned char>(bytes[start + 11]);
+            rate = U32(bytes, start + 12);
+        }
+        uint64_t position = 0;
+        for (int i = 7; i >= 0; --i) position = position << 8 | h[6 + i];
+        // A page on which no packet ends carries -1, which is no position.
+        if (position != UINT64_MAX) granule = position;
+        ended = (h[5] & kEndOfStream) != 0;
+        at = start + body;
+    }
+    if (pages == 0) return Fail(error, "empty Ogg file");
+    if (!ended) return Fail(error, "Ogg stream cut short: no end page");
+    if (channels < 1 || channels > 8) return Fail(error, "channel count is not 1 to 8");
+    if (rate < 4000 || rate > 384000) return Fail(error, "sample rate is not 4000 to 384000 Hz");
+    if (granule == 0) return Fail(error, "Ogg stream holds no samples");
+
+    auto clip = std::make_shared<AudioClip>();
+    clip->path_ = std::move(path);
+    clip->sampleRate_ = static_cast<int>(rate);
+    clip->channels_ = channels;
+    clip->bitsPerSample_ = 0;
+    clip->length_ = static_cast<double>(granule) / rate;
+    clip->bytes_ = std::move(bytes);
+    return clip;
+}
+
 }  // namespace engine

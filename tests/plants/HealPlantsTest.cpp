@@ -64,10 +64,12 @@ TEST_F(HealPlantsTest, ShieldPictureJoinsThePlantsRowAndRefills) {
 TEST_F(HealPlantsTest, DeathWithoutRingFreesTheCellAndRemovesThePlant) {
     Make();
     world->CreateObject("Audio")->AddComponent<BKMusic>();
+    std::vector<std::string> sounds;
+    engine::Connection heard = BKMusic::Played(*world).Connect([&](const BKMusic::Request& r) { sounds.emplace_back(r.res); });
     Step();
     health->TakenDamage(100);
     double died = Now();
-    EXPECT_EQ(logs.back(), "PlaySound Sounds/PlantDie");
+    EXPECT_EQ(sounds, std::vector<std::string>{"Sounds/PlantDie"});
     EXPECT_EQ(plant->heard, std::vector<std::string>{"DeadthState"});
     health->TakenDamage(5);  // ignored while dead
     EXPECT_EQ(health->currentHealth, 0);

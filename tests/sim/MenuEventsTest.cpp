@@ -108,6 +108,9 @@ TEST(SimMenuEvents, WritesSoundsRequestsAndScenesAsTheGameMakesThem) {
             e.prefs->SetString("checkDay", "x");
             e.prefs->DeleteKey("checkDay");
             BKMusic::Play(e, "Sounds/Button");
+            BKMusic::instance(e)->ChangeSoundValue(0.5f);
+            BKMusic::instance(e)->PlayMusic("Sounds/BGM");
+            BKMusic::Play(e, "Sounds/Button");
             ChannelService& service = ChannelService::Of(e);
             service.ShowAlert("Unlock level failed!");
             service.ShowVideo("Levels", [&](bool ok) { watched = ok; });
@@ -123,7 +126,10 @@ TEST(SimMenuEvents, WritesSoundsRequestsAndScenesAsTheGameMakesThem) {
                                  {{"ev", "prefs"}, {"key", "MusicValue"}, {"value", 0.25}},
                                  {{"ev", "prefs"}, {"key", "checkDay"}, {"value", "x"}},
                                  {{"ev", "prefs"}, {"key", "checkDay"}, {"value", nullptr}},
-                                 {{"ev", "sound"}, {"name", "Sounds/Button"}},
+                                 {{"ev", "sound"}, {"name", "Sounds/Button"}, {"volume", 1}},
+                                 {{"ev", "prefs"}, {"key", "SoundValue"}, {"value", 0.5}},
+                                 {{"ev", "sound"}, {"name", "Sounds/BGM"}, {"volume", 1}, {"music", true}},
+                                 {{"ev", "sound"}, {"name", "Sounds/Button"}, {"volume", 0.5}},
                                  {{"ev", "ad"}, {"kind", "alert"}, {"arg", "Unlock level failed!"}},
                                  {{"ev", "alert"}, {"text", "Unlock level failed!"}},
                                  {{"ev", "ad"}, {"kind", "video"}, {"arg", "Levels"}},

@@ -10,6 +10,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
 #include "profile/BrawnManager.h"
+#include "services/BKMusic.h"
 #include "services/ChannelService.h"
 #include "ui/LoadPanel.h"
 #include "ui/StartPanel.h"
@@ -23,8 +24,8 @@ struct SceneFlow : testing::Test {
     engine::MemoryPrefs prefs;
     engine::Locale locale;
     engine::Engine world{{std::filesystem::path(LANEHOLD_SOURCE_DIR) / "content"}};
-    std::vector<std::string> logs, requests, panels;
-    engine::Connection heardRequests, heardPanels;
+    std::vector<std::string> logs, requests, panels, sounds;
+    engine::Connection heardRequests, heardPanels, heardSounds;
     engine::LogSink previous = engine::SetLogSink([this](std::string_view l) { logs.emplace_back(l); });
 
     SceneFlow() {
@@ -35,6 +36,9 @@ struct SceneFlow : testing::Test {
         });
         heardPanels = PanelEvents::Of(world).changed.Connect([this](std::string_view name, bool shown) {
             panels.push_back(std::string(shown ? "+" : "-") + std::string(name));
+        });
+        heardSounds = BKMusic::Played(world).Connect([this](const BKMusic::Request& r) {
+            sounds.push_back(std::string(r.res) + (r.music ? " music" : ""));
         });
     }
     ~SceneFlow() override { engine::SetLogSink(std::move(previous)); }
@@ -50,7 +54,7 @@ TEST_F(SceneFlow, TheStartSceneLoadsAndThenOpensTheHome) {
     ASSERT_TRUE(world.LoadSceneNow("StartScene"));
     world.Step(1.0 / 60);
     EXPECT_EQ(world.timeScale, 1);
-    EXPECT_TRUE(Logged("PlaySound Sounds/BGM"));
+    EXPECT_EQ(std::count(sounds.begin(), sounds.end(), "Sounds/BGM music"), 1);
     StartPanel* start = UIManager::Find<StartPanel>(world);
     ASSERT_NE(start, nullptr);
     EXPECT_TRUE(Requested("point home"));

@@ -20,12 +20,13 @@ namespace {
 
 struct SmallPanels : testing::Test {
     engine::Engine world{{std::filesystem::path(LANEHOLD_SOURCE_DIR) / "content"}};
-    std::vector<std::string> logs;
+    std::vector<std::string> logs, sounds;
     std::vector<std::string> requests;  // "kind arg" of every channel request
-    engine::Connection heard;
+    engine::Connection heard, heardSounds;
     engine::LogSink previous = engine::SetLogSink([this](std::string_view l) { logs.emplace_back(l); });
     SmallPanels() {
         world.CreateObject("BKMusic")->AddComponent<BKMusic>();
+        heardSounds = BKMusic::Played(world).Connect([this](const BKMusic::Request& r) { sounds.emplace_back(r.res); });
         heard = ChannelService::Of(world).requested.Connect(
             [this](std::string_view kind, std::string_view arg) { requests.push_back(std::string(kind) + " " + std::string(arg)); });
     }
@@ -34,7 +35,6 @@ struct SmallPanels : testing::Test {
         for (int i = 0; i < static_cast<int>(seconds * 60 + 0.5); ++i) world.Step(1.0 / 60);
     }
     bool Requested(const std::string& r) const { return std::count(requests.begin(), requests.end(), r) > 0; }
-    long Count(const std::string& line) const { return std::count(logs.begin(), logs.end(), line); }
 };
 
 TEST_F(SmallPanels, TheMessagePanelShowsItsTextAndItsOkButtonClicksAndClosesIt) {
@@ -46,7 +46,7 @@ TEST_F(SmallPanels, TheMessagePanelShowsItsTextAndItsOkButtonClicksAndClosesIt) 
     EXPECT_TRUE(Requested("info "));  // the panel asked for the channel's safe area
     Run(0.2);
     ASSERT_TRUE(msg->okBtm->Click());
-    EXPECT_EQ(Count("PlaySound Sounds/Button"), 1);
+    EXPECT_EQ(std::count(sounds.begin(), sounds.end(), "Sounds/Button"), 1);
     Run(0.6);
     EXPECT_EQ(UIManager::Find<MsgPanel>(world), nullptr);
 }
@@ -63,7 +63,7 @@ TEST_F(SmallPanels, TheTipGrantsOnceThenClosesAndClicks) {
     tips->getBtn->Click();
     tips->getBtn->Click();  // a second press while it slides out grants nothing more
     EXPECT_EQ(granted, 1);
-    EXPECT_EQ(Count("PlaySound Sounds/Button"), 2);
+    EXPECT_EQ(std::count(sounds.begin(), sounds.end(), "Sounds/Button"), 2);
     Run(0.6);
     EXPECT_EQ(UIManager::Find<TipsPanel>(world), nullptr);
 }
