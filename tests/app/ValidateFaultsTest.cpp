@@ -87,6 +87,11 @@ const Fault kFaults[] = {
     {"sound_of_a_template",
      [](const TempContent& c) { AddComponent(c, "Prefabs/Sun.json", {{"type", "AudioSource"}, {"clip", "Sounds/Nope"}}); },
      "field \"clip\": sound \"Sounds/Nope\" does not exist"},
+    {"sound_the_game_plays_missing", [](const TempContent& c) { fs::remove(c.dir() / "Sounds/Button.wav"); },
+     "Sounds/: a sound the game plays: sound \"Sounds/Button\" does not exist"},
+    {"music_cut_short",
+     [](const TempContent& c) { fs::resize_file(c.dir() / "Sounds/BGM.ogg", fs::file_size(c.dir() / "Sounds/BGM.ogg") / 2); },
+     "sound \"Sounds/BGM\" cannot be played: content/Sounds/BGM.ogg: Ogg"},
     {"template_of_a_template",
      [](const TempContent& c) {
          EditComponent(c, "Prefabs/Plants/ArcherFlower.json", "ArcherFlower",
