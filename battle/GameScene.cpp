@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "battle/BattleSounds.h"
 #include "battle/GamePanel.h"
 #include "battle/GamePlantItem.h"
 #include "battle/GateTelepot.h"
@@ -61,6 +62,7 @@ void GameScene::Awake() {
     }
     current = this;
     BattleEvents::Of(engine()).Subscribe(*this);
+    gameObject().AddComponent<BattleSounds>();
 
     Catalogues* catalogues = Catalogues::Shared(engine());
     if (!catalogues) {

@@ -9,6 +9,8 @@
 #include "engine/physics2d/Collider2D.h"
 #include "engine/physics2d/Physics2D.h"
 #include "projectiles/BulletBase.h"
+#include "services/BKMusic.h"
+#include "services/GameSounds.h"
 
 void ShooterPlant::Fields(engine::FieldVisitor& v) {
     BasePlant::Fields(v);
@@ -84,6 +86,7 @@ engine::Object* ShooterPlant::SpawnInRow(const engine::TemplateRef& ref, engine:
 engine::Object* ShooterPlant::MakeProjectile(const engine::TemplateRef& ref, engine::Vec3 position) {
     engine::Object* o = SpawnInRow(ref, position);
     if (!o) return nullptr;
+    BKMusic::Play(engine(), GameSounds::Shoot);
     if (auto* bullet = o->GetComponent<BulletBase>()) bullet->damage = damagePerShoot;
     else engine::LogWarning(gameObject().name + ": projectile " + ref.path() + " has no BulletBase");
     return o;

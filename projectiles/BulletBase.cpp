@@ -10,6 +10,8 @@
 #include "engine/physics2d/Collider2D.h"
 #include "projectiles/BulletAutoDestroy.h"
 #include "projectiles/MonterPart.h"
+#include "services/BKMusic.h"
+#include "services/GameSounds.h"
 
 ENGINE_REGISTER_COMPONENT(BulletBase)
 
@@ -54,6 +56,7 @@ engine::Vec3 BulletBase::ExpoPoint() const {
 engine::Object* BulletBase::Explode(engine::Vec3 pos) {
     engine::Object* carrier = engine().Instantiate(softExplosion, pos);
     if (carrier) carrier->SendMessage(Messages::kSetRowOder, row);
+    BKMusic::Play(engine(), GameSounds::Hit);
     return carrier;
 }
 

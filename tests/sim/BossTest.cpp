@@ -91,6 +91,12 @@ TEST(Bosses, AMeleeBossStandsItsAttackPauseBeforeTheFirstBlowAndKeepsItsRhythm) 
     // Then the pause plus the attack's length (its animation, 1.3 s, less 0.1 s), each time.
     EXPECT_NEAR(attacks[1]["t"].get<double>() - first, 3.0 + 1.2, 2 * kFrame);
     EXPECT_NEAR(attacks[2]["t"].get<double>() - attacks[1]["t"].get<double>(), 3.0 + 1.2, 2 * kFrame);
+    // Each attack is heard on its frame.
+    std::vector<json> heard, attacked;
+    for (auto& l : SimHarness::Only(lines, "sound"))
+        if (l["name"] == "Sounds/BossAttack") heard.push_back(l["t"]);
+    for (auto& a : attacks) attacked.push_back(a["t"]);
+    EXPECT_EQ(heard, attacked);
     // Its weapon struck the wall: the health fell.
     auto states = SimHarness::Only(lines, "state");
     EXPECT_LT(states.back()["plants"][0]["health"].get<int>(), 100000);

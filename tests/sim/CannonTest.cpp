@@ -18,6 +18,11 @@ TEST(Cannon, EachLaneCannonFiresOnceHoweverManyMonstersComeAlongItsLane) {
     EXPECT_EQ(fired[0]["row"], 4);  // the quicker walker, in its own lane
     EXPECT_EQ(fired[1]["row"], 2);
     EXPECT_FALSE(SimHarness::Only(lines, "monsterDied").empty());
+    // Each shot is heard as a blast on its frame.
+    std::vector<json> blasts;
+    for (auto& s : SimHarness::Only(lines, "sound"))
+        if (s["name"] == "Sounds/Explosion") blasts.push_back(s["t"]);
+    EXPECT_EQ(blasts, (std::vector<json>{fired[0]["t"], fired[1]["t"]}));
 }
 
 }  // namespace
