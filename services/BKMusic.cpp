@@ -20,8 +20,6 @@ struct LivePlayer {
     engine::Signal<const BKMusic::Request&> played;
 };
 
-constexpr const char* kMusicKey = "MusicValue";
-constexpr const char* kSoundKey = "SoundValue";
 // A one-shot object outlives its clip by this much.
 constexpr double kSoundTail = 0.1;
 

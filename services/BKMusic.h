@@ -19,6 +19,10 @@ class AudioSource;
 class BKMusic : public engine::Component {
 public:
     ENGINE_COMPONENT_TYPE(BKMusic)
+    // The stored volumes' keys; the profile's table of stored keys lists them (its layer is not ours
+    // to include, so a test holds the two together).
+    static constexpr const char* kMusicKey = "MusicValue";
+    static constexpr const char* kSoundKey = "SoundValue";
     // The live player of the game `engine` runs; null when there is none.
     static BKMusic* instance(engine::Engine& engine);
     // Plays through the engine's live player; nothing when there is none (a scene started on its own).

@@ -10,6 +10,7 @@
 #include "engine/MemoryPrefs.h"
 #include "engine/audio/Audio.h"
 #include "engine/audio/AudioSource.h"
+#include "profile/StoredKeys.h"
 #include "services/BKMusic.h"
 
 namespace {
@@ -105,6 +106,13 @@ TEST_F(Player, AFirstLaunchPlaysAtFullVolumeAndEveryOneShotPlaysToItsEnd) {
     Run(0.1);
     EXPECT_TRUE(Sounds().empty());
     EXPECT_EQ(player->soundObjects.size(), 0u);
+}
+
+TEST(BKMusic, ItsVolumesAreTheKeysTheStoredKeyTableLists) {
+    EXPECT_EQ(BKMusic::kMusicKey, StoredKeys::kMusicValue.name);
+    EXPECT_EQ(BKMusic::kSoundKey, StoredKeys::kSoundValue.name);
+    EXPECT_EQ(StoredKeys::kMusicValue.floatDefault, BKMusic().MusicValue);
+    EXPECT_EQ(StoredKeys::kSoundValue.floatDefault, BKMusic().SoundValue);
 }
 
 TEST_F(Player, VolumesAreClampedStoredAndReadAtTheNextStart) {
