@@ -16,6 +16,8 @@ class Text;
 // It appears at once and leaves at once; only its slide-out after that is the panels' own.
 class GamePanel : public BasePanel {
 public:
+    // The battle's own screen; Esc pauses it instead.
+    Traits PanelTraits() const override { return {.closesOnBack = false, .keptAcrossLoads = false}; }
     ENGINE_COMPONENT_TYPE(GamePanel)
     static constexpr const char* kPanelName = "GamePanel";
     static constexpr int kPlantSlots = 5;

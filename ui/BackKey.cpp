@@ -1,7 +1,5 @@
 #include "ui/BackKey.h"
 
-#include <algorithm>
-#include <iterator>
 #include <string_view>
 
 #include "battle/GamePanel.h"
@@ -13,9 +11,6 @@
 #include "ui/framework/UIManager.h"
 
 namespace {
-
-constexpr std::string_view kKept[] = {"MainPanel", "StartPanel", "LoadPanel",  "GamePanel", "SelectPanel",
-                                      "WinPanel",  "LostPanel",  "FDPanel",    "FDYPanel"};
 
 // The panel drawn on top that is open: active, not on its way out.
 BasePanel* TopPanel(engine::Engine& engine) {
@@ -41,7 +36,7 @@ BackKey::Result BackKey::Press(engine::Engine& engine) {
         // The same path as a click on the pause button, with its checks.
         return hud->pauseBtn && hud->pauseBtn->Click() ? Result::Paused : Result::Nothing;
     }
-    if (std::find(std::begin(kKept), std::end(kKept), name) != std::end(kKept)) return Result::Nothing;
+    if (!top->PanelTraits().closesOnBack) return Result::Nothing;
     if (auto* reward = dynamic_cast<RewardBreak*>(top)) {
         reward->Close();  // closed early: no reward
         return Result::Closed;

@@ -10,6 +10,8 @@ class Text;
 // The energy panel: shows the energy and offers ten more points for a rewarded video.
 class BrawnPanel : public BasePanel {
   public:
+    // Opened over whatever screen is up, it stays until it is closed.
+    Traits PanelTraits() const override { return {.closesOnBack = true, .keptAcrossLoads = true}; }
     ENGINE_COMPONENT_TYPE(BrawnPanel)
     static constexpr const char* kPanelName = "BrawnPanel";
     static constexpr int kReward = 10;

@@ -16,6 +16,8 @@ class Text;
 // picture of its own, a bar that fills in two stages and a caption, all moving on unscaled time.
 class LoadingPanel : public BasePanel {
 public:
+    // The start and loading screens carry the flow across the load they make.
+    Traits PanelTraits() const override { return {.closesOnBack = false, .keptAcrossLoads = true}; }
     engine::CompRef<engine::Slider> slider;
     engine::CompRef<engine::Image> bgImg;
     engine::CompRef<engine::Image> fillImg;

@@ -7,9 +7,6 @@ class LoadingScene : public engine::Component {
 public:
     void Start() override;
 
-    // The panels that may be up when a loading scene starts, in the order they are hidden.
-    static constexpr const char* kHideOrder[] = {"WinPanel",    "LostPanel", "PausePanel", "LevelPanel",
-                                                 "SelectPanel", "ShopPanel", "MainPanel",  "GamePanel"};
 
 protected:
     // Runs when the loading screen is done.

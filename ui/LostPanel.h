@@ -6,6 +6,8 @@
 // (no energy spent, nothing unlocked). The battle goes on behind it.
 class LostPanel : public LeaveBattlePanel {
   public:
+    // The end of a battle leads on only through its buttons.
+    Traits PanelTraits() const override { return {.closesOnBack = false, .keptAcrossLoads = false}; }
     ENGINE_COMPONENT_TYPE(LostPanel)
     static constexpr const char* kPanelName = PanelNames::kLostPanel;
 

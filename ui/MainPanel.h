@@ -17,6 +17,8 @@ class Text;
 // wheel and the starter pack, and the channel's privacy and more-games pages.
 class MainPanel : public BasePanel {
   public:
+    // The screen everything starts from: nothing closes it but a load.
+    Traits PanelTraits() const override { return {.closesOnBack = false, .keptAcrossLoads = false}; }
     ENGINE_COMPONENT_TYPE(MainPanel)
     static constexpr const char* kPanelName = "MainPanel";
     // The settings and the shops' panels, opened by name.

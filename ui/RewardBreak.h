@@ -16,6 +16,8 @@ class Text;
 // (its scene torn down) answers false. Counts down on unscaled time, so it runs in a paused battle.
 class RewardBreak : public BasePanel {
 public:
+    // Opened over whatever screen is up, it stays until it is closed.
+    Traits PanelTraits() const override { return {.closesOnBack = true, .keptAcrossLoads = true}; }
     ENGINE_COMPONENT_TYPE(RewardBreak)
     static constexpr const char* kPanelName = "RewardBreak";
     // Long enough to read as a break, short enough not to punish the player on a desktop.

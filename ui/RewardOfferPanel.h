@@ -13,6 +13,8 @@ class Button;
 // reward tip shows what it gives, granted when the player takes it; cut short, an alert says so.
 class RewardOfferPanel : public BasePanel {
 public:
+    // A reward offer is answered through its buttons and stays over its own scene.
+    Traits PanelTraits() const override { return {.closesOnBack = false, .keptAcrossLoads = true}; }
     engine::CompRef<engine::Button> watchBtn;
     engine::CompRef<engine::Button> closeBtn;
     std::string videoTag;

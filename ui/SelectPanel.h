@@ -18,6 +18,8 @@ class Text;
 // kept in the order they were picked and handed to the battle by the start button.
 class SelectPanel : public BasePanel {
   public:
+    // The battle waits on it: closing it would strand the player.
+    Traits PanelTraits() const override { return {.closesOnBack = false, .keptAcrossLoads = false}; }
     ENGINE_COMPONENT_TYPE(SelectPanel)
     static constexpr const char* kPanelName = PanelNames::kSelectPanel;
     static constexpr int kPlants = 5;

@@ -13,6 +13,8 @@ class Text;
 // lines in the interface language and a close button.
 class ServicePage : public BasePanel {
 public:
+    // Opened over whatever screen is up, it stays until it is closed.
+    Traits PanelTraits() const override { return {.closesOnBack = true, .keptAcrossLoads = true}; }
     ENGINE_COMPONENT_TYPE(ServicePage)
     static constexpr const char* kPanelName = "ServicePage";
 

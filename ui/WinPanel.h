@@ -12,6 +12,8 @@ class Text;
 // first) for one energy point. The battle goes on behind it.
 class WinPanel : public LeaveBattlePanel {
   public:
+    // The end of a battle leads on only through its buttons.
+    Traits PanelTraits() const override { return {.closesOnBack = false, .keptAcrossLoads = false}; }
     ENGINE_COMPONENT_TYPE(WinPanel)
     static constexpr const char* kPanelName = PanelNames::kWinPanel;
 

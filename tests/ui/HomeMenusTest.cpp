@@ -5,7 +5,10 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "profile/LuckyWheel.h"
+#include "ui/BrawnPanel.h"
 #include "ui/ExitPanel.h"
+#include "ui/LoadPanel.h"
+#include "ui/LoadScene.h"
 #include "ui/LogoutPanel.h"
 #include "ui/MainPanel.h"
 #include "ui/SignPanel.h"
@@ -219,6 +222,18 @@ TEST_F(HomeMenus, TheExitPanelComesThroughTheQuitPromptAndYesQuits) {
     RunFor(0.4);
     ASSERT_TRUE(Press(logout->yesBtn.get()));
     EXPECT_TRUE(Said("logout "));
+}
+
+TEST_F(HomeMenus, ALoadingScreenClearsThePanelsThatDeclareSoAndLeavesTheRest) {
+    Open();
+    Show<SignPanel>();
+    Show<BrawnPanel>();
+    engine->CreateObject("Loader")->AddComponent<LoadScene>();
+    RunFor(0.7);
+    EXPECT_FALSE(Up<SignPanel>());
+    EXPECT_FALSE(Up<MainPanel>());
+    EXPECT_TRUE(Up<BrawnPanel>());
+    EXPECT_TRUE(Up<LoadPanel>());
 }
 
 }  // namespace

@@ -29,6 +29,13 @@ public:
     int width = 0;  // last inset applied in landscape
     std::function<void()> hideCellBack;
 
+    // What a panel is to the screens around it, declared by its class.
+    struct Traits {
+        bool closesOnBack = true;      // the Esc (a phone's back) key closes it when it is on top
+        bool keptAcrossLoads = false;  // a loading screen leaves it up
+    };
+    virtual Traits PanelTraits() const { return {}; }
+
     virtual void Init() {}
     // Pop-in: fade in over 0.3 s while the form swells to 1.5, shrinks to 0.8 and settles at 1. Shown
     // while it slides out, the panel stays: the slide-out stops and its callback never runs.

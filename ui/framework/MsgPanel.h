@@ -13,6 +13,8 @@ class Text;
 // the text's language.
 class MsgPanel : public BasePanel {
 public:
+    // Opened over whatever screen is up, it stays until it is closed.
+    Traits PanelTraits() const override { return {.closesOnBack = true, .keptAcrossLoads = true}; }
     ENGINE_COMPONENT_TYPE(MsgPanel)
     static constexpr const char* kPanelName = "MsgPanel";
 

@@ -15,6 +15,8 @@ class Text;
 // The reward tip: what the player is about to receive (a picture and its name) and a button to take it.
 class TipsPanel : public BasePanel {
 public:
+    // Opened over whatever screen is up, it stays until it is closed.
+    Traits PanelTraits() const override { return {.closesOnBack = true, .keptAcrossLoads = true}; }
     ENGINE_COMPONENT_TYPE(TipsPanel)
     static constexpr const char* kPanelName = "TipsPanel";
 
