@@ -11,7 +11,6 @@
 #include "services/BKMusic.h"
 #include "services/ChannelService.h"
 #include "ui/MainPanel.h"
-#include "ui/PanelText.h"
 #include "ui/framework/LanguageState.h"
 #include "ui/framework/UIManager.h"
 
@@ -23,11 +22,6 @@ void BrawnPanel::Fields(engine::FieldVisitor& v) {
 }
 
 void BrawnPanel::Init() {
-    PanelText::Set(gameObject(), "Form/Title", "体力", "Energy");
-    PanelText::Set(gameObject(), "Form/Notice", "每关消耗1点体力,主页上每5分钟恢复1点。",
-                   "Each level costs 1 energy. On the home screen 1 point comes back every 5 minutes.");
-    PanelText::Set(gameObject(), "Form/FreeButton/Label", "领取 +10", "GET +10");
-    PanelText::Set(gameObject(), "Form/NoButton/Label", "关闭", "CLOSE");
     ChangeBrawn();
     if (noBtn)
         noBtn->onClick.AddListener([this] {

@@ -10,7 +10,6 @@
 #include "services/BKMusic.h"
 #include "services/ChannelService.h"
 #include "ui/LevelTicket.h"
-#include "ui/PanelText.h"
 #include "ui/framework/LanguageState.h"
 #include "ui/framework/UIManager.h"
 
@@ -35,8 +34,6 @@ void LevelPanel::Fields(engine::FieldVisitor& v) {
 }
 
 void LevelPanel::Init() {
-    PanelText::Set(gameObject(), "Form/Title", "选择关卡", "Choose a level");
-    PanelText::Set(gameObject(), "Form/UnlockButton/Label", "解锁全部关卡", "UNLOCK ALL LEVELS");
     if (CloseBtn)
         CloseBtn->onClick.AddListener([this] {
             BKMusic::Play(engine(), "Sounds/Button");

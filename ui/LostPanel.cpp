@@ -8,7 +8,6 @@
 #include "services/BKMusic.h"
 #include "services/ChannelService.h"
 #include "ui/LevelTicket.h"
-#include "ui/PanelText.h"
 #include "ui/framework/LanguageState.h"
 
 ENGINE_REGISTER_COMPONENT(LostPanel)
@@ -19,10 +18,6 @@ void LostPanel::Fields(engine::FieldVisitor& v) {
 }
 
 void LostPanel::Init() {
-    PanelText::Set(gameObject(), "Form/Title", "失败!", "DEFEAT!");
-    PanelText::Set(gameObject(), "Form/NextButton/Label", "跳过本关", "SKIP LEVEL");
-    PanelText::Set(gameObject(), "Form/RestartButton/Label", "再玩一次", "PLAY AGAIN");
-    PanelText::Set(gameObject(), "Form/HomeButton/Label", "主页", "HOME");
     Bind(nextBtn.get(), [this] { Next(); });
     LeaveBattlePanel::Init();
 }

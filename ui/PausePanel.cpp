@@ -5,7 +5,6 @@
 #include "engine/FieldVisitor.h"
 #include "engine/ui/Button.h"
 #include "services/ChannelService.h"
-#include "ui/PanelText.h"
 #include "ui/framework/UIManager.h"
 
 ENGINE_REGISTER_COMPONENT(PausePanel)
@@ -16,10 +15,6 @@ void PausePanel::Fields(engine::FieldVisitor& v) {
 }
 
 void PausePanel::Init() {
-    PanelText::Set(gameObject(), "Form/Title", "暂停", "PAUSED");
-    PanelText::Set(gameObject(), "Form/ResumeButton/Label", "继续", "RESUME");
-    PanelText::Set(gameObject(), "Form/RestartButton/Label", "重新开始", "RESTART");
-    PanelText::Set(gameObject(), "Form/HomeButton/Label", "主页", "HOME");
     LeaveBattlePanel::Init();
     Bind(resumeBtn.get(), [this] { Resume(); });
 }

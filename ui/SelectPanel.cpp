@@ -17,7 +17,6 @@
 #include "profile/BrawnManager.h"
 #include "services/BKMusic.h"
 #include "ui/MagicItem.h"
-#include "ui/PanelText.h"
 #include "ui/PlantItem.h"
 #include "ui/ShopPanel.h"
 #include "ui/framework/LanguageState.h"
@@ -62,11 +61,6 @@ void SelectPanel::Fields(engine::FieldVisitor& v) {
 }
 
 void SelectPanel::Init() {
-    PanelText::Set(gameObject(), "Form/Title", "选择植物和技能", "Choose your plants and skills");
-    PanelText::Set(gameObject(), "Form/PlantsHeader", "植物(选5种)", "Plants (pick 5)");
-    PanelText::Set(gameObject(), "Form/SkillsHeader", "技能(最多3种)", "Skills (up to 3)");
-    PanelText::Set(gameObject(), "Form/StartButton/Label", "开战!", "FIGHT!");
-    PanelText::Set(gameObject(), "Form/HomeButton/Label", "主页", "HOME");
     if (Catalogues* catalogues = Catalogues::Shared(engine())) {
         plantsData = &catalogues->plants;
         itemsData = &catalogues->shop;

@@ -5,7 +5,6 @@
 #include "engine/ui/Button.h"
 #include "services/BKMusic.h"
 #include "services/ChannelService.h"
-#include "ui/PanelText.h"
 #include "ui/framework/UIManager.h"
 
 ENGINE_REGISTER_COMPONENT(ShopPanel)
@@ -16,10 +15,6 @@ void ShopPanel::Fields(engine::FieldVisitor& v) {
 }
 
 void ShopPanel::Init() {
-    PanelText::Set(gameObject(), "Form/Title", "道具商店", "Item shop");
-    PanelText::Set(gameObject(), "Form/Notice", "商店即将开放,敬请期待!",
-                   "The shop opens soon. Come back later!");
-    PanelText::Set(gameObject(), "Form/CloseButton/Label", "关闭", "CLOSE");
     if (closeBtn)
         closeBtn->onClick.AddListener([this] {
             BKMusic::Play(engine(), "Sounds/Button");

@@ -13,7 +13,6 @@
 #include "services/BKMusic.h"
 #include "services/ChannelService.h"
 #include "ui/LevelTicket.h"
-#include "ui/PanelText.h"
 
 ENGINE_REGISTER_COMPONENT(WinPanel)
 
@@ -23,10 +22,6 @@ void WinPanel::Fields(engine::FieldVisitor& v) {
 }
 
 void WinPanel::Init() {
-    PanelText::Set(gameObject(), "Form/Title", "胜利!", "VICTORY!");
-    PanelText::Set(gameObject(), "Form/NextButton/Label", "下一关", "NEXT LEVEL");
-    PanelText::Set(gameObject(), "Form/RestartButton/Label", "再玩一次", "PLAY AGAIN");
-    PanelText::Set(gameObject(), "Form/HomeButton/Label", "主页", "HOME");
     Bind(nextBtn.get(), [this] { Next(); });
     LeaveBattlePanel::Init();
 }

@@ -1,7 +1,7 @@
 """Writes the menu panels' templates under content/UI/: the selection with its plant and skill entries,
 the victory, defeat and pause panels, the level select, the home screen and the small shop and energy
 panels (the home screen is home_panels.py's). Canvas units: 1280x720, origin at the centre, y up; object paths in fields run from the template
-root. The texts are written by the panels in the interface language. Run it after a change and commit
+root. Every fixed text is written in both languages through a LanguageTextComponent. Run it after a change and commit
 the output."""
 from common import write
 from panels import CARD, GOLD, PRICE_BACK, WOOD, WOOD_EDGE, framed, image, node, rt, stretch, text
@@ -11,6 +11,61 @@ DIM = "#000000a0"
 GREEN, AMBER, BROWN, PURPLE, RED = "#2e8b57ff", "#c27c0eff", "#7a5230ff", "#7b4fb0ff", "#b8412cff"
 
 PLANT_W, PLANT_H = 118, 140
+
+# The fixed texts of each panel, by the path of their text element: (Chinese, English).
+TEXTS = {
+    "BrawnPanel": {
+        "Form/Title": ("体力", "Energy"),
+        "Form/Notice": ("每关消耗1点体力,主页上每5分钟恢复1点。", "Each level costs 1 energy. On the home screen 1 point comes back every 5 minutes."),
+        "Form/FreeButton/Label": ("领取 +10", "GET +10"),
+        "Form/NoButton/Label": ("关闭", "CLOSE"),
+    },
+    "LevelPanel": {
+        "Form/Title": ("选择关卡", "Choose a level"),
+        "Form/UnlockButton/Label": ("解锁全部关卡", "UNLOCK ALL LEVELS"),
+    },
+    "LostPanel": {
+        "Form/Title": ("失败!", "DEFEAT!"),
+        "Form/NextButton/Label": ("跳过本关", "SKIP LEVEL"),
+        "Form/RestartButton/Label": ("再玩一次", "PLAY AGAIN"),
+        "Form/HomeButton/Label": ("主页", "HOME"),
+    },
+    "PausePanel": {
+        "Form/Title": ("暂停", "PAUSED"),
+        "Form/ResumeButton/Label": ("继续", "RESUME"),
+        "Form/RestartButton/Label": ("重新开始", "RESTART"),
+        "Form/HomeButton/Label": ("主页", "HOME"),
+    },
+    "SelectPanel": {
+        "Form/Title": ("选择植物和技能", "Choose your plants and skills"),
+        "Form/PlantsHeader": ("植物(选5种)", "Plants (pick 5)"),
+        "Form/SkillsHeader": ("技能(最多3种)", "Skills (up to 3)"),
+        "Form/StartButton/Label": ("开战!", "FIGHT!"),
+        "Form/HomeButton/Label": ("主页", "HOME"),
+    },
+    "ShopPanel": {
+        "Form/Title": ("道具商店", "Item shop"),
+        "Form/Notice": ("商店即将开放,敬请期待!", "The shop opens soon. Come back later!"),
+        "Form/CloseButton/Label": ("关闭", "CLOSE"),
+    },
+    "WinPanel": {
+        "Form/Title": ("胜利!", "VICTORY!"),
+        "Form/NextButton/Label": ("下一关", "NEXT LEVEL"),
+        "Form/RestartButton/Label": ("再玩一次", "PLAY AGAIN"),
+        "Form/HomeButton/Label": ("主页", "HOME"),
+    },
+}
+
+
+def with_texts(template, kind):
+    """Gives each fixed text of the panel its language component, so that it shows in the interface
+    language from the first frame."""
+    for path, (chinese, english) in TEXTS[kind].items():
+        n = template
+        for part in path.split("/"):
+            n = next(c for c in n["children"] if c["name"] == part)
+        n["components"].append({"type": "LanguageTextComponent", "ChineseText": chinese, "EnglishText": english})
+    return template
 SKILL_W, SKILL_H = 98, 112
 
 
@@ -217,12 +272,12 @@ def brawn_panel():
 
 
 if __name__ == "__main__":
-    write("UI/SelectPanel.json", select_panel())
+    write("UI/SelectPanel.json", with_texts(select_panel(), "SelectPanel"))
     write("UI/PlantItem.json", plant_item())
     write("UI/MagicItem.json", magic_item())
-    write("UI/WinPanel.json", result_panel("WinPanel", "#ffe27aff", GREEN))
-    write("UI/LostPanel.json", result_panel("LostPanel", "#ff7a6bff", PURPLE, "sprites/ui/Video"))
-    write("UI/PausePanel.json", pause_panel())
-    write("UI/LevelPanel.json", level_panel())
-    write("UI/ShopPanel.json", shop_panel())
-    write("UI/BrawnPanel.json", brawn_panel())
+    write("UI/WinPanel.json", with_texts(result_panel("WinPanel", "#ffe27aff", GREEN), "WinPanel"))
+    write("UI/LostPanel.json", with_texts(result_panel("LostPanel", "#ff7a6bff", PURPLE, "sprites/ui/Video"), "LostPanel"))
+    write("UI/PausePanel.json", with_texts(pause_panel(), "PausePanel"))
+    write("UI/LevelPanel.json", with_texts(level_panel(), "LevelPanel"))
+    write("UI/ShopPanel.json", with_texts(shop_panel(), "ShopPanel"))
+    write("UI/BrawnPanel.json", with_texts(brawn_panel(), "BrawnPanel"))
