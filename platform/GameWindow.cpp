@@ -129,7 +129,7 @@ int GameWindow::Run(engine::Engine& engine) {
     std::sort(shots.begin(), shots.end());
     size_t nextShot = 0;
     Uint64 freq = SDL_GetPerformanceFrequency();
-    Uint64 last = SDL_GetPerformanceCounter();
+    Uint64 last = SDL_GetPerformanceCounter(), started = last;
     long frames = 0;
     bool quit = false;
     int code = 0;
@@ -158,6 +158,11 @@ int GameWindow::Run(engine::Engine& engine) {
         stats_.pixels.push_back(static_cast<double>(pixels) / 1e6);
         ++frames;
         if (last_frame) break;
+        if (options_.realTime && fixed > 0) {
+            double due = static_cast<double>(frames) * fixed;
+            double spent = static_cast<double>(SDL_GetPerformanceCounter() - started) / static_cast<double>(freq);
+            if (due > spent) SDL_Delay(static_cast<Uint32>((due - spent) * 1000));
+        }
     }
     if (options_.stats) PrintStats();
     return code;

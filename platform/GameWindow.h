@@ -20,6 +20,7 @@ struct WindowOptions {
 
     bool stats = false;       // frame time figures at exit
     double fixedDt = 0;       // seconds per frame; 0: real time (a screenshot run always uses 1/60)
+    bool realTime = false;    // each fixed frame waits for its time on the clock, so sound keeps pace
     bool vsync = true;
 };
 

@@ -22,9 +22,11 @@
 #include "engine/MemoryPrefs.h"
 #include "engine/PrefsLocation.h"
 #include "engine/Resources.h"
+#include "engine/audio/Audio.h"
 #include "platform/DeviceServices.h"
 #include "platform/GameWindow.h"
 #include "platform/InterfaceLayer.h"
+#include "platform/MixerAudioBackend.h"
 #include "profile/BrawnManager.h"
 #include "sim/Scenario.h"
 #include "sim/SimRunner.h"
@@ -53,7 +55,8 @@ struct PlayArgs {
 
 // Plays a scenario through the simulator's runner, which feeds its actions before each frame, while
 // the window steps the engine at the scenario's frame time and draws it: the same battle, frame for
-// frame, as `lanehold sim` plays. Its event lines are not written; the sound stays off.
+// frame, as `lanehold sim` plays. Its event lines are not written; the sound plays through SDL's audio
+// driver (SDL_AUDIODRIVER), at the game's pace with --real-time.
 int RunScenario(PlayArgs& args) {
     Scenario scenario;
     try {
@@ -78,6 +81,7 @@ int RunScenario(PlayArgs& args) {
         std::cerr << args.scenario << ": " << e.what() << "\n";
         return 2;
     }
+    engine->audio().SetBackend(MixerAudioBackend::Open());
     int rc = 0;
     {
         // The window and its interface go before the runner's engine does.

@@ -44,5 +44,8 @@ void AddWindowOptions(CLI::App& app, WindowFlags& flags) {
     app.add_flag("--stats", o.stats, "Print frame time figures at exit");
     app.add_option("--fixed-dt", o.fixedDt, "Seconds of game time per frame instead of real time")
         ->check(NumberIn(kSimMinDt, kSimMaxDt, "seconds", "real time"));
+    app.add_flag("--real-time", o.realTime,
+                 "Hold each fixed frame (--fixed-dt, a screenshot run, a scenario) to its time on the clock, so "
+                 "that what the sound device plays keeps pace with the game");
     app.add_flag("--verbose", flags.verbose, "Show every log line on stderr, not only warnings and errors");
 }
