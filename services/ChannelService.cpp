@@ -83,7 +83,10 @@ void ChannelService::Quit() {
     if (presenter) presenter->Quit();
 }
 
-void ChannelService::Logout() { Tell("logout"); }
+void ChannelService::Logout() {
+    Tell("logout");
+    if (presenter) presenter->Logout();
+}
 
 void ChannelService::QuitPrompt(std::function<void()> showExitPanel, std::function<void()> exitNow) {
     Tell("quitPrompt");

@@ -20,6 +20,8 @@ struct ChannelInfo {
     std::string email;
     bool logout = false;
     std::string channelId;
+    // Channels on which the game offers no music or sound switches of its own.
+    std::vector<std::string> soundlessChannels;
 };
 
 // How the local service answers. The simulator sets it from its scenario; the window keeps the defaults.
@@ -42,6 +44,8 @@ public:
     virtual void ShowPage(std::string_view page) = 0;
     // Ends the program.
     virtual void Quit() = 0;
+    // Logs the player out of the channel.
+    virtual void Logout() {}
 };
 
 // The advertising and channel service, kept local: it takes every request the game makes, tells its

@@ -14,6 +14,7 @@
 #include "services/ChannelService.h"
 #include "ui/BrawnPanel.h"
 #include "ui/LevelPanel.h"
+#include "ui/SettingPanel.h"
 #include "ui/SignPanel.h"
 #include "ui/TurnPanel.h"
 #include "ui/framework/UIManager.h"
@@ -47,7 +48,7 @@ void MainPanel::Init() {
     Bind(playOneBtn.get(), [&e] { UIManager::ShowPanel<LevelPanel>(e); });
     Bind(privacyBtn.get(), [&e] { ChannelService::Of(e).PrivacyPolicy(); });
     Bind(moveBtn.get(), [&e] { ChannelService::Of(e).MoreGames(); });
-    Bind(settingBtn.get(), [&e] { UIManager::ShowPanel(e, kSettingPanel); });
+    Bind(settingBtn.get(), [&e] { UIManager::ShowPanel<SettingPanel>(e); });
     Bind(coinsBtn.get(), [&e] { UIManager::ShowPanel(e, kGetCoinsPanel); });
     Bind(brawnBtn.get(), [&e] { UIManager::ShowPanel<BrawnPanel>(e); });
     Bind(signBtn.get(), [&e] { UIManager::ShowPanel<SignPanel>(e); });

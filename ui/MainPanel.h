@@ -21,8 +21,7 @@ class MainPanel : public BasePanel {
     Traits PanelTraits() const override { return {.closesOnBack = false, .keptAcrossLoads = false}; }
     ENGINE_COMPONENT_TYPE(MainPanel)
     static constexpr const char* kPanelName = "MainPanel";
-    // The settings and the shops' panels, opened by name.
-    static constexpr const char* kSettingPanel = "SettingPanel";
+    // The shops' panels, opened by name.
     static constexpr const char* kGetCoinsPanel = "GetCoinsPanel";
     static constexpr const char* kShopPanel = "ShopPanel";
     static constexpr const char* kSkinShopPanel = "SkinShopPanel";

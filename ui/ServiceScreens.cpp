@@ -15,6 +15,7 @@ ChannelConfig ServiceScreens::DesktopConfig() {
     ChannelConfig config;
     config.channel.moreGames = true;
     config.channel.privacy = true;
+    config.channel.logout = true;
     config.channel.channelId = "desktop";
     return config;
 }
@@ -42,6 +43,11 @@ void ServiceScreens::ShowPage(std::string_view page) {
         return;
     }
     if (ServicePage* panel = UIManager::ShowPanel<ServicePage>(engine_)) panel->Open(page);
+}
+
+void ServiceScreens::Logout() {
+    for (const std::string& name : UIManager::Registered(engine_)) UIManager::HidePanel(engine_, name);
+    engine_.LoadScene(kStartScene);
 }
 
 void ServiceScreens::Quit() {

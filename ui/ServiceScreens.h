@@ -21,9 +21,12 @@ public:
     void ShowAlert(const std::string& text) override;
     void ShowPage(std::string_view page) override;
     void Quit() override;
+    // A desktop has no account: logging out starts the game again from its start screen.
+    void Logout() override;
 
     // What a desktop channel offers: the two pages exist here, the rest stays off.
     static ChannelConfig DesktopConfig();
+    static constexpr const char* kStartScene = "StartScene";
 
 private:
     engine::Engine& engine_;

@@ -245,6 +245,7 @@ def turn_panel():
 
 if __name__ == "__main__":
     write("UI/MainPanel.json", main_panel())
+    write("UI/SettingPanel.json", setting_panel())
     write("UI/ExitPanel.json", confirm_panel("ExitPanel", "确定要退出游戏吗?", "Leave the game now?"))
     write("UI/LogoutPanel.json", confirm_panel("LogoutPanel", "确定要退出登录吗?", "Log out now?"))
     write("UI/SignPanel.json", sign_panel())

@@ -63,7 +63,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(ServiceWorld, AnswersFollowTheConfiguration) {
     service.config.rewarded = false;
     service.config.images = {{1, true}, {2, false}};
-    service.config.channel = {24, true, false, "help@example.org", true, "desk"};
+    service.config.channel = {24, true, false, "help@example.org", true, "desk", {}};
     service.config.shortcutInstalled = true;
     std::vector<bool> watched;
     std::vector<std::optional<std::string>> pictures;

@@ -5,12 +5,14 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "profile/LuckyWheel.h"
+#include "services/BKMusic.h"
 #include "ui/BrawnPanel.h"
 #include "ui/ExitPanel.h"
 #include "ui/LoadPanel.h"
 #include "ui/LoadScene.h"
 #include "ui/LogoutPanel.h"
 #include "ui/MainPanel.h"
+#include "ui/SettingPanel.h"
 #include "ui/SignPanel.h"
 #include "ui/TurnPanel.h"
 #include "ui/framework/TipsPanel.h"
@@ -234,6 +236,43 @@ TEST_F(HomeMenus, ALoadingScreenClearsThePanelsThatDeclareSoAndLeavesTheRest) {
     EXPECT_FALSE(Up<MainPanel>());
     EXPECT_TRUE(Up<BrawnPanel>());
     EXPECT_TRUE(Up<LoadPanel>());
+}
+
+TEST_F(HomeMenus, TheSettingsSwitchEachSideAloneAndShowWhatTheChannelAllows) {
+    ChannelInfo& channel = ChannelService::Of(*engine).config.channel;
+    channel.email = "help@example.org";
+    channel.logout = true;
+    engine->CreateObject("BKMusic")->AddComponent<BKMusic>();
+    Open();
+    SettingPanel& settings = Show<SettingPanel>();
+    Frames();
+    auto shown = [](const engine::CompRef<engine::Button>& b) { return b->gameObject().activeSelf(); };
+    EXPECT_TRUE(shown(settings.musicCloseBtn));
+    EXPECT_FALSE(shown(settings.musicOpenBtn));
+    EXPECT_TRUE(shown(settings.logoutBtn));
+    EXPECT_TRUE(settings.email->gameObject().activeSelf());
+    EXPECT_EQ(settings.email->text, "Email:help@example.org");
+    ASSERT_TRUE(Press(settings.musicCloseBtn.get()));
+    EXPECT_EQ(prefs.GetFloat("MusicValue"), 0.0f);
+    EXPECT_FALSE(prefs.HasKey("SoundValue"));
+    EXPECT_TRUE(shown(settings.musicOpenBtn));
+    EXPECT_FALSE(shown(settings.musicCloseBtn));
+    ASSERT_TRUE(Press(settings.musicOpenBtn.get()));
+    EXPECT_EQ(prefs.GetFloat("MusicValue"), 1.0f);
+    ASSERT_TRUE(Press(settings.soundCloseBtn.get()));
+    EXPECT_EQ(prefs.GetFloat("SoundValue"), 0.0f);
+    EXPECT_EQ(prefs.GetFloat("MusicValue"), 1.0f);
+
+    channel.channelId = "quiet";
+    channel.soundlessChannels = {"loud", "quiet"};
+    settings.ApplyChannel(channel);
+    for (auto* b : {&settings.musicOpenBtn, &settings.musicCloseBtn, &settings.soundOpenBtn, &settings.soundCloseBtn})
+        EXPECT_FALSE(shown(*b));
+
+    ASSERT_TRUE(Press(settings.exitBtn.get()));
+    Frames(2);
+    EXPECT_TRUE(Up<ExitPanel>());
+    EXPECT_TRUE(Said("quitPrompt "));
 }
 
 }  // namespace

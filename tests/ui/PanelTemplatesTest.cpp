@@ -41,7 +41,7 @@ TEST_P(PanelTemplates, EveryTextThePanelShowsIsWritten) {
 }
 
 const char* const kPanels[] = {"SelectPanel", "WinPanel",  "LostPanel",  "PausePanel",  "LevelPanel", "MainPanel",
-                               "ShopPanel",   "BrawnPanel", "SignPanel", "TurnPanel", "ExitPanel", "LogoutPanel"};
+                               "ShopPanel",   "BrawnPanel", "SignPanel", "TurnPanel", "ExitPanel", "LogoutPanel", "SettingPanel"};
 
 std::vector<PanelCase> Cases() {
     std::vector<PanelCase> cases;

@@ -200,7 +200,18 @@ TEST_F(Screens, QuitEndsTheProgramAndTheDesktopOffersBothPages) {
     ChannelInfo info = ServiceScreens::DesktopConfig().channel;
     EXPECT_TRUE(info.privacy);
     EXPECT_TRUE(info.moreGames);
-    EXPECT_FALSE(info.logout);
+    EXPECT_TRUE(info.logout);
+}
+
+TEST_F(Screens, LoggingOutOnTheDesktopClearsThePanelsAndStartsAgainFromTheStartScreen) {
+    world->LoadSceneNow("MainScene");
+    Run(1.0);
+    ASSERT_NE(UIManager::Find(*world, "MainPanel"), nullptr);
+    service->Logout();
+    Run(0.7);
+    EXPECT_EQ(world->sceneName(), ServiceScreens::kStartScene);
+    EXPECT_EQ(UIManager::Find(*world, "MainPanel"), nullptr);
+    EXPECT_NE(UIManager::Find(*world, "StartPanel"), nullptr);
 }
 
 }  // namespace
