@@ -60,8 +60,8 @@ sums = {}
 for (name, t0), (_, t1) in zip(phases, phases[1:]):
     sums[name] = sums.get(name, 0.0) + (t1 - t0)
 for name, secs in sums.items():
-    print(f"{name:<24} {int(secs // 60):3d}m{secs % 60:05.1f}s")
-print(f"{'total':<24} {int(total // 60):3d}m{total % 60:05.1f}s  (exit {rc})")
+    print(f"{name:<24} {int(secs // 60):3d}m{secs % 60:04.1f}s")
+print(f"{'total':<24} {int(total // 60):3d}m{total % 60:04.1f}s  (exit {rc})")
 for where, rows in tests.items():
     print(f"\nslowest tests in {where}:")
     for secs, name in sorted(rows, reverse=True)[:10]:

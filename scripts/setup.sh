@@ -6,7 +6,7 @@ packages=(cmake ninja-build g++ pkg-config ccache python3
   nlohmann-json3-dev libsqlite3-dev libcli11-dev
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   libfontconfig-dev fonts-wqy-microhei fonts-dejavu-core
-  clang-14 libclang-rt-14-dev
+  clang-14 libclang-rt-14-dev lld
   vorbis-tools)
 missing=()
 for p in "${packages[@]}"; do
