@@ -5,6 +5,8 @@
 
 #include "app/ContentFiles.h"
 #include "app/TemplateKinds.h"
+#include "battle/GameScene.h"
+#include "engine/ComponentRegistry.h"
 #include "battle/lane/GameLayers.h"
 #include "engine/Engine.h"
 #include "engine/Layers.h"
@@ -14,7 +16,9 @@
 #include "engine/Resources.h"
 #include "engine/render/ArtLibrary.h"
 #include "services/GameSounds.h"
+#include "ui/framework/BasePanel.h"
 #include "ui/framework/MutilLangue.h"
+#include "ui/framework/UIManager.h"
 
 namespace {
 
@@ -22,6 +26,27 @@ namespace fs = std::filesystem;
 
 // The scenes the game itself loads.
 constexpr const char* kGameScenes[] = {"StartScene", "MainScene", "LoadScene", "LoadHomeScene", "GameScene"};
+constexpr const char* kBattleScene = "GameScene";
+
+// Every panel class the game can open has its template, whose root carries the class, as UIManager
+// makes it: without one the panel never shows (without MainPanel the home is a blank screen).
+void CheckPanelTemplates(engine::Engine& engine, std::vector<std::string>& problems) {
+    for (const std::string& name : engine::ComponentRegistry::Names()) {
+        std::unique_ptr<engine::Component> made = engine::ComponentRegistry::Create(name);
+        if (!dynamic_cast<BasePanel*>(made.get())) continue;
+        const std::string path = UIManager::TemplatePath(name);
+        std::string why;
+        if (!engine.resources().RegularFile(path + ".json", &why)) {
+            problems.push_back(path + ".json: the game opens the panel " + name + " from this template, but it " + why);
+            continue;
+        }
+        bool carried = false;
+        engine::ObjectLoader::CheckTemplate(
+            engine, path, [&](engine::Object& root) { carried = UIManager::PanelOn(root, name) != nullptr; });
+        engine.Step(0);
+        if (!carried) problems.push_back(path + ".json: the panel template carries no " + name + " on its root");
+    }
+}
 
 // The sprites a skeleton's attachments name: "slots[i].attachments.<name>": {"sprite": ...}.
 void CheckSkeletonSprites(const engine::Resources& files, const nlohmann::json& skeleton, const std::string& file,
@@ -95,7 +120,11 @@ ContentCheck ContentCheck::Run(const fs::path& dir) {
     for (auto& e : GameLayers::Problems(engine.layers())) problems.push_back(e);
     for (const char* folder : {"Prefabs", "UI"})
         for (auto& t : files.Json(folder, true)) {
-            for (auto& e : engine::ObjectLoader::CheckTemplate(engine, t)) problems.push_back(e);
+            std::vector<std::string> needs;
+            for (auto& e : engine::ObjectLoader::CheckTemplate(
+                     engine, t, [&](engine::Object& root) { CheckStatedNeeds(engine, root, t + ".json", needs); }))
+                problems.push_back(e);
+            problems.insert(problems.end(), needs.begin(), needs.end());
             engine.Step(0);  // lets the checked tree go
         }
     for (auto& s : files.Json("sprites", true))
@@ -106,9 +135,20 @@ ContentCheck ContentCheck::Run(const fs::path& dir) {
             CheckSkeletonSprites(engine.resources(), *j, s + ".json", problems);
     }
     for (auto& s : files.Json("scenes", false)) {
-        for (auto& e : engine::ObjectLoader::CheckScene(engine, s.substr(s.find('/') + 1))) problems.push_back(e);
+        std::vector<std::string> needs;
+        const std::string name = s.substr(s.find('/') + 1);
+        bool controller = false;
+        for (auto& e : engine::ObjectLoader::CheckScene(engine, name, [&](engine::Object& root) {
+                 CheckStatedNeeds(engine, root, s + ".json", needs);
+                 controller = controller || root.GetComponentInChildren<GameScene>(true) != nullptr;
+             }))
+            problems.push_back(e);
+        problems.insert(problems.end(), needs.begin(), needs.end());
+        if (name == kBattleScene && !controller)
+            problems.push_back(s + ".json: the battle scene carries no GameScene, which runs the battle");
         engine.Step(0);
     }
+    CheckPanelTemplates(engine, problems);
     for (const char* scene : kGameScenes) {
         std::string file = std::string("scenes/") + scene + ".json", why;
         if (!engine.resources().RegularFile(file, &why)) problems.push_back(file + ": the game loads this scene, but it " + why);

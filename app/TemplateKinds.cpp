@@ -5,28 +5,19 @@
 #include "battle/ItemDrag.h"
 #include "battle/SkillItemDrag.h"
 #include "battle/lane/BaseOder.h"
-#include "battle/lane/Sun.h"
 #include "data/Catalogues.h"
+#include "engine/ComponentNeeds.h"
 #include "engine/Engine.h"
 #include "engine/ObjectLoader.h"
 #include "engine/Resources.h"
 #include "engine/physics2d/Collider2D.h"
 #include "engine/skeleton/SkeletonAnimation.h"
 #include "monsters/Boss.h"
-#include "monsters/BossPhapSu.h"
 #include "monsters/MonterBase.h"
 #include "monsters/MonterHealth.h"
 #include "monsters/Movement.h"
-#include "monsters/Weapon.h"
 #include "plants/BasePlant.h"
-#include "plants/BladeLeaf.h"
 #include "plants/HealPlants.h"
-#include "plants/ShooterPlant.h"
-#include "plants/SunShine.h"
-#include "projectiles/Bullet.h"
-#include "projectiles/BulletBase.h"
-#include "projectiles/BulletMove.h"
-#include "projectiles/MonterAttack.h"
 
 namespace {
 
@@ -58,47 +49,25 @@ bool Has(engine::Object& root) {
     return root.GetComponent<T>() != nullptr;
 }
 
-std::string Projectile(engine::Object& root) {
-    if (Has<BulletBase>(root) || Has<BulletMove>(root) || Has<Bullet>(root)) return {};
-    return "carries no projectile (BulletBase, BulletMove or Bullet) on its root";
-}
-
-std::string Plant(engine::Object& root, Kinds& kinds, const std::string& file) {
+std::string Plant(engine::Object& root) {
     auto* plant = root.GetComponent<BasePlant>();
     std::string lacking;
     if (!plant) lacking += ", a plant kind";
     if (!Has<HealPlants>(root)) lacking += ", HealPlants";
     if (!Has<BaseOder>(root)) lacking += ", BaseOder";
-    // The plant's own templates are checked on its file.
-    if (auto* shooter = dynamic_cast<ShooterPlant*>(plant))
-        kinds.Check(shooter->BulletPrefab, file, root.name, "BulletPrefab", Projectile);
-    if (auto* blade = dynamic_cast<BladeLeaf*>(plant))
-        kinds.Check(blade->BulletPrefabUp, file, root.name, "BulletPrefabUp", Projectile);
-    if (auto* sun = dynamic_cast<SunShine*>(plant))
-        kinds.Check(sun->sunPrefab, file, root.name, "sunPrefab",
-                    [](engine::Object& r) { return Has<Sun>(r) ? std::string() : "carries no Sun on its root"; });
+    // The plant's own templates are stated by its kind and checked on its file.
     return lacking.empty() ? std::string() : "lacks on its root: " + lacking.substr(2);
 }
 
 // What a boss template lacks of what its kind uses; the fire ball and the weapons' hits are checked on
 // the boss's own file. The battle says the same when it meets them.
-std::string BossNeeds(engine::Object& root, Boss& boss, Kinds& kinds, const std::string& file) {
+std::string BossNeeds(engine::Object& root, Boss& boss) {
     std::string lacking;
     if (!Has<MonterHealth>(root)) lacking += ", MonterHealth";
     if (!Has<Movement>(root)) lacking += ", Movement";
     if (const char* what = boss.SecondAttack(); what && (boss.attackAnims.size() < 2 || boss.attackAnims[1].empty()))
         lacking += std::string(", attackAnims[1] for ") + what;
-    if (auto* wizard = dynamic_cast<BossPhapSu*>(&boss))
-        kinds.Check(wizard->FireBallPr, file, root.name, "FireBallPr", [](engine::Object& ball) {
-            std::string missing = BossPhapSu::FireBallLacks(ball);
-            return missing.empty() ? missing : "lacks " + missing + " on its root (a fire ball)";
-        });
-    std::vector<Weapon*> weapons;
-    root.GetComponentsInChildren(weapons, true);
-    for (Weapon* weapon : weapons)
-        kinds.Check(weapon->EffectHit, file, weapon->gameObject().name, "EffectHit", [](engine::Object& hit) {
-            return Has<MonterAttack>(hit) ? std::string() : "carries no MonterAttack on its root (a weapon's hit)";
-        });
+    // The fire ball, the fire rain and the weapons' hits are stated by their users, checked on the file.
     return lacking.empty() ? lacking : "lacks " + lacking.substr(2);
 }
 
@@ -121,9 +90,7 @@ void CheckTemplateKinds(engine::Engine& engine, const Catalogues& c, std::vector
         kinds.Check(p.PlantTemp, Catalogues::kPlantsFile, w, "PlantTemp", [](engine::Object& r) {
             return Has<BaseOder>(r) ? std::string() : "carries no BaseOder on its root (a card's ghost)";
         });
-        const std::string file = p.PlantPrefab.path() + ".json";
-        kinds.Check(p.PlantPrefab, Catalogues::kPlantsFile, w, "PlantPrefab",
-                    [&](engine::Object& r) { return Plant(r, kinds, file); });
+        kinds.Check(p.PlantPrefab, Catalogues::kPlantsFile, w, "PlantPrefab", Plant);
     }
     for (size_t i = 0; i < c.shop.itemsShop.size(); ++i)
         kinds.Check(c.shop.itemsShop[i].iconDrag, Catalogues::kShopFile, At("itemsShop", i), "iconDrag",
@@ -135,10 +102,9 @@ void CheckTemplateKinds(engine::Engine& engine, const Catalogues& c, std::vector
                                                      : "carries no SkillItemDrag on its root (a skill's drag figure)";
                     });
     for (size_t i = 0; i < c.monters.monters.size(); ++i) {
-        const std::string file = c.monters.monters[i].prefab.path() + ".json";
         kinds.Check(c.monters.monters[i].prefab, Catalogues::kMontersFile, At("monters", i), "prefab",
                     [&](engine::Object& r) {
-                        if (auto* boss = r.GetComponent<Boss>()) return BossNeeds(r, *boss, kinds, file);
+                        if (auto* boss = r.GetComponent<Boss>()) return BossNeeds(r, *boss);
                         auto* m = r.GetComponent<MonterBase>();
                         if (!m) return std::string();  // the kind of the root is the catalogue rules' to judge
                         size_t named = 0;
@@ -149,4 +115,32 @@ void CheckTemplateKinds(engine::Engine& engine, const Catalogues& c, std::vector
                                std::to_string(named);
                     });
     }
+}
+
+void CheckStatedNeeds(engine::Engine& engine, engine::Object& root, const std::string& file,
+                      std::vector<std::string>& problems) {
+    std::vector<engine::Object*> objects{&root};
+    for (size_t i = 0; i < objects.size(); ++i)
+        for (engine::Transform* child : objects[i]->transform.children()) objects.push_back(&child->object());
+    for (engine::Object* o : objects)
+        for (const auto& component : o->components()) {
+            const engine::ComponentNeeds needs = engine::ComponentNeeds::Of(*component);
+            for (const auto& need : needs.templates()) {
+                const std::string at = file + ": " + o->name + ": field \"" + need.field + "\": ";
+                if (need.path.empty()) {
+                    problems.push_back(at + "names no template, but " + component->TypeName() + " makes " + need.role +
+                                       " from it");
+                    continue;
+                }
+                if (!engine.resources().RegularFile(need.path + ".json")) continue;
+                std::string lacking;
+                engine::ObjectLoader::CheckTemplate(engine, need.path, [&](engine::Object& made) {
+                    lacking = engine::ComponentNeeds::Lacking(made, need);
+                });
+                engine.Step(0);
+                if (!lacking.empty())
+                    problems.push_back(at + "template \"" + need.path + "\" lacks " + lacking + " on its root (" +
+                                       need.role + ")");
+            }
+        }
 }

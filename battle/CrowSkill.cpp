@@ -91,3 +91,8 @@ void CrowSkill::CreateEffect(const engine::TemplateRef& prefab, engine::Vec2 pos
 void CrowSkill::Fields(engine::FieldVisitor& v) {
     v("SkillOj", SkillOj)("BombPrefab", BombPrefab)("ThunderPrefab", ThunderPrefab)("skillId", skillId);
 }
+
+void CrowSkill::StateNeeds(engine::ComponentNeeds& needs) const {
+    needs.Needs("BombPrefab", BombPrefab, {"BulletAutoDestroy"}, "the bomb, which strikes by its area rule");
+    needs.Needs("ThunderPrefab", ThunderPrefab, {"BulletAutoDestroy"}, "the thunder, which strikes by its area rule");
+}

@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/ComponentNeeds.h"
 #include <vector>
 
 #include "data/DataShop.h"
@@ -43,6 +44,7 @@ class CrowSkill : public engine::Component {
     void BuffSpeek() {}
 
     void Fields(engine::FieldVisitor& v) override;
+    void StateNeeds(engine::ComponentNeeds& needs) const override;
 
     static constexpr float kShowDelay = 0.2f;
 

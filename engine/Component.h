@@ -11,6 +11,7 @@ class Transform;
 class Engine;
 class FieldVisitor;
 class Collider2D;
+class ComponentNeeds;
 struct RoutineEntry;
 
 // Declares the class name that templates, dumps and the registry use.
@@ -29,6 +30,9 @@ public:
     virtual const char* TypeName() const = 0;
     // Declares the fields once; serves loading, validation and state dumps.
     virtual void Fields(FieldVisitor&) {}
+    // States once what the templates its fields name must carry; serves the content check and the
+    // component's own code alike.
+    virtual void StateNeeds(ComponentNeeds&) const {}
 
     Object& gameObject() const { return *object_; }
     Transform& transform() const;

@@ -277,10 +277,13 @@ std::vector<std::string> CheckTemplate(Engine& engine, const std::string& path,
     return ctx.errors;
 }
 
-std::vector<std::string> CheckScene(Engine& engine, const std::string& name) {
+std::vector<std::string> CheckScene(Engine& engine, const std::string& name,
+                                    const std::function<void(Object& root)>& inspect) {
     LoadContext ctx;
     std::vector<std::pair<Object*, bool>> roots;
     BuildScene(engine, name, ctx, roots);
+    if (inspect)
+        for (auto& [o, active] : roots) inspect(*o);
     for (auto& [o, active] : roots) engine.Destroy(o);
     CheckReferences(engine.resources(), ctx);
     return ctx.errors;

@@ -29,7 +29,8 @@ bool LoadScene(Engine& engine, const std::string& name);
 // that is not there among them), and removes it again. `inspect` sees the built root before it goes.
 std::vector<std::string> CheckTemplate(Engine& engine, const std::string& path,
                                        const std::function<void(Object& root)>& inspect = {});
-std::vector<std::string> CheckScene(Engine& engine, const std::string& name);
+std::vector<std::string> CheckScene(Engine& engine, const std::string& name,
+                                    const std::function<void(Object& root)>& inspect = {});
 
 }  // namespace ObjectLoader
 

@@ -47,12 +47,9 @@ engine::Routine BossPhapSu::CreateFireBall(float delay) {
         engine::LogWarning(gameObject().name + ": the fire ball \"" + FireBallPr.path() + "\" lacks " + lacking);
 }
 
-std::string BossPhapSu::FireBallLacks(engine::Object& ball) {
-    std::string lacking;
-    if (!ball.GetComponent<MonterAttack>()) lacking += ", MonterAttack";
-    if (!ball.GetComponent<Bullet>()) lacking += ", Bullet";
-    if (!ball.GetComponent<Movement>()) lacking += ", Movement";
-    return lacking.empty() ? lacking : lacking.substr(2);
+std::string BossPhapSu::FireBallLacks(engine::Object& ball) const {
+    engine::ComponentNeeds needs = engine::ComponentNeeds::Of(*this);
+    return engine::ComponentNeeds::Lacking(ball, *engine::ComponentNeeds::Find(needs, "FireBallPr"));
 }
 
 engine::Routine BossPhapSu::CreateFireMagic(float delay) {
@@ -93,4 +90,9 @@ engine::Routine BossPhapSu::TestAddMana(float delay) {
 
 void BossPhapSu::AddMana(int more) {
     if (!fullMana) GainMana(more);
+}
+
+void BossPhapSu::StateNeeds(engine::ComponentNeeds& needs) const {
+    needs.Needs("FireBallPr", FireBallPr, {"MonterAttack", "Bullet", "Movement"}, "a fire ball");
+    needs.Needs("FireMagicPr", FireMagicPr, {"MonterAttack"}, "the fire rain");
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/ComponentNeeds.h"
 #include "monsters/Boss.h"
 
 // The wizard: at a plant it throws a fire ball along its lane, or, whenever its mana is full, casts a
@@ -32,13 +33,14 @@ public:
     void AddMana(int more);
 
     // What a fire ball template's root lacks of what the wizard sets on it ("Bullet, Movement"), or empty.
-    static std::string FireBallLacks(engine::Object& ball);
+    std::string FireBallLacks(engine::Object& ball) const;
 
     engine::Routine CreateFireBall(float delay);
     engine::Routine CreateFireMagic(float delay);
     engine::Routine TestAddMana(float delay);
 
     void Fields(engine::FieldVisitor& v) override;
+    void StateNeeds(engine::ComponentNeeds& needs) const override;
 
 protected:
     void ChooseAttack() override { skill = fullMana ? 1 : 0; }

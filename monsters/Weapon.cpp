@@ -46,3 +46,7 @@ engine::Routine Weapon::CreateHitIE(float delay) {
     co_await engine::Wait(delay);
     CreateHit();
 }
+
+void Weapon::StateNeeds(engine::ComponentNeeds& needs) const {
+    needs.Needs("EffectHit", EffectHit, {"MonterAttack"}, "a weapon's hit");
+}

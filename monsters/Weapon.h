@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/ComponentNeeds.h"
 #include "engine/Component.h"
 #include "engine/FieldVisitor.h"
 #include "engine/Refs.h"
@@ -26,6 +27,7 @@ public:
 
     void OnTriggerEnter2D(engine::Collider2D& other) override;
     void Fields(engine::FieldVisitor& v) override;
+    void StateNeeds(engine::ComponentNeeds& needs) const override;
 
 private:
     int OwnRow() const;

@@ -27,3 +27,8 @@ engine::Routine BladeLeaf::MakeBullet() {
     if (engine::Object* blade = MakeProjectile(BulletPrefabUp, {s.x + c, s.y + d, 0}))
         engine().Destroy(blade, kSecondBladeLife);
 }
+
+void BladeLeaf::StateNeeds(engine::ComponentNeeds& needs) const {
+    ShooterPlant::StateNeeds(needs);
+    needs.Needs("BulletPrefabUp", BulletPrefabUp, {"BulletBase"}, "a projectile");
+}

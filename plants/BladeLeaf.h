@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/ComponentNeeds.h"
 #include "plants/ShooterPlant.h"
 
 // Melee plant: two short-lived blades, the second 0.5 s after the first; no muzzle effect.
@@ -10,6 +11,7 @@ public:
     engine::TemplateRef BulletPrefabUp;
 
     void Fields(engine::FieldVisitor& v) override;
+    void StateNeeds(engine::ComponentNeeds& needs) const override;
     engine::Routine MakeBullet() override;
 
     static constexpr double kSecondBladeAfter = 0.5;

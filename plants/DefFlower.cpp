@@ -19,3 +19,7 @@ engine::Routine DefFlower::MakeBullet() {
         engine::LogWarning(gameObject().name + ": strike " + softMuzzle.path() + " has no BulletAutoDestroy");
     }
 }
+
+void DefFlower::StateNeeds(engine::ComponentNeeds& needs) const {
+    needs.Needs("softMuzzle", softMuzzle, {"BulletAutoDestroy"}, "its strike");
+}

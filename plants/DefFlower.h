@@ -8,4 +8,6 @@ public:
     DefFlower() : ShooterPlant({0.7f, 0.0}) {}
 
     engine::Routine MakeBullet() override;
+    // It strikes with softMuzzle instead of shooting BulletPrefab.
+    void StateNeeds(engine::ComponentNeeds& needs) const override;
 };

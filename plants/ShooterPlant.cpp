@@ -103,3 +103,7 @@ engine::Routine ShooterPlant::MakeBullet() {
     Shot({s.x - 0.2f, s.y, 0}, s);
 }
 
+
+void ShooterPlant::StateNeeds(engine::ComponentNeeds& needs) const {
+    needs.Needs("BulletPrefab", BulletPrefab, {"BulletBase"}, "a projectile");
+}

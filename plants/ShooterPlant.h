@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/ComponentNeeds.h"
 #include "engine/Math.h"
 #include "engine/Refs.h"
 #include "engine/Routine.h"
@@ -19,6 +20,7 @@ public:
     engine::TemplateRef softMuzzle;
 
     void Fields(engine::FieldVisitor& v) override;
+    void StateNeeds(engine::ComponentNeeds& needs) const override;
     void Awake() override;
     void Update() override;
 

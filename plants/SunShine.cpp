@@ -78,3 +78,7 @@ engine::Routine SunShine::TakeBulletIE() {
     }
 }
 
+
+void SunShine::StateNeeds(engine::ComponentNeeds& needs) const {
+    needs.Needs("sunPrefab", sunPrefab, {"Sun"}, "a sun");
+}

@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/ComponentNeeds.h"
 #include "engine/Object.h"
 #include "engine/Refs.h"
 #include "engine/Routine.h"
@@ -26,6 +27,7 @@ public:
     static constexpr int kPlantSun = 1;
 
     void Fields(engine::FieldVisitor& v) override;
+    void StateNeeds(engine::ComponentNeeds& needs) const override;
     void Awake() override;
     void Update() override;
 

@@ -136,8 +136,8 @@ const Fault kFaults[] = {
      [](const TempContent& c) {
          EditComponent(c, "Prefabs/Plants/ArcherFlower.json", "ArcherFlower", [](json& s) { s["BulletPrefab"] = "Prefabs/Sun"; });
      },
-     "Prefabs/Plants/ArcherFlower.json: ArcherFlower: field \"BulletPrefab\": template \"Prefabs/Sun\" carries no "
-     "projectile"},
+     "Prefabs/Plants/ArcherFlower.json: ArcherFlower: field \"BulletPrefab\": template \"Prefabs/Sun\" lacks "
+     "BulletBase on its root (a projectile)"},
     {"skill_drag_without_trigger",
      [](const TempContent& c) {
          c.Edit("data/shop.json", [](json& j) { j["itemsShop"][0]["iconDrag"] = "Prefabs/Plants/ArcherFlowerTemp"; });
@@ -168,8 +168,41 @@ const Fault kFaults[] = {
      "on its root (a fire ball)"},
     {"weapon_hit_without_attack",
      [](const TempContent& c) { c.Edit("Prefabs/Monsters/ChieftainHit.json", [](json& j) { j["components"].erase(0); }); },
-     "Prefabs/Monsters/Chieftain.json: Weapon: field \"EffectHit\": template \"Prefabs/Monsters/ChieftainHit\" carries "
-     "no MonterAttack"},
+     "Prefabs/Monsters/Chieftain.json: Weapon: field \"EffectHit\": template \"Prefabs/Monsters/ChieftainHit\" lacks "
+     "MonterAttack on its root (a weapon's hit)"},
+    // What each component states it needs of the templates it names, in a template or a scene.
+    {"cannon_ball_without_BulletBase",
+     [](const TempContent& c) { EditComponent(c, "Prefabs/Cannon/CannonBall.json", "BulletBase", [](json& b) { b["type"] = "BulletMove"; }); },
+     "field \"BulletPrefab\": template \"Prefabs/Cannon/CannonBall\" lacks BulletBase on its root (a projectile)"},
+    {"fire_rain_without_components",
+     [](const TempContent& c) { c.Edit("Prefabs/Monsters/FireMagic.json", [](json& j) { j["components"] = json::array(); }); },
+     "Prefabs/Monsters/Wizard.json: Wizard: field \"FireMagicPr\": template \"Prefabs/Monsters/FireMagic\" lacks "
+     "MonterAttack on its root (the fire rain)"},
+    {"bomb_without_its_area_rule",
+     [](const TempContent& c) { c.Edit("Prefabs/Skills/Bomb.json", [](json& j) { j["components"].erase(0); }); },
+     "field \"BombPrefab\": template \"Prefabs/Skills/Bomb\" lacks BulletAutoDestroy on its root"},
+    {"template_reference_left_empty",
+     [](const TempContent& c) {
+         EditComponent(c, "Prefabs/Plants/ArcherFlower.json", "ArcherFlower", [](json& s) { s["BulletPrefab"] = ""; });
+     },
+     "Prefabs/Plants/ArcherFlower.json: ArcherFlower: field \"BulletPrefab\": names no template, but ArcherFlower makes a "
+     "projectile from it"},
+    // The panels the game opens and the battle's controller.
+    {"panel_template_deleted", [](const TempContent& c) { fs::remove(c.dir() / "UI/MainPanel.json"); },
+     "UI/MainPanel.json: the game opens the panel MainPanel from this template, but it does not exist"},
+    {"panel_template_without_its_panel",
+     [](const TempContent& c) { c.Edit("UI/ShopPanel.json", [](json& j) { j["components"] = json::array(); }); },
+     "UI/ShopPanel.json: the panel template carries no ShopPanel on its root"},
+    {"battle_scene_without_its_controller",
+     [](const TempContent& c) {
+         c.Edit("scenes/GameScene.json", [](json& j) {
+             for (auto& o : j["objects"])
+                 if (o.contains("components"))
+                     for (size_t i = 0; i < o["components"].size(); ++i)
+                         if (o["components"][i].value("type", "") == "GameScene") o["components"].erase(i--);
+         });
+     },
+     "scenes/GameScene.json: the battle scene carries no GameScene, which runs the battle"},
     // What else the game needs.
     {"ui_template",
      [](const TempContent& c) { c.Write("UI/Broken.json", R"({"name": "B", "components": [{"type": "NoSuchThing"}]})"); },

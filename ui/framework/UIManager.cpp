@@ -6,18 +6,6 @@
 #include "engine/Refs.h"
 #include "engine/Resources.h"
 
-namespace {
-
-// The panel component of that class on `o`, or null.
-BasePanel* PanelOn(const engine::Object& o, std::string_view panelName) {
-    for (auto& c : o.components())
-        if (c->TypeName() == panelName)
-            if (auto* p = dynamic_cast<BasePanel*>(c.get())) return p;
-    return nullptr;
-}
-
-}  // namespace
-
 BasePanel* UIManager::Find(engine::Engine& engine, std::string_view panelName) {
     engine::Object* canvas = engine.Find(kCanvasName);
     if (!canvas) return nullptr;
@@ -41,7 +29,7 @@ std::vector<std::string> UIManager::Registered(engine::Engine& engine) {
 BasePanel* UIManager::GetPanel(engine::Engine& engine, std::string_view panelName) {
     if (BasePanel* p = Find(engine, panelName)) return p;
     std::string name(panelName);
-    std::string path = "UI/" + name;
+    std::string path = TemplatePath(name);
     if (!HasTemplate(engine, path)) {
         engine::LogWarning("UI: there is no panel template \"" + path + "\"");
         return nullptr;
@@ -94,4 +82,11 @@ engine::Object* UIManager::Canvas(engine::Engine& engine) {
 
 bool UIManager::HasTemplate(engine::Engine& engine, const std::string& path) {
     return engine.resources().RegularFile(path + ".json").has_value();
+}
+
+BasePanel* UIManager::PanelOn(const engine::Object& root, std::string_view panelName) {
+    for (auto& c : root.components())
+        if (c->TypeName() == panelName)
+            if (auto* p = dynamic_cast<BasePanel*>(c.get())) return p;
+    return nullptr;
 }

@@ -44,6 +44,10 @@ public:
     }
 
     static constexpr const char* kCanvasName = "Canvas";
+    // The template a panel is made from, "UI/<panel class>", whose root must carry that class: read by
+    // GetPanel and by the content check alike.
+    static std::string TemplatePath(std::string_view panelName) { return "UI/" + std::string(panelName); }
+    static BasePanel* PanelOn(const engine::Object& root, std::string_view panelName);
     static constexpr const char* kCanvasPath = "UI/Canvas";
 
 private:
