@@ -173,9 +173,11 @@ void SqlitePrefs::SetAsideOddFiles() {
         std::filesystem::path path = WithSuffix(file_, suffix);
         std::error_code ec;
         std::filesystem::file_status st = std::filesystem::status(path, ec);
-        // A folder may hold someone's files: it is left alone, and the open that fails on it says so.
+        // A folder in the database's place may hold someone's files: it is left alone, and the open that
+        // fails on it says so. One in a journal's place is no journal, and SQLite would wait on it.
+        const bool folder = st.type() == std::filesystem::file_type::directory;
         if (ec || st.type() == std::filesystem::file_type::not_found ||
-            st.type() == std::filesystem::file_type::regular || st.type() == std::filesystem::file_type::directory)
+            st.type() == std::filesystem::file_type::regular || (folder && *suffix == '\0'))
             continue;
         std::filesystem::path target = WithSuffix(path, (".not-a-file-" + Stamp()).c_str());
         std::filesystem::rename(path, target, ec);

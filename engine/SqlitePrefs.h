@@ -21,8 +21,8 @@ namespace engine {
 // be read but not written for now (a full disk: not even the write-ahead log can be made) is read, and its
 // changes are kept in memory and stored at the first Save that can write them (at the latest on
 // destruction); a file that cannot be opened at all (permissions, I/O) is left untouched and the settings
-// live in memory for this run. A FIFO, device or socket where the database or a journal belongs is moved
-// aside first. Each of these logs one line. A write that fails later (the disk filled
+// live in memory for this run. A FIFO, device or socket where the database or a journal belongs, or a folder
+// where a journal belongs, is moved aside first. Each of these logs one line. A write that fails later (the disk filled
 // up) is kept in memory the same way until a Save can store it.
 class SqlitePrefs : public MemoryPrefs {
   public:
@@ -57,7 +57,8 @@ class SqlitePrefs : public MemoryPrefs {
   private:
     enum class OpenResult { Ok, Unreadable, ReadOnly, Deferred, Failed };
     OpenResult TryOpen(std::string& error);
-    // Moves a FIFO, device or socket found where the database or a journal belongs out of the way.
+    // Moves a FIFO, device or socket found where the database or a journal belongs out of the way, and a
+    // folder where a journal belongs.
     void SetAsideOddFiles();
     // The read-write connection and its statements, without reading anything.
     OpenResult Connect(bool existed, std::string& error);

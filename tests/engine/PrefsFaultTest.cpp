@@ -464,3 +464,20 @@ TEST(PrefsFaults, ChangesMadeWhileTheDiskIsFullAreStoredAtTheEndOfTheRun) {
     }
     EXPECT_EQ(SqlitePrefs(file).GetInt("TestCoins"), 20);
 }
+
+// What is not a file where a journal belongs goes aside at once: SQLite would wait on it, or fail.
+TEST(PrefsFaults, AJournalThatIsNoFileIsMovedAsideAndTheProfileKept) {
+    for (const char* journal : {"-wal", "-shm"}) {
+        SCOPED_TRACE(journal);
+        TempDir dir;
+        auto file = dir.path() / "profile.sqlite";
+        { SqlitePrefs(file).SetInt("TestCoins", 70); }
+        std::filesystem::create_directory(file.string() + journal);
+        LogCapture log;
+        SqlitePrefs prefs(file);
+        EXPECT_TRUE(prefs.persistent());
+        EXPECT_EQ(prefs.GetInt("TestCoins"), 70);
+        ASSERT_EQ(log.lines.size(), 1u);
+        EXPECT_NE(log.lines[0].find("is not a regular file; moved it to"), std::string::npos) << log.lines[0];
+    }
+}
