@@ -23,4 +23,6 @@ struct ContentCheck {
     // When the content is not usable: one line per problem on `problems`, then a summary line on
     // `summary` ("content rejected: N problem(s)", or the directory that does not exist).
     void Report(std::ostream& problemLines, std::ostream& summary) const;
+    // The exit code of a command refusing this content: 1 for problems, 2 when the directory is missing.
+    int RefusalCode() const { return found ? 1 : 2; }
 };

@@ -12,7 +12,7 @@ int Validate(const std::filesystem::path& content) {
     ContentCheck check = ContentCheck::Run(content);
     if (!check.ok()) {
         check.Report(std::cout, std::cerr);
-        return check.found ? 1 : 2;
+        return check.RefusalCode();
     }
     const Catalogues& c = *check.catalogues;
     std::cout << "content ok: " << c.plants.plants.size() << " plants, " << c.monters.monters.size()

@@ -55,6 +55,8 @@ int main(int argc, char** argv) {
     CLI::App app{"lanehold: a lane-defence game. Without a subcommand it starts the game."};
     app.set_version_flag("--version", "lanehold " LANEHOLD_VERSION);
     app.require_subcommand(0, 1);
+    app.footer("The game's own options (--level, --start, --demo, --lang, --offscreen, --screenshot ...): "
+               "lanehold play --help.");
     std::vector<Command> commands = Commands();
     // Without the module the window commands are still listed in the help; naming one loads it.
     for (const WindowCommand& w : kWindowCommands)

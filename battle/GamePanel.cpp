@@ -13,6 +13,7 @@
 #include "engine/Prefs.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "profile/BrawnManager.h"
@@ -131,6 +132,44 @@ void GamePanel::updateTime(float subTime) {
     engine::Log("GamePanel wave bar " + Fixed(BarValue()));
 }
 
+void GamePanel::MarkBosses(const std::vector<float>& shares) {
+    for (auto& f : bossFlags)
+        if (f) engine().Destroy(f.get());
+    bossFlags.clear();
+    if (!zombieBar) return;
+    for (float share : shares) {
+        engine::Object* flag = engine().CreateObject("BossFlag", &zombieBar->gameObject());
+        auto* rect = flag->AddComponent<engine::RectTransform>();
+        float at = std::clamp(share, 0.0f, 1.0f);
+        rect->SetAnchors({at, 1}, {at, 1});
+        rect->pivot = {0.5f, 0.15f};
+        rect->sizeDelta = {26, 34};
+        auto* image = flag->AddComponent<engine::Image>();
+        image->sprite = bossFlag;
+        image->raycastTarget = false;
+        bossFlags.emplace_back(flag);
+        engine::Log("GamePanel boss flag at " + Fixed(at));
+    }
+}
+
+void GamePanel::BossWarning() {
+    engine::Object* banner = bossBanner.get();
+    if (!banner) return;
+    if (auto* text = banner->GetComponentInChildren<engine::Text>(true))
+        text->text = PickText(engine(), "首领来袭!", "A boss is coming!");
+    banner->SetActive(true);
+    engine::Log("GamePanel boss warning");
+    StartRoutine(HideBanner(++banners_));
+}
+
+engine::Routine GamePanel::HideBanner(int shownAs) {
+    co_await engine::Wait(kBannerTime);
+    if (shownAs == banners_)
+        if (engine::Object* banner = bossBanner.get()) banner->SetActive(false);
+}
+
+bool GamePanel::BannerShown() const { return bossBanner && bossBanner->activeSelf(); }
+
 void GamePanel::UpdateBar(float pecent) {
     if (zombieBar) zombieBar->SetValue(pecent);
 }
@@ -144,5 +183,5 @@ void GamePanel::Fields(engine::FieldVisitor& v) {
     v("pauseBtn", pauseBtn)("levelText", levelText)("enegyText", enegyText)("zombieBar", zombieBar)("skillBar",
                                                                                                      skillBar)(
         "maxTime", maxTime)("curTime", curTime)("plantSeleted", plantSeleted)("magicSeleted", magicSeleted)(
-        "skillId", skillId);
+        "skillId", skillId)("bossBanner", bossBanner)("bossFlag", bossFlag)("hintHand", hintHand);
 }

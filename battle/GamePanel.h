@@ -4,6 +4,7 @@
 
 #include "engine/Object.h"
 #include "engine/Refs.h"
+#include "engine/Routine.h"
 #include "ui/framework/BasePanel.h"
 
 namespace engine {
@@ -33,6 +34,12 @@ public:
     std::vector<engine::ObjRef> plantSeleted;  // slots carrying GamePlantItem
     std::vector<engine::ObjRef> magicSeleted;  // slots carrying SkillItem
     std::vector<int> skillId;
+    engine::ObjRef bossBanner;     // "A boss is coming!", shown a few seconds before each boss
+    engine::SpriteRef bossFlag;    // the mark on the wave bar where a boss comes
+    std::vector<engine::ObjRef> bossFlags;
+    engine::ObjRef hintHand;       // carries HintHand; hidden until the battle shows it
+
+    static constexpr float kBannerTime = 3;  // seconds of game time the banner stays
 
     void Awake() override;
     void Init() override;
@@ -45,6 +52,11 @@ public:
     void SetMaxTime(float total);
     void updateTime(float subTime);
     void UpdateBar(float pecent);
+    // A flag on the wave bar at each of these shares of it (the bar's value when that boss comes).
+    void MarkBosses(const std::vector<float>& shares);
+    // Shows the boss banner for kBannerTime.
+    void BossWarning();
+    bool BannerShown() const;
     // After a skill item is used: every slot shows its stored count again.
     void RefNum();
 
@@ -57,5 +69,7 @@ public:
 
 private:
     void PauseGame();
+    engine::Routine HideBanner(int shownAs);
+    int banners_ = 0;  // banners shown so far: a later one keeps its own full time
     std::string StoredCount(int position) const;
 };

@@ -1,14 +1,18 @@
 #include "battle/GamePlantItem.h"
 
+#include "battle/CardReturn.h"
 #include "battle/GameScene.h"
 #include "battle/ItemDrag.h"
 #include "battle/PlayerActions.h"
+#include "battle/PlayerPointer.h"
 #include "engine/Animator.h"
 #include "engine/ComponentRegistry.h"
 #include "engine/Engine.h"
 #include "engine/FieldVisitor.h"
 #include "engine/Log.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 
 ENGINE_REGISTER_COMPONENT(GamePlantItem)
@@ -17,6 +21,7 @@ namespace {
 // The picture of a card the counter cannot pay for: faded.
 constexpr engine::Color kAffordable{1, 1, 1, 1};
 constexpr engine::Color kTooDear{0.5f, 0.5f, 0.5f, 0.35f};
+constexpr engine::Color kFlash{1, 0.25f, 0.2f, 1};
 }  // namespace
 
 void GamePlantItem::PlantData(const DataPlants::Plant& record) {
@@ -49,7 +54,20 @@ void GamePlantItem::FirePricePanel(const char* trigger) {
     if (auto* anim = panel ? panel->object().GetComponent<engine::Animator>() : nullptr) anim->SetTrigger(trigger);
 }
 
-void GamePlantItem::OnPointerDown(engine::PointerEventData&) {}
+void GamePlantItem::OnPointerDown(engine::PointerEventData&) {
+    // Taking up a card the counter cannot pay for shakes its price and flashes it red.
+    if (target.empty() || CheckSun()) return;
+    FirePricePanel("remove");
+    flashUntil_ = engine().unscaledTime() + kFlashTime;
+}
+
+void GamePlantItem::ReturnToCard(engine::Vec2 from) {
+    auto* rect = gameObject().GetComponent<engine::RectTransform>();
+    engine::Canvas* canvas = rect ? rect->canvas() : nullptr;
+    engine::Vec2 to;
+    if (!canvas || !PlayerPointer::ScreenCentre(gameObject(), to)) return;
+    CardReturn::Fly(*canvas, sprite, from, to);
+}
 
 void GamePlantItem::OnBeginDrag(engine::PointerEventData& e) {
     if (target.empty()) return;
@@ -73,17 +91,19 @@ void GamePlantItem::OnDrag(engine::PointerEventData& e) {
     if (engine::Object* figure = obj.get()) figure->transform.SetPosition({e.worldPosition.x, e.worldPosition.y, kDragZ});
 }
 
-void GamePlantItem::OnEndDrag(engine::PointerEventData&) {
+void GamePlantItem::OnEndDrag(engine::PointerEventData& e) {
     engine::Object* figure = obj.get();
     if (!figure) return;
     obj = engine::ObjRef();
     auto* drag = figure->GetComponent<ItemDrag>();
     engine::Object* cell = drag ? drag->CellTarget() : nullptr;
     GameScene* scene = GameScene::Instance(engine());
+    bool planted = false;
     if (cell && scene) {
         PlayerActions::Refusal why;
-        PlayerActions(*scene).PlantFromCard(plantData, txtprice, cell, why);
+        planted = PlayerActions(*scene).PlantFromCard(plantData, txtprice, cell, why) != nullptr;
     }
+    if (!planted) ReturnToCard(e.position);
     if (drag)
         if (engine::Object* ghost = drag->tempInCell.get()) engine().Destroy(ghost);
     engine().Destroy(figure);
@@ -91,9 +111,18 @@ void GamePlantItem::OnEndDrag(engine::PointerEventData&) {
 
 void GamePlantItem::Update() {
     if (engine::Image* image = icon.get()) image->color = CheckSun() ? kAffordable : kTooDear;
+    if (engine::Text* text = price.get()) {
+        if (!priceColourKept_) {
+            priceColour_ = text->color;
+            priceColourKept_ = true;
+        }
+        text->color = engine().unscaledTime() < flashUntil_ ? kFlash : priceColour_;
+    }
 }
 
 void GamePlantItem::Fields(engine::FieldVisitor& v) {
     v("icon", icon)("price", price)("id", id)("has", has)("sprite", sprite)("txtprice", txtprice)("target", target)(
         "temp", temp)("plantPref", plantPref)("obj", obj)("plantData", plantData);
 }
+
+bool GamePlantItem::PriceFlashing() const { return engine().unscaledTime() < flashUntil_; }

@@ -1,6 +1,7 @@
 #pragma once
 #include "data/DataPlants.h"
 #include "engine/Component.h"
+#include "engine/Math.h"
 #include "engine/Object.h"
 #include "engine/Refs.h"
 #include "engine/ui/PointerHandlers.h"
@@ -12,8 +13,9 @@ class Text;
 
 // A plant card of the HUD: the chosen plant's picture and price. Dragging it (when the sun counter
 // covers the price at the start of the drag) carries a figure of the plant over the board; letting go
-// over a free cell plants it there, paid from the sun counter. The card greys its picture while the
-// counter cannot pay.
+// over a free cell plants it there, paid from the sun counter; let go anywhere else, the picture flies
+// back to the card. The card greys its picture while the counter cannot pay, and pressed then, shakes
+// its price and flashes it red.
 class GamePlantItem : public engine::Component,
                       public engine::IPointerDownHandler,
                       public engine::IBeginDragHandler,
@@ -65,6 +67,15 @@ public:
 
     void Fields(engine::FieldVisitor& v) override;
 
+    // How long the price flashes when a card the counter cannot pay for is pressed.
+    static constexpr double kFlashTime = 0.4;
+    bool PriceFlashing() const;
+
 private:
     void FirePricePanel(const char* trigger);
+    // The card's picture flies from screen point `from` back onto the card.
+    void ReturnToCard(engine::Vec2 from);
+    double flashUntil_ = -1;
+    engine::Color priceColour_;
+    bool priceColourKept_ = false;
 };

@@ -7,6 +7,7 @@
 #include "battle/GamePanel.h"
 #include "battle/GamePlantItem.h"
 #include "battle/GateTelepot.h"
+#include "battle/HintHand.h"
 #include "battle/lane/BaseOder.h"
 #include "battle/lane/BattleEvents.h"
 #include "battle/lane/Cell.h"
@@ -111,9 +112,11 @@ void GameScene::SetLanes() {
 }
 
 void GameScene::Start() {
-    if (auto* msg = UIManager::ShowPanel<MsgPanel>(engine()))
-        msg->SetMessage(PickText(engine(), "选择你的植物和技能!对抗消灭怪物们!",
-                                 "Choose your plants and skills!Fight and eliminate monsters!"));
+    // A battle already started from the command line skips the selection this hint is about.
+    if (!started_)
+        if (auto* msg = UIManager::ShowPanel<MsgPanel>(engine()))
+            msg->SetMessage(PickText(engine(), "选择你的植物和技能!对抗消灭怪物们!",
+                                     "Choose your plants and skills! Fight and eliminate monsters!"));
     StartRoutine(ShowAd());
 }
 
@@ -216,13 +219,19 @@ engine::Routine GameScene::StartGameIE() {
     co_await engine::Wait(1);
     engine::Log("初始化游戏UI内容");
     if (GamePanel* hud = UIManager::ShowPanel<GamePanel>(engine())) hud->InitSkill(listMagicSeleted);
+    if (HintHand::Wanted(engine()))
+        if (GamePanel* hud = Hud(); hud && hud->hintHand)
+            if (auto* hint = hud->hintHand->GetComponent<HintHand>()) hint->Show();
     co_await engine::Wait(5);
 
     montersList.clear();
     const DataLevel::Level& lv = *CurrentLevel();
     monterCount = lv.MonsterCount();
     for (const auto& entry : lv.listSwamp) maxTime += entry.lastTime;
-    if (GamePanel* hud = Hud()) hud->SetMaxTime(maxTime);
+    if (GamePanel* hud = Hud()) {
+        hud->SetMaxTime(maxTime);
+        hud->MarkBosses(BossShares());
+    }
     StartRoutine(SwampMonter());
     BKMusic::Play(engine(), "Sounds/Bell");
     StartRoutine(MakeSun(5));
@@ -289,6 +298,7 @@ engine::Routine GameScene::SwampMonter() {
         co_return;
     }
     DataLevel::Swamp entry = lv.listSwamp[static_cast<size_t>(curMontSwamp)];
+    if (IsBoss(entry.monterId)) StartRoutine(WarnOfBoss(std::max(0.0f, entry.lastTime - kBossWarningLead)));
     co_await engine::Wait(entry.lastTime);
 
     int lane = numberRow == 1 ? 2 : numberRow == 3 ? engine().random().Range(1, 3) : engine().random().Range(0, 4);
@@ -304,6 +314,29 @@ engine::Routine GameScene::SwampMonter() {
     }
     if (curMontSwamp < static_cast<int>(lv.listSwamp.size()))
         if (GamePanel* hud = Hud()) hud->updateTime(entry.lastTime);
+}
+
+bool GameScene::IsBoss(int monterId) const {
+    return dataMonter && monterId >= 0 && monterId < static_cast<int>(dataMonter->monters.size()) &&
+           dataMonter->monters[static_cast<size_t>(monterId)].type == DataMonter::Type::Boss;
+}
+
+std::vector<float> GameScene::BossShares() const {
+    std::vector<float> shares;
+    const DataLevel::Level* lv = CurrentLevel();
+    if (!lv) return shares;
+    // The bar falls by each entry's wait as it spawns: a boss comes when the waits up to its own are spent.
+    float total = lv->TotalSpawnTime(), spent = 0;
+    for (const DataLevel::Swamp& s : lv->listSwamp) {
+        spent += s.lastTime;
+        if (IsBoss(s.monterId)) shares.push_back(total > 0 ? std::max(0.0f, 1 - spent / total) : 0);
+    }
+    return shares;
+}
+
+engine::Routine GameScene::WarnOfBoss(float delay) {
+    co_await engine::Wait(delay);
+    if (GamePanel* hud = Hud()) hud->BossWarning();
 }
 
 void GameScene::UpdateListMonter(engine::Object* go) {

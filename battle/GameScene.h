@@ -82,12 +82,19 @@ public:
     const DataLevel::Level* CurrentLevel() const;
     // The cell at (row, column), or null.
     engine::Object* CellAt(int row, int col) const;
+    // Whether record `monterId` of the monster catalogue is a boss.
+    bool IsBoss(int monterId) const;
+    // Where the wave bar stands when each boss of the level comes, in spawn order (1 full, 0 empty).
+    std::vector<float> BossShares() const;
+    // The boss banner shows this many seconds before the boss comes (at once when it waits less).
+    static constexpr float kBossWarningLead = 4;
 
     void Fields(engine::FieldVisitor& v) override;
 
     engine::Routine StartGameIE();
     engine::Routine ShowCanon();
     engine::Routine SwampMonter();
+    engine::Routine WarnOfBoss(float delay);
     engine::Routine MakeSun(float delay);
     engine::Routine CreateTelepotGateIE(engine::TemplateRef TelepotPr, engine::ObjRef local, engine::ObjRef boss,
                                         float delay);

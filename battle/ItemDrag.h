@@ -1,12 +1,15 @@
 #pragma once
+#include <utility>
 #include <vector>
 
 #include "engine/Component.h"
+#include "engine/Math.h"
 #include "engine/Object.h"
 #include "engine/Refs.h"
 
 namespace engine {
 class Collider2D;
+class Renderer;
 }
 
 // The figure a plant card drags over the board. Its trigger collider finds the free cells it overlaps;
@@ -30,10 +33,21 @@ public:
     // The sorting order of the figure's skeleton renderer.
     void SetOder(int oder);
 
+    // Red while there is no cell to stand on (no cell under it, a taken one, a closed lane), its own
+    // colours over a free cell.
+    void ShowPlaceable(bool placeable);
+    bool Placeable() const { return placeable_; }
+    static constexpr engine::Color kRefusedTint{1, 0.45f, 0.45f, 0.75f};
+
+    void Start() override;
     void OnTriggerEnter2D(engine::Collider2D& other) override;
     void OnTriggerExit2D(engine::Collider2D& other) override;
     // The ghost goes with the figure.
     void OnDestroy() override;
 
     void Fields(engine::FieldVisitor& v) override;
+
+private:
+    bool placeable_ = false;  // no cell under it until one is entered
+    std::vector<std::pair<engine::Renderer*, engine::Color>> colours_;  // each renderer's own, at the start
 };

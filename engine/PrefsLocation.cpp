@@ -1,5 +1,9 @@
 #include "engine/PrefsLocation.h"
 
+#include <vector>
+
+#include "engine/Log.h"
+
 namespace engine {
 
 namespace {
@@ -25,8 +29,30 @@ std::optional<std::filesystem::path> DataFolder(const DataFolderName& name, cons
         if (error) *error = "neither " + name.overrideVariable + ", XDG_DATA_HOME nor HOME is set";
         return std::nullopt;
     }
-    // SDL_GetPrefPath(org, app) with both names the program's.
-    return base / name.app / name.app;
+    std::filesystem::path folder = base / name.app;
+    MoveFolderInto(folder / name.app, folder);
+    return folder;
+}
+
+void MoveFolderInto(const std::filesystem::path& from, const std::filesystem::path& to) {
+    std::error_code ec;
+    if (!std::filesystem::is_directory(from, ec)) return;
+    std::vector<std::filesystem::path> entries;
+    for (std::filesystem::directory_iterator it(from, ec), end; !ec && it != end; it.increment(ec))
+        entries.push_back(it->path());
+    for (const auto& entry : entries) {
+        std::filesystem::path target = to / entry.filename();
+        if (std::filesystem::exists(std::filesystem::symlink_status(target, ec))) {
+            LogWarning("data folder: " + target.string() + " exists already; " + entry.string() + " stays where it is");
+            continue;
+        }
+        std::filesystem::rename(entry, target, ec);
+        if (ec)
+            LogWarning("data folder: cannot move " + entry.string() + " to " + to.string() + " (" + ec.message() + ")");
+        else
+            Log("data folder: moved " + entry.string() + " to " + to.string());
+    }
+    if (std::filesystem::is_empty(from, ec)) std::filesystem::remove(from, ec);
 }
 
 std::optional<std::filesystem::path> ProfileFile(const DataFolderName& name, const EnvLookup& env,

@@ -17,8 +17,8 @@ class DeviceServices {
   public:
     explicit DeviceServices(const engine::DataFolderName& dataFolder);
     // Sets the engine's prefs, clock and locale to these and swaps the sound device in as its audio
-    // back end (silence, with one log line, when none opens).
-    void Attach(engine::Engine& engine);
+    // back end (silence, with one log line, when none opens: a warning only if `soundWanted`).
+    void Attach(engine::Engine& engine, bool soundWanted = true);
 
     engine::Prefs& prefs() { return *prefs_; }
     engine::Locale& locale() { return locale_; }

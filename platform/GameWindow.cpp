@@ -68,6 +68,7 @@ bool GameWindow::Open(engine::Engine& engine) {
         engine::LogError(std::string("cannot open a window: ") + SDL_GetError());
         return false;
     }
+    SetIcon(engine.contentDir() / options_.icon);
     bool software = options_.software || driver == "dummy";
     if (software) SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
     // The dummy driver only has the software renderer, which refuses ACCELERATED; ask for nothing.
@@ -84,6 +85,16 @@ bool GameWindow::Open(engine::Engine& engine) {
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
     graphics_ = std::make_unique<Graphics>(renderer_, engine);
     return true;
+}
+
+void GameWindow::SetIcon(const std::filesystem::path& file) {
+    SDL_Surface* icon = IMG_Load(file.string().c_str());
+    if (!icon) {
+        engine::LogWarning("window: no icon (" + file.string() + ": " + IMG_GetError() + ")");
+        return;
+    }
+    SDL_SetWindowIcon(window_, icon);
+    SDL_FreeSurface(icon);
 }
 
 void GameWindow::HandleEvent(const SDL_Event& e, bool& quit) {

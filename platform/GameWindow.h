@@ -1,6 +1,7 @@
 #pragma once
 #include <SDL.h>
 
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
@@ -12,7 +13,8 @@
 
 // Options every graphical command shares.
 struct WindowOptions {
-    std::string title = "lanehold";
+    std::string title = "Lanehold";
+    std::string icon = "lanehold.svg";  // in the content folder
     bool offscreen = false;   // no display: SDL's offscreen driver, else its dummy one
     bool software = false;    // SDL's software renderer
     std::string screenshot;   // save the frame at each of the `at` seconds as PNG, then stop
@@ -66,6 +68,8 @@ private:
         std::vector<double> update, draw, copies, pixels;
     };
     void HandleEvent(const SDL_Event& e, bool& quit);
+    // The window's icon from a picture file; a file that does not load leaves SDL's own (one log line).
+    void SetIcon(const std::filesystem::path& file);
     void PrintStats() const;
 
     WindowOptions options_;

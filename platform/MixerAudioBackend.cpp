@@ -50,7 +50,8 @@ int MixVolume(float v) {
 
 }  // namespace
 
-std::unique_ptr<engine::AudioBackend> MixerAudioBackend::Open(const std::vector<std::string>& drivers) {
+std::unique_ptr<engine::AudioBackend> MixerAudioBackend::Open(const std::vector<std::string>& drivers, bool wanted) {
+    engine::Severity severity = wanted ? engine::Severity::Warning : engine::Severity::Info;
     std::string failures;
     for (const std::string& driver : drivers) {
         const char* label = driver.empty() ? "default" : driver.c_str();
@@ -71,14 +72,14 @@ std::unique_ptr<engine::AudioBackend> MixerAudioBackend::Open(const std::vector<
         if (error.empty()) {
             std::string used = SDL_GetCurrentAudioDriver() ? SDL_GetCurrentAudioDriver() : label;
             if (!failures.empty())
-                engine::LogWarning("audio: no sound device (" + failures + "); playing through SDL's \"" +
-                                   used + "\" driver");
+                engine::Log(severity, "audio: no sound device (" + failures + "); playing through SDL's \"" +
+                                          used + "\" driver");
             return std::unique_ptr<engine::AudioBackend>(new MixerAudioBackend("sdl-mixer " + used));
         }
         failures += (failures.empty() ? "" : "; ") + std::string(label) + ": " + error;
     }
     SDL_ResetHint(SDL_HINT_AUDIODRIVER);
-    engine::LogWarning("audio: no sound device (" + failures + "); the game runs without sound");
+    engine::Log(severity, "audio: no sound device (" + failures + "); the game runs without sound");
     return std::make_unique<engine::NullAudioBackend>();
 }
 

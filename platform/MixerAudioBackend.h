@@ -15,9 +15,10 @@ class MixerAudioBackend : public engine::AudioBackend {
   public:
     // Opens the audio device, trying SDL's audio drivers in order ("" is SDL's own choice). The default
     // order falls back to the "dummy" driver, which plays to nowhere, when there is no sound card; when
-    // nothing opens, the result is the null back end. Each fallback logs one line; the game goes on.
-    static std::unique_ptr<engine::AudioBackend> Open(const std::vector<std::string>& drivers = {"",
-                                                                                                 "dummy"});
+    // nothing opens, the result is the null back end. Each fallback logs one line, a warning when
+    // `wanted` (someone is there to hear it), else information only; the game goes on.
+    static std::unique_ptr<engine::AudioBackend> Open(const std::vector<std::string>& drivers = {"", "dummy"},
+                                                      bool wanted = true);
     ~MixerAudioBackend() override;
     MixerAudioBackend(const MixerAudioBackend&) = delete;
     MixerAudioBackend& operator=(const MixerAudioBackend&) = delete;

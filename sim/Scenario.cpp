@@ -361,6 +361,7 @@ Scenario ParseScenario(const json& doc, const std::filesystem::path& baseDir) {
 Scenario LoadScenario(const std::filesystem::path& file) {
     std::error_code ec;
     // Only a regular file: opening a FIFO would wait for a writer, a folder gives no text.
+    if (!std::filesystem::exists(file, ec)) throw ScenarioError("does not exist");
     if (!std::filesystem::is_regular_file(file, ec)) throw ScenarioError("not a regular file");
     std::ifstream in(file, std::ios::binary);
     if (!in) throw ScenarioError("cannot read the file");

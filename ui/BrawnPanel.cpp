@@ -37,7 +37,12 @@ void BrawnPanel::Init() {
 
 void BrawnPanel::ChangeBrawn() {
     BrawnManager& profile = BrawnManager::Instance(engine());
-    if (brawns) brawns->text = std::to_string(profile.Brawns()) + "/" + std::to_string(profile.BrawnsMax);
+    if (brawns) brawns->text = EnergyText(profile.Brawns(), profile.BrawnsMax);
+}
+
+std::string BrawnPanel::EnergyText(int energy, int max) {
+    if (energy <= max) return std::to_string(energy) + "/" + std::to_string(max);
+    return std::to_string(max) + "/" + std::to_string(max) + " +" + std::to_string(energy - max);
 }
 
 void BrawnPanel::FreeBrawns() {
@@ -46,14 +51,14 @@ void BrawnPanel::FreeBrawns() {
     ChannelService::Of(*e).ShowVideo("Brawns", [e](bool watched) {
         ChannelService& service = ChannelService::Of(*e);
         if (!watched) {
-            service.ShowAlert(PickText(*e, "领取体力失败!", "Failed to collect brawns!"));
+            service.ShowAlert(PickText(*e, "领取体力失败!", "Failed to collect energy!"));
             return;
         }
         BrawnManager::Instance(*e).AddBrawns(kReward);
         if (auto* home = UIManager::Find<MainPanel>(*e)) home->ChangeBrawn();
         UIManager::HidePanel<BrawnPanel>(*e);
         service.ShowAlert(
-            PickText(*e, "恭喜成功领取10体力!", "Congratulations on successfully get 10 brawns!"));
+            PickText(*e, "恭喜成功领取10体力!", "Congratulations! You got 10 energy!"));
     });
 }
 

@@ -1,4 +1,6 @@
 #pragma once
+#include <string>
+
 #include "engine/Object.h"
 #include "ui/framework/BasePanel.h"
 
@@ -26,6 +28,9 @@ class BrawnPanel : public BasePanel {
     // The rewarded video tagged "Brawns"; watched to the end it adds ten points, without a cap.
     void FreeBrawns();
     void ChangeBrawn();
+    // What a player reads of the energy: "7/10"; past the maximum the bar reads full and the extra
+    // points are added after it ("10/10 +10" for 20).
+    static std::string EnergyText(int energy, int max);
 
     void Fields(engine::FieldVisitor& v) override;
 };

@@ -6,6 +6,7 @@
 #include "engine/Engine.h"
 #include "engine/FieldVisitor.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "profile/BrawnManager.h"
 #include "services/BKMusic.h"
 #include "services/ChannelService.h"
@@ -43,6 +44,14 @@ void LevelPanel::Init() {
         auto* b = levelButtons[i] ? levelButtons[i]->GetComponent<engine::Button>() : nullptr;
         int level = static_cast<int>(i) + 1;
         if (b) b->onClick.AddListener([this, level] { GetClickLevelID(level); });
+        // The lock mark takes the press its locked button refuses; it is hidden once the level opens.
+        if (levelButtons[i] && levelButtons[i]->transform.children().size() > kLockChild) {
+            engine::Object& lock = levelButtons[i]->transform.children()[kLockChild]->object();
+            if (auto* image = lock.GetComponent<engine::Image>()) image->raycastTarget = true;
+            auto* press = lock.GetComponent<engine::Button>();
+            if (!press) press = lock.AddComponent<engine::Button>();
+            press->onClick.AddListener([this, level] { ShowLocked(level); });
+        }
     }
     if (unLockBtn) unLockBtn->onClick.AddListener([this] { UnLocked(); });
     if (prevBtn) prevBtn->onClick.AddListener([this] { PagePrev(); });
@@ -68,6 +77,14 @@ void LevelPanel::GetClickLevelID(int levelID) {
     BrawnManager::Instance(engine()).tempLevelId = levelID;
     engine().LoadScene("LoadScene");
     BKMusic::Play(engine(), "Sounds/Button");
+}
+
+void LevelPanel::ShowLocked(int levelID) {
+    BKMusic::Play(engine(), "Sounds/Button");
+    std::string n = std::to_string(levelID), before = std::to_string(levelID - 1);
+    // A passing notice, not a panel to close: the player goes on to pick an open level.
+    ChannelService::Of(engine()).ShowAlert(PickText(engine(), "第" + n + "关还没有解锁:先赢下第" + before + "关。",
+                                                    "Level " + n + " is locked: win level " + before + " first."));
 }
 
 void LevelPanel::UnLocked() {

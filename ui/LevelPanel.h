@@ -30,6 +30,8 @@ class LevelPanel : public BasePanel {
     void LockLevels();
     void SetUnLockingStatus();
     void GetClickLevelID(int levelID);
+    // A press on the lock mark of a level not unlocked yet: a short alert says so.
+    void ShowLocked(int levelID);
     void UnLocked();
     void PagePrev();
     void PageNext();

@@ -63,13 +63,17 @@ void MainPanel::Init() {
 void MainPanel::Update() {
     BrawnManager& profile = BrawnManager::Instance(engine());
     timeSpan = profile.RefillByTime();
-    if (brawnsTime) brawnsTime->text = ClockText(timeSpan);
+    // A refill this frame started a new period.
+    int64_t left = timeSpan > profile.BrawnsTime ? profile.BrawnsTime : profile.BrawnsTime - timeSpan;
+    if (brawnsTime) brawnsTime->text = ClockText(left, profile.BrawnsTime);
     if (timeSpan > profile.BrawnsTime) ChangeBrawn();
 }
 
-std::string MainPanel::ClockText(int64_t seconds) {
-    if (seconds < 0) seconds = 0;  // a stamp from the future: the clock waits at 0:0
-    return std::to_string(seconds / 60 % 60) + ":" + std::to_string(seconds % 60);
+std::string MainPanel::ClockText(int64_t secondsLeft, int64_t period) {
+    if (secondsLeft < 0) secondsLeft = 0;
+    if (secondsLeft > period) secondsLeft = period;
+    int64_t s = secondsLeft % 60;
+    return std::to_string(secondsLeft / 60) + ":" + (s < 10 ? "0" : "") + std::to_string(s);
 }
 
 void MainPanel::ChangeCoins() {
@@ -79,7 +83,7 @@ void MainPanel::ChangeCoins() {
 void MainPanel::ChangeBrawn() {
     BrawnManager& profile = BrawnManager::Instance(engine());
     int now = profile.Brawns();
-    if (brawns) brawns->text = std::to_string(now) + "/" + std::to_string(profile.BrawnsMax);
+    if (brawns) brawns->text = BrawnPanel::EnergyText(now, profile.BrawnsMax);
     if (brawnsTime) brawnsTime->gameObject().SetActive(now < profile.BrawnsMax);
 }
 

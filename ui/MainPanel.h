@@ -54,10 +54,11 @@ class MainPanel : public BasePanel {
     void Update() override;
 
     void ChangeCoins();
-    // "energy/10"; the refill clock shows only while the energy is below the maximum.
+    // The energy (BrawnPanel::EnergyText); the refill clock shows only while the energy is below the maximum.
     void ChangeBrawn();
-    // The clock's text: the span's minutes and seconds without leading zeros (4:7).
-    static std::string ClockText(int64_t seconds);
+    // The clock's text: the time left to the next point as m:ss (4:05), within 0:00 and a whole period
+    // (a stamp from the future shows the full period).
+    static std::string ClockText(int64_t secondsLeft, int64_t period);
 
     void Fields(engine::FieldVisitor& v) override;
 

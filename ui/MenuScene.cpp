@@ -12,7 +12,7 @@ void MenuScene::Start() {
     engine().timeScale = 1;
     UIManager::ShowPanel(engine(), kMainPanel);
     StartRoutine(OperateIE());
-    if (const MutilLangue* table = MutilLangue::Shared(engine())) table->WriteTo(engine());
+    MutilLangue::WriteShared(engine());
 }
 
 engine::Routine MenuScene::OperateIE() {

@@ -21,6 +21,7 @@
 #include "ui/ShopPanel.h"
 #include "ui/framework/LanguageState.h"
 #include "ui/framework/MsgPanel.h"
+#include "ui/framework/MutilLangue.h"
 #include "ui/framework/UIManager.h"
 
 ENGINE_REGISTER_COMPONENT(SelectPanel)
@@ -129,6 +130,7 @@ void SelectPanel::SetInfoPlant(int id) {
     if (!plantsData || id < 0 || id >= static_cast<int>(plantsData->plants.size())) return;
     const DataPlants::Plant& p = plantsData->plants[static_cast<size_t>(id)];
     if (plantIcon) plantIcon->sprite = p.icon;
+    MutilLangue::WriteOnce(engine());
     engine::Prefs* prefs = engine().prefs;
     if (plantName) plantName->text = prefs ? prefs->GetString(p.name, "名字") : "名字";
     if (plantContext) plantContext->text = prefs ? prefs->GetString(p.info, "简介") : "简介";

@@ -27,11 +27,11 @@ int RunGallery(GalleryArgs& args) {
     std::filesystem::path content = args.content.empty() ? DefaultContentDir() : std::filesystem::path(args.content);
     if (ContentCheck check = ContentCheck::Run(content); !check.ok()) {
         check.Report(std::cerr, std::cerr);
-        return 1;
+        return check.RefusalCode();
     }
     engine::Engine engine({content});
     Gallery gallery(engine, content);
-    args.flags.window.title = "lanehold gallery";
+    args.flags.window.title = "Lanehold gallery";
     GameWindow window(args.flags.window);
     if (!window.Open(engine)) return 1;
     if (args.crowd > 0) {

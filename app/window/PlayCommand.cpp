@@ -1,5 +1,7 @@
 #include <SDL.h>
 
+#include <algorithm>
+#include <cctype>
 #include <filesystem>
 #include <iostream>
 #include <memory>
@@ -143,7 +145,7 @@ int RunPlay(PlayArgs& args) {
         args.content.empty() ? DefaultContentDir() : std::filesystem::path(args.content);
     if (ContentCheck check = ContentCheck::Run(content); !check.ok()) {
         check.Report(std::cerr, std::cerr);
-        return 1;
+        return check.RefusalCode();
     }
     // The demo plays on a profile of its own: it spends nothing of the player's saved one. (It outlives
     // the engine that points to it.)
@@ -153,7 +155,8 @@ int RunPlay(PlayArgs& args) {
     if (scene.empty()) return 2;
     // The stored profile, the local clock, the device language and the sound device.
     DeviceServices device(kDataFolder);
-    device.Attach(engine);
+    // Nobody hears a run without a display unless SDL_AUDIODRIVER names a device for it (disk).
+    device.Attach(engine, !args.flags.window.offscreen || SDL_getenv("SDL_AUDIODRIVER"));
     if (!args.lang.empty())
         device.locale().language = args.lang == "zh" ? engine::Language::Chinese : engine::Language::English;
     GameWindow window(args.flags.window);
@@ -162,6 +165,8 @@ int RunPlay(PlayArgs& args) {
     DesktopHabits habits(window, engine);
     if (args.demo) {
         engine.prefs = &demoProfile;
+        // A first run's energy and level, so that NEXT LEVEL and PLAY AGAIN go on as for a new player.
+        BrawnManager::Instance(engine).SeedFirstRun();
         for (int skill : kDemoSkills) BrawnManager::Instance(engine).SetSkillCount(skill, kDemoSkillItems);
     }
     if (args.levelGiven || args.start || args.demo) BrawnManager::Instance(engine).tempLevelId = args.level;
@@ -187,7 +192,15 @@ const CommandRegistrar kPlay(kPlayCommand.name, kPlayCommand.help, [](CLI::App& 
     app.add_option("--scene", args->scene,
                    "Start in this scene (StartScene, MainScene, LoadScene, GameScene...; default: StartScene)");
     app.add_flag("--start", args->start, "Start the battle at once with the first five plants, skipping the selection");
+    // Said before the range, which would call "abc" out of range.
+    CLI::Validator whole(
+        [](std::string& v) -> std::string {
+            bool digits = !v.empty() && std::all_of(v.begin(), v.end(), [](unsigned char c) { return std::isdigit(c); });
+            return digits ? "" : v + " is not a number";
+        },
+        "NUMBER");
     CLI::Option* level = app.add_option("--level", args->level, "Go straight to this level's battle (1 to 10)")
+                             ->check(whole)
                              ->check(CLI::Range(1, BrawnManager::MaxLevel));
     app.add_flag("--demo", args->demo, "Let the automatic player play a battle on a profile of its own (a few skills, the saved one untouched): it drags the cards and skills and collects the suns");
     CLI::Option* scenario =

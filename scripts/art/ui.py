@@ -70,6 +70,19 @@ def ui_pictures():
         rect((0, -0.13), 0.56, 0.42, fill=lin((0, 0.08), (0, -0.34), "#ffd76a", "#c08a1a"), stroke="#6a4a0a",
              width=0.03, radius=0.06),
         circle((0, -0.09), 0.06, fill="#5a3a05"), rect((0, -0.2), 0.04, 0.12, fill="#5a3a05")], [-0.4, -0.4, 0.4, 0.4])
+    # The flag on the battle's wave bar where a boss comes.
+    sprite("sprites/ui/BossFlag.json", [
+        rect((-0.26, 0), 0.07, 0.96, fill="#3a2410"),
+        poly([(-0.23, 0.46), (0.42, 0.3), (0.1, 0.16), (0.42, 0.02), (-0.23, 0.02)],
+             fill=lin((0, 0.46), (0, 0.02), "#ff6a50", "#b01818"), stroke="#4a0a0a", width=0.04),
+        circle((0.02, 0.25), 0.07, fill="#ffe27a")])
+    # The first battle's pointing hand, the fingertip at the top.
+    sprite("sprites/ui/Hand.json", [
+        poly([(-0.06, 0.5), (0.06, 0.5), (0.1, 0.44), (0.1, 0.08), (0.3, 0.04), (0.36, -0.02), (0.36, -0.32),
+              (0.22, -0.5), (-0.2, -0.5), (-0.32, -0.3), (-0.36, -0.06), (-0.28, 0.02), (-0.16, -0.02), (-0.1, 0.0),
+              (-0.1, 0.44)], fill=lin((0, 0.5), (0, -0.5), "#ffffff", "#f0dcc0"), stroke="#3a2410", width=0.05),
+        line([(0.1, 0.08), (0.1, -0.1)], "#3a2410", 0.035),
+        line([(0.22, 0.05), (0.22, -0.12)], "#3a2410", 0.035)])
     sprite("sprites/ui/Coin.json", [
         circle((0, 0), 0.46, fill=rad((-0.12, 0.12), 0.55, "#fff3a0", "#d4960a"), stroke="#8a5a00", width=0.05),
         circle((0, 0), 0.32, stroke="#b07800", width=0.04),

@@ -116,12 +116,21 @@ def game_panel():
         node("BarLeft", [rt(pos=(-10, 0), size=(12, 36)), image("#ffffffff", raycast=False)]),
         node("BarRight", [rt(pos=(10, 0), size=(12, 36)), image("#ffffffff", raycast=False)]),
     ])
+    # Shown a few seconds before each boss; the flags on the wave bar are made at the start of the spawning.
+    banner = node("BossBanner", [rt(pos=(0, 150), size=(560, 84)), image("#5a0e0ee6", raycast=False)], [
+        node("Text", [stretch(), text("A boss is coming!", 40, GOLD)]),
+    ], active=False)
+    # The first battle's pointing hand: its fingertip (the picture's top) is the element's pivot.
+    hint = node("HintHand", [stretch(), {"type": "HintHand", "hand": "HintHand/Hand"}], [
+        node("Hand", [rt(pivot=(0.5, 1), size=(64, 78)), image(sprite="sprites/ui/Hand", raycast=False)]),
+    ], active=False)
     return {"name": "GamePanel", "layer": "UI", "components": [
         stretch(), {"type": "GamePanel", "pauseBtn": "PauseButton", "levelText": "WaveBox/Level", "enegyText": "TopBar/SunBox/SunText",
                     "zombieBar": "WaveBox/Bar", "skillBar": "SkillBar",
                     "plantSeleted": [f"TopBar/PlantSlot{i}" for i in range(5)],
-                    "magicSeleted": [f"SkillBar/SkillSlot{i}" for i in range(3)]}],
-            "children": [top, skills, wave, pause]}
+                    "magicSeleted": [f"SkillBar/SkillSlot{i}" for i in range(3)],
+                    "bossBanner": "BossBanner", "bossFlag": "sprites/ui/BossFlag", "hintHand": "HintHand"}],
+            "children": [top, skills, wave, banner, pause, hint]}
 
 
 if __name__ == "__main__":

@@ -40,6 +40,7 @@ struct Refusal {
     const char* err;  // the start of stderr; with `prepare`, a part of it
     std::function<void(const fs::path& data)> prepare = {};
     bool gameRunning = false;  // another copy of the game holds the profile meanwhile
+    const char* out = "";      // a line stdout holds; empty: stdout stays empty
 };
 
 void PrintTo(const Refusal& r, std::ostream* os) { *os << r.args; }
@@ -69,7 +70,10 @@ TEST_P(WindowCommandRefusal, EndsBeforeAnyWindowWithTheReasonOnStderr) {
     args = std::regex_replace(args, std::regex("DATA"), data.path().string());
     CommandOutcome r = Lanehold(args, data.path());
     EXPECT_EQ(r.code, GetParam().code) << r.err;
-    EXPECT_EQ(r.out, "");
+    if (*GetParam().out)
+        EXPECT_NE(r.out.find(GetParam().out), std::string::npos) << r.out;
+    else
+        EXPECT_EQ(r.out, "");
     if (GetParam().prepare) EXPECT_NE(r.err.find(GetParam().err), std::string::npos) << r.err;
     else EXPECT_EQ(r.err.rfind(GetParam().err, 0), 0u) << r.err;
 }
@@ -82,12 +86,14 @@ INSTANTIATE_TEST_SUITE_P(
                     Refusal{"gallery --offscreen --at 1", 2, "--at requires --screenshot\n"},
                     Refusal{"--offscreen --at 1", 2, "--at requires --screenshot\n"},
                     Refusal{"play --offscreen --lang fr", 2, "--lang: fr not in {zh,en}"},
+                    Refusal{"play --offscreen --level abc", 2, "--level: abc is not a number"},
+                    Refusal{"--offscreen --level 11", 2, "--level: Value 11 not in range 1 to 10"},
                     Refusal{"play --offscreen --scene NoSuchScene", 2,
                             "--scene NoSuchScene: there is no scenes/NoSuchScene.json in "},
                     Refusal{"play --offscreen --no-such-flag", 2, "The following argument was not expected: --no-such-flag"},
-                    Refusal{"play --offscreen --content /nonexistent/lanehold", 1,
+                    Refusal{"play --offscreen --content /nonexistent/lanehold", 2,
                             "/nonexistent/lanehold: no such content directory\n"},
-                    Refusal{"gallery --offscreen --content /nonexistent/lanehold", 1,
+                    Refusal{"gallery --offscreen --content /nonexistent/lanehold", 2,
                             "/nonexistent/lanehold: no such content directory\n"},
                     // Times and sizes that would never end or never fit.
                     Refusal{"play --offscreen --screenshot x.png --at nan", 2, "--at: must be 0 to 3600 seconds, found nan"},
@@ -125,7 +131,9 @@ INSTANTIATE_TEST_SUITE_P(
                             "lanehold.log (it is a FIFO, not a regular file)",
                             [](const fs::path& data) { Fifo(data / "lanehold.log"); }},
                     Refusal{"play --offscreen --screenshot SHOT --at 0", 0, "profile.sqlite-wal is not a regular file",
-                            [](const fs::path& data) { Fifo(data / "profile.sqlite-wal"); }}));
+                            [](const fs::path& data) { Fifo(data / "profile.sqlite-wal"); }},
+                    Refusal{"sim /nonexistent/battle.json", 2, "/nonexistent/battle.json: does not exist\n"},
+                    Refusal{"--help", 0, "", {}, false, "lanehold play --help"}));
 
 TEST(WindowCommands, VersionPrintsAndExitsZero) {
     TempDir data;
@@ -211,7 +219,7 @@ class WindowLanguage : public testing::TestWithParam<LanguageCase> {};
 TEST_P(WindowLanguage, FollowsLangUnlessTheFlagSaysOtherwise) {
     TempDir data;
     CommandOutcome r = Lanehold(std::string(GetParam().args) + " --verbose " + ShortPlay(data), data.path(),
-                                std::string("-u LANGUAGE -u LC_ALL ") + GetParam().env);
+                                std::string("-u LANGUAGE -u LC_ALL -u LC_MESSAGES ") + GetParam().env);
     ASSERT_EQ(r.code, 0) << r.err;
     // The opening message is the first text the game shows in its language.
     std::smatch m;

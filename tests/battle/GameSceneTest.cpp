@@ -6,6 +6,8 @@
 #include "battle/lane/Cell.h"
 #include "engine/physics2d/Collider2D.h"
 #include "monsters/MonterHealth.h"
+#include "ui/framework/MsgPanel.h"
+#include "ui/framework/UIManager.h"
 
 namespace {
 
@@ -47,7 +49,16 @@ TEST(GameScene, CreationSetsTheCounterTheLevelAndOpensTheSelection) {
     EXPECT_EQ(scene.sunNumber, 300);
     EXPECT_TRUE(b.Logged("SelectPanel shown"));
     b.engine->Step(1.0f / 60);  // the first frame shows the message
-    EXPECT_TRUE(b.Logged("MsgPanel: Choose your plants and skills!Fight and eliminate monsters!"));
+    EXPECT_TRUE(b.Logged("MsgPanel: Choose your plants and skills! Fight and eliminate monsters!"));
+}
+
+TEST(GameScene, ABattleStartedBeforeItsFirstFrameOpensWithoutTheSelectionHint) {
+    BattleScene b;
+    GameScene& scene = b.Load();
+    ASSERT_TRUE(scene.StartWithFirstPlants());
+    b.engine->Step(1.0f / 60);
+    EXPECT_EQ(UIManager::Find<MsgPanel>(*b.engine), nullptr);
+    EXPECT_FALSE(b.Logged("MsgPanel: Choose your plants and skills! Fight and eliminate monsters!"));
 }
 
 TEST(GameScene, ASecondControllerDestroysItsOwnObject) {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "BattleScene.h"
+#include "battle/CardReturn.h"
 #include "battle/GamePlantItem.h"
 #include "battle/ItemDrag.h"
 #include "battle/PlayerPointer.h"
@@ -81,6 +82,12 @@ struct PlantCards : testing::Test {
     }
     engine::Transform& PricePanel(GamePlantItem* card) { return *card->price->transform().parent(); }
     void Step() { b.engine->Step(kDt); }
+    int Returning() const {
+        int n = 0;
+        for (auto& o : b.engine->objects())
+            if (!o->IsDestroyed() && o->GetComponent<CardReturn>()) ++n;
+        return n;
+    }
     // Presses card `slot`, carries it to `to`, lets a frame pass there and lets go.
     void DragAndDrop(int slot, engine::Vec2 to) {
         ASSERT_TRUE(pointer->PressCard(slot));
@@ -107,8 +114,10 @@ TEST_F(PlantCards, TheFigureFollowsThePointerTheGhostShowsTheCellAndLettingGoPla
     engine::ObjRef ghost = drag->tempInCell;
     ASSERT_TRUE(ghost);
     EXPECT_FALSE(ghost->activeSelf());
+    EXPECT_FALSE(drag->Placeable());  // just taken up over the card: no cell yet
     Step();
     EXPECT_EQ(drag->CellTarget(), scene->CellAt(2, 3));
+    EXPECT_TRUE(drag->Placeable());
     EXPECT_TRUE(ghost->activeSelf());
     EXPECT_NEAR(ghost->transform.position().y, CellAt(2, 3).y, 1e-4);
     EXPECT_FLOAT_EQ(PricePanel(card).localScale.x, 2);  // "add"
@@ -137,14 +146,15 @@ TEST_F(PlantCards, WhatPlacesNothingPaysNothing) {
         DataPlants::Plant record;
         int sun;
         engine::Vec2 to;
-        bool figure;  // a figure is carried
+        bool figure;     // a figure is carried
+        bool placeable;  // its own colours (a free cell under it), not red
     };
     const Case cases[] = {
-        {"a counter below the price", Record(1), 99, CellAt(2, 2), false},
-        {"let go off the board", Record(1), 300, {0.5f, 1.9f}, true},
-        {"let go over a closed lane", Record(1), 300, CellAt(0, 2), true},
-        {"let go over a taken cell", Record(1), 300, CellAt(2, 0), true},
-        {"a card beyond the catalogue", beyond, 300, CellAt(2, 2), true},
+        {"a counter below the price", Record(1), 99, CellAt(2, 2), false, false},
+        {"let go off the board", Record(1), 300, {0.5f, 1.9f}, true, false},
+        {"let go over a closed lane", Record(1), 300, CellAt(0, 2), true, false},
+        {"let go over a taken cell", Record(1), 300, CellAt(2, 0), true, false},
+        {"a card beyond the catalogue", beyond, 300, CellAt(2, 2), true, true},
     };
     Card(Record(3));
     DragAndDrop(0, CellAt(2, 0));  // takes (2, 0)
@@ -162,6 +172,12 @@ TEST_F(PlantCards, WhatPlacesNothingPaysNothing) {
         Step();
         if (!c.figure) {
             EXPECT_FLOAT_EQ(PricePanel(card).localRotation, 30) << c.what;  // "remove"
+            EXPECT_TRUE(card->PriceFlashing()) << c.what;
+        } else {
+            auto* drag = card->obj->GetComponent<ItemDrag>();
+            EXPECT_EQ(drag->Placeable(), c.placeable) << c.what;
+            auto* body = card->obj->GetComponentInChildren<engine::SkeletonAnimation>()->meshRenderer();
+            EXPECT_EQ(body->color.g < 1, !c.placeable) << c.what;  // tinted red
         }
         pointer->Up(c.to);
         Step();
@@ -169,6 +185,11 @@ TEST_F(PlantCards, WhatPlacesNothingPaysNothing) {
         EXPECT_EQ(scene->sunNumber, c.sun) << c.what;
         EXPECT_EQ(card->obj.get(), nullptr) << c.what;
         EXPECT_FALSE(HasPlant(2, 2)) << c.what;
+        // What was carried flies back onto its card, and is gone once there.
+        EXPECT_EQ(Returning(), c.figure ? 1 : 0) << c.what;
+        for (int i = 0; i < 30; ++i) Step();
+        EXPECT_EQ(Returning(), 0) << c.what;
+        EXPECT_FALSE(card->PriceFlashing()) << c.what;
     }
 }
 

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <climits>
+#include <fstream>
+#include <iterator>
 #include <cmath>
 #include <limits>
 #include <map>
@@ -194,9 +197,9 @@ TEST(PrefsLocation, FollowsTheDataFolderConventionWithTheProgramsName) {
     const Case cases[] = {
         {{{"TESTGAME_DATA_DIR", "/d"}, {"XDG_DATA_HOME", "/x"}, {"HOME", "/h"}}, "/d/profile.sqlite"},
         {{{"TESTGAME_DATA_DIR", ""}, {"XDG_DATA_HOME", "/x/"}, {"HOME", "/h"}},
-         "/x/testgame/testgame/profile.sqlite"},
-        {{{"XDG_DATA_HOME", ""}, {"HOME", "/h"}}, "/h/.local/share/testgame/testgame/profile.sqlite"},
-        {{{"OTHER_DATA_DIR", "/o"}, {"HOME", "/h"}}, "/h/.local/share/testgame/testgame/profile.sqlite"},
+         "/x/testgame/profile.sqlite"},
+        {{{"XDG_DATA_HOME", ""}, {"HOME", "/h"}}, "/h/.local/share/testgame/profile.sqlite"},
+        {{{"OTHER_DATA_DIR", "/o"}, {"HOME", "/h"}}, "/h/.local/share/testgame/profile.sqlite"},
         {{{"HOME", ""}}, nullptr},
     };
     for (const Case& c : cases) {
@@ -215,6 +218,39 @@ TEST(PrefsLocation, FollowsTheDataFolderConventionWithTheProgramsName) {
             EXPECT_NE(error.find("TESTGAME_DATA_DIR"), std::string::npos);
         }
     }
+}
+
+TEST(PrefsLocation, FilesOfTheDoubledFolderMoveUpOnceAndNoneIsOverwritten) {
+    TempDir home;
+    std::filesystem::path folder = home / "testgame", old = folder / "testgame";
+    std::filesystem::create_directories(old);
+    auto write = [](const std::filesystem::path& f, const char* text) { std::ofstream(f) << text; };
+    auto read = [](const std::filesystem::path& f) {
+        std::ifstream in(f);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    };
+    write(old / "profile.sqlite", "old profile");
+    write(old / "profile.sqlite-wal", "old wal");
+    write(old / "game.log", "old log");
+    write(folder / "game.log", "new log");
+    auto env = [&](const char* n) -> const char* {
+        static std::string xdg;
+        xdg = home.path().string();
+        return std::string(n) == "XDG_DATA_HOME" ? xdg.c_str() : nullptr;
+    };
+    LogCapture log;
+    ASSERT_EQ(DataFolder({"testgame", "TESTGAME_DATA_DIR"}, env), folder);
+    EXPECT_EQ(read(folder / "profile.sqlite"), "old profile");
+    EXPECT_EQ(read(folder / "profile.sqlite-wal"), "old wal");
+    EXPECT_EQ(read(folder / "game.log"), "new log");
+    EXPECT_EQ(read(old / "game.log"), "old log");  // kept back, not lost
+    EXPECT_TRUE(std::any_of(log.lines.begin(), log.lines.end(),
+                            [](const std::string& l) { return l.find("stays where it is") != std::string::npos; }));
+
+    std::filesystem::remove(old / "game.log");
+    ASSERT_EQ(DataFolder({"testgame", "TESTGAME_DATA_DIR"}, env), folder);
+    EXPECT_FALSE(std::filesystem::exists(old));  // emptied, so gone
+    EXPECT_EQ(read(folder / "profile.sqlite"), "old profile");
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
-#include <stdlib.h>
+#include <map>
+#include <string>
 
 #include "platform/DeviceLocale.h"
 
@@ -23,17 +24,37 @@ TEST(DeviceLocale, ChineseOnlyWhenTheFirstPreferredLanguageIsChinese) {
             << ::testing::PrintToString(c.languages);
 }
 
-// SDL reads the locale variables on every call, so the system's own answer can be checked here.
-TEST(DeviceLocale, DetectsTheSystemLanguage) {
-    unsetenv("LC_ALL");
-    unsetenv("LC_MESSAGES");
-    unsetenv("LANGUAGE");
-    setenv("LANG", "C.UTF-8", 1);
-    EXPECT_EQ(DeviceLocale::Detect(), Language::English);
-    setenv("LANG", "zh_CN.UTF-8", 1);
-    EXPECT_EQ(DeviceLocale::Detect(), Language::Chinese);
-    setenv("LANG", "de_DE.UTF-8", 1);
-    EXPECT_EQ(DeviceLocale::Detect(), Language::English);
+TEST(DeviceLocale, TheLocaleVariablesDecideInTheOrderADesktopProgramReadsThem) {
+    struct Case {
+        std::map<std::string, std::string> env;
+        Language expected;
+    };
+    const Case cases[] = {
+        {{{"LANG", "zh_CN.UTF-8"}}, Language::Chinese},
+        {{{"LANG", "de_DE.UTF-8"}}, Language::English},
+        {{{"LANG", "C.UTF-8"}}, Language::English},
+        {{{"LC_ALL", "zh_TW.UTF-8"}, {"LC_MESSAGES", "en_US.UTF-8"}, {"LANG", "en_US.UTF-8"}}, Language::Chinese},
+        {{{"LC_ALL", "en_US.UTF-8"}, {"LANG", "zh_CN.UTF-8"}}, Language::English},
+        {{{"LC_ALL", ""}, {"LC_MESSAGES", "zh_CN.UTF-8"}, {"LANG", "en_GB.UTF-8"}}, Language::Chinese},
+        {{{"LC_MESSAGES", "en_US.UTF-8"}, {"LANG", "zh_CN.UTF-8"}}, Language::English},
+        {{{"LANG", "en_US.UTF-8"}, {"LANGUAGE", "zh_CN:en"}}, Language::Chinese},
+        {{{"LANG", "zh_CN.UTF-8"}, {"LANGUAGE", "en_GB:zh"}}, Language::English},
+        {{{"LC_ALL", "zh_CN.UTF-8"}, {"LANGUAGE", ":en:zh"}}, Language::English},
+        {{{"LANG", "C"}, {"LANGUAGE", "zh_CN"}}, Language::English},  // C names no language: LANGUAGE is not read
+        {{{"LC_ALL", "POSIX"}, {"LANG", "zh_CN.UTF-8"}}, Language::English},
+        {{{"LANGUAGE", "zh"}}, Language::Chinese},
+        {{{"LANG", "zh"}}, Language::Chinese},
+        {{{"LANG", "zh@pinyin"}}, Language::Chinese},
+    };
+    for (const Case& c : cases) {
+        auto env = [&](const char* name) -> const char* {
+            auto it = c.env.find(name);
+            return it == c.env.end() ? nullptr : it->second.c_str();
+        };
+        EXPECT_EQ(DeviceLocale::Detect(env), c.expected) << ::testing::PrintToString(c.env);
+    }
+    auto none = [](const char*) -> const char* { return nullptr; };
+    EXPECT_FALSE(DeviceLocale::FromEnvironment(none).has_value());
 }
 
 }  // namespace

@@ -70,4 +70,16 @@ TEST(MixerAudioBackend, FallsBackDriverByDriverToSilence) {
     EXPECT_NE(log.lines[0].find("without sound"), std::string::npos) << log.lines[0];
 }
 
+// A run nobody listens to (no window) says the same, but only as information.
+TEST(MixerAudioBackend, NoDeviceIsAWarningOnlyWhenOneWasWanted) {
+    for (bool wanted : {true, false}) {
+        std::vector<engine::Severity> seen;
+        engine::LogSink previous = engine::SetLogSink([&](engine::Severity s, std::string_view) { seen.push_back(s); });
+        auto opened = MixerAudioBackend::Open({"no-such-driver"}, wanted);
+        engine::SetLogSink(std::move(previous));
+        EXPECT_STREQ(opened->name(), "null");
+        EXPECT_EQ(seen, std::vector<engine::Severity>{wanted ? engine::Severity::Warning : engine::Severity::Info});
+    }
+}
+
 }  // namespace

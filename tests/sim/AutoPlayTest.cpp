@@ -79,17 +79,13 @@ TEST(AutoPlaySkills, WithoutOwnedSkillsItStartsWithNone) {
     EXPECT_TRUE(SkillsUsed(lines).empty());
 }
 
-// The opening hint pops in over the board; the automatic player reads it and presses its OK, which
-// the first frames' still-growing button would not take.
-TEST(AutoPlayMessage, PressesTheOpeningHintsOkOnceItHasPoppedIn) {
+// The automatic player starts its battle at once: the hint about choosing plants would stand over a
+// battle nobody chose for, so it never shows.
+TEST(AutoPlayMessage, ABattleStartedAtOnceOpensWithoutTheSelectionHint) {
     SimHarness h;
-    auto lines = h.Run({{"level", 4}, {"autoplay", true}, {"until", {{"time", 5}}}});
-    std::vector<double> hidden;
-    for (auto& l : SimHarness::Only(lines, "panel"))
-        if (l["name"] == "MsgPanel" && l["shown"] == false) hidden.push_back(l["t"].get<double>());
-    ASSERT_EQ(hidden.size(), 1u);
-    EXPECT_GE(hidden[0], 1.0);
-    EXPECT_LT(hidden[0], 1.5);
+    auto lines = h.Run({{"level", 4}, {"autoplay", true}, {"until", {{"time", 16}}}});
+    for (auto& l : SimHarness::Only(lines, "panel")) EXPECT_NE(l["name"], "MsgPanel") << l;
+    EXPECT_FALSE(SimHarness::Only(lines, "planted").empty());
 }
 
 }  // namespace

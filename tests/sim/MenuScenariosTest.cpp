@@ -99,7 +99,7 @@ std::vector<MenuCase> Cases() {
 
     // From the first scene to a battle and home again, on a fresh install (the scenario is kept for
     // watching the loop in the window): the profile is seeded on the first visit home only, a locked
-    // level refuses the press, the level costs one energy point.
+    // level says so when pressed, the level costs one energy point.
     cases.push_back({"TheWholeLoopFromTheStartScene",
                      Shipped("menus_loop.json"),
                      {Scene("StartScene"),
@@ -111,7 +111,7 @@ std::vector<MenuCase> Cases() {
                       Prefs("TestLevels", 1),
                       Prefs("FirstTestValue", 1),
                       Panel("LevelPanel"),
-                      Refused(1, "\"LevelPanel/levelButtons/1\" is not interactable"),
+                      {{"ev", "alert"}, {"text", "Level 2 is locked: win level 1 first."}},
                       Prefs("TestBrawns", 9),
                       Scene("LoadScene"),
                       Panel("LoadPanel"),

@@ -4,6 +4,7 @@
 #include <set>
 
 #include "SimHarness.h"
+#include "battle/GameScene.h"
 
 namespace {
 
@@ -139,6 +140,25 @@ TEST(SpawnSchedule, RunEndsAtTheFirstMatchingEvent) {
     ASSERT_GE(lines.size(), 2u);
     EXPECT_EQ(lines[lines.size() - 2]["ev"], "spawn");
     EXPECT_EQ(lines.back(), (json{{"t", 13.0}, {"ev", "end"}, {"reason", "event"}}));
+}
+
+// Each boss is announced a few seconds before it comes (at once when its wait is shorter), and the
+// wave bar carries a flag at the share where it comes.
+TEST(SpawnSchedule, EachBossIsAnnouncedAheadAndFlaggedWhereItComes) {
+    SimHarness h;
+    h.SetLevel(1, 5, {{0, 2}, {4, 8}, {0, 5}, {5, 1}});  // 16 s in all; bosses after 10 s and 16 s
+    auto lines = h.Run(StartAt(0, {{"until", {{"time", 45}}}}));
+    std::vector<std::string> flags;
+    for (auto& l : SimHarness::Logs(lines, "GamePanel boss flag at ")) flags.push_back(l["text"]);
+    EXPECT_EQ(flags, (std::vector<std::string>{"GamePanel boss flag at 0.3750", "GamePanel boss flag at 0.0000"}));
+    std::vector<double> bosses, warnings;
+    for (auto& l : SimHarness::Only(lines, "spawn"))
+        if (l["monster"].get<int>() >= 4) bosses.push_back(l["t"].get<double>());
+    for (auto& l : SimHarness::Logs(lines, "GamePanel boss warning")) warnings.push_back(l["t"].get<double>());
+    ASSERT_EQ(bosses.size(), 2u);
+    ASSERT_EQ(warnings.size(), 2u);
+    EXPECT_NEAR(warnings[0], bosses[0] - GameScene::kBossWarningLead, 0.02);
+    EXPECT_NEAR(warnings[1], bosses[1] - 1, 0.02);
 }
 
 }  // namespace

@@ -28,7 +28,7 @@ TEST_F(Home, AFreshProfileIsSeededAndShowsFullEnergyWithoutTheClock) {
     EXPECT_TRUE(Said("point home"));
 }
 
-TEST_F(Home, BelowFullTheClockCountsFromTheStampAndARefillShowsAtOnce) {
+TEST_F(Home, BelowFullTheClockCountsDownToTheNextPointAndARefillShowsAtOnce) {
     prefs.SetInt("FirstTestValue", 1);
     prefs.SetInt("TestBrawns", 7);
     prefs.SetInt("TestCoins", 1234);
@@ -37,23 +37,31 @@ TEST_F(Home, BelowFullTheClockCountsFromTheStampAndARefillShowsAtOnce) {
     Open();
     EXPECT_EQ(home->coins->text, "1234");
     EXPECT_TRUE(ClockShown());
-    EXPECT_EQ(home->brawnsTime->text, "4:7");
+    EXPECT_EQ(home->brawnsTime->text, "0:53");
     EXPECT_EQ(home->brawns->text, "7/10");
     clock.Advance(650 - 247);
     Frames();
     EXPECT_EQ(home->brawns->text, "9/10");  // two whole periods; the rest is dropped
-    EXPECT_EQ(home->brawnsTime->text, "10:50");
+    EXPECT_EQ(home->brawnsTime->text, "5:00");  // the period starts again at the refill
     clock.Advance(3);
     Frames();
-    EXPECT_EQ(home->brawnsTime->text, "0:3");
+    EXPECT_EQ(home->brawnsTime->text, "4:57");
 }
 
-TEST_F(Home, TheClockShowsMinutesAndSecondsWithoutLeadingZeros) {
+TEST_F(Home, TheClockShowsTheTimeLeftAsMinutesAndTwoDigitSeconds) {
     struct Case {
-        int64_t seconds;
+        int64_t left;
         const char* text;
-    } cases[] = {{0, "0:0"}, {247, "4:7"}, {600, "10:0"}, {3725, "2:5"}, {-5, "0:0"}};
-    for (const Case& c : cases) EXPECT_EQ(MainPanel::ClockText(c.seconds), c.text) << c.seconds;
+    } cases[] = {{245, "4:05"}, {300, "5:00"}, {60, "1:00"}, {9, "0:09"}, {0, "0:00"}, {-5, "0:00"}, {900, "5:00"}};
+    for (const Case& c : cases) EXPECT_EQ(MainPanel::ClockText(c.left, 300), c.text) << c.left;
+}
+
+TEST_F(Home, EnergyPastTheMaximumReadsFullWithTheExtraPointsAfter) {
+    struct Case {
+        int energy;
+        const char* text;
+    } cases[] = {{0, "0/10"}, {7, "7/10"}, {10, "10/10"}, {11, "10/10 +1"}, {30, "10/10 +20"}};
+    for (const Case& c : cases) EXPECT_EQ(BrawnPanel::EnergyText(c.energy, 10), c.text) << c.energy;
 }
 
 TEST_F(Home, PlayOpensTheLevelSelect) {
@@ -70,7 +78,7 @@ TEST_F(Home, TheEnergyVideoAddsTenBeyondTheMaximumAndAFailedOneNothing) {
     ChannelService::Of(*engine).config.rewarded = false;
     ASSERT_TRUE(Press(panel.freeBtn.get()));
     Frames(2);
-    EXPECT_TRUE(Said("alert Failed to collect brawns!"));
+    EXPECT_TRUE(Said("alert Failed to collect energy!"));
     EXPECT_EQ(Profile().Brawns(), 10);
     EXPECT_TRUE(Up<BrawnPanel>());
 
@@ -78,8 +86,8 @@ TEST_F(Home, TheEnergyVideoAddsTenBeyondTheMaximumAndAFailedOneNothing) {
     ASSERT_TRUE(Press(panel.freeBtn.get()));
     Frames(2);
     EXPECT_EQ(Profile().Brawns(), 20);
-    EXPECT_EQ(home->brawns->text, "20/10");
-    EXPECT_TRUE(Said("alert Congratulations on successfully get 10 brawns!"));
+    EXPECT_EQ(home->brawns->text, "10/10 +10");
+    EXPECT_TRUE(Said("alert Congratulations! You got 10 energy!"));
     RunFor(0.6);
     EXPECT_FALSE(Up<BrawnPanel>());
 }

@@ -9,6 +9,7 @@
 #include "ui/SelectPanel.h"
 #include "ui/ShopPanel.h"
 #include "ui/framework/MsgPanel.h"
+#include "ui/framework/MutilLangue.h"
 
 namespace {
 
@@ -66,16 +67,21 @@ TEST_F(Selection, EntriesFollowTheCatalogueOrderedByIdWithPricesAndOwnedCounts) 
     EXPECT_FALSE(StartShown());
 }
 
-TEST_F(Selection, TheDetailAreaReadsNameAndDescriptionFromTheLanguageTable) {
-    prefs.SetString("plant.chimebell.name", "铃铛花");
+TEST_F(Selection, TheDetailAreaReadsThisRunsLanguageFromTheTableThoughTheHomeNeverOpened) {
+    // A profile whose table an English run wrote, now played in Chinese straight into a battle.
+    prefs.SetString("plant.chimebell.name", "Chime Bell");
+    locale.language = engine::Language::Chinese;
     Open();
-    EXPECT_EQ(panel->plantName->text, "名字");  // plant 0's keys are missing
-    EXPECT_EQ(panel->plantContext->text, "简介");
+    const MutilLangue* table = MutilLangue::Shared(*engine);
+    ASSERT_NE(table, nullptr);
+    const DataPlants::Plant& first = Catalogues::Shared(*engine)->plants.plants[0];
+    ASSERT_NE(table->Find(first.name), nullptr);
+    EXPECT_EQ(panel->plantName->text, table->Find(first.name)->chLang);
     Plants({1});
     const DataPlants::Plant& bell = Catalogues::Shared(*engine)->plants.plants[1];
     ASSERT_EQ(bell.name, "plant.chimebell.name");
-    EXPECT_EQ(panel->plantName->text, "铃铛花");
-    EXPECT_EQ(panel->plantContext->text, "简介");
+    EXPECT_EQ(panel->plantName->text, table->Find(bell.name)->chLang);
+    EXPECT_EQ(panel->plantContext->text, table->Find(bell.info)->chLang);
     EXPECT_EQ(panel->plantIcon->sprite, bell.icon);
 }
 

@@ -55,8 +55,7 @@ void LanguageManager::OnDestroy() {
 
 void LanguageManager::ChangLanguge() {
     engine::Language language = LanguageState::Of(engine()).mLanguage;
-    engine::Log(std::string("=======================") +
-                (language == engine::Language::Chinese ? "Chinese" : "English"));
+    engine::Log(std::string("language: ") + (language == engine::Language::Chinese ? "Chinese" : "English"));
     std::vector<LanguageTextComponent*> texts;
     std::vector<LanguageImageComponent*> images;
     for (auto& o : engine().objects()) {

@@ -28,6 +28,7 @@ void CheckEntries(const MutilLangue& table, std::vector<std::string>& problems) 
 
 struct EngineTable {
     bool loaded = false;
+    bool written = false;  // into this engine's stored settings, in this run's language
     std::unique_ptr<MutilLangue> table;
 };
 
@@ -64,6 +65,7 @@ const std::string& MutilLangue::TextFor(const Lang& lang, engine::Engine& engine
 }
 
 std::string MutilLangue::Text(engine::Engine& engine, std::string_view key) {
+    WriteOnce(engine);
     if (engine.prefs && engine.prefs->TypeOf(key) == engine::PrefType::String) return engine.prefs->GetString(key);
     if (const MutilLangue* table = Shared(engine))
         if (const Lang* l = table->Find(key)) return TextFor(*l, engine);
@@ -73,4 +75,14 @@ std::string MutilLangue::Text(engine::Engine& engine, std::string_view key) {
 void MutilLangue::WriteTo(engine::Engine& engine) const {
     if (!engine.prefs) return;
     for (const Lang& l : langs) engine.prefs->SetString(l.key, TextFor(l, engine));
+    engine.Context<EngineTable>().written = true;
+}
+
+void MutilLangue::WriteOnce(engine::Engine& engine) {
+    if (engine.Context<EngineTable>().written) return;
+    if (const MutilLangue* table = Shared(engine)) table->WriteTo(engine);
+}
+
+void MutilLangue::WriteShared(engine::Engine& engine) {
+    if (const MutilLangue* table = Shared(engine)) table->WriteTo(engine);
 }

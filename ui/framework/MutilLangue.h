@@ -12,8 +12,9 @@ class Resources;
 }  // namespace engine
 
 // The language table: every text a player reads that is not written into a template (plant, monster
-// and skill names and descriptions), by key, in English and Chinese. The home scene writes it into the
-// stored settings; readers take a text from there by its key.
+// and skill names and descriptions), by key, in English and Chinese. It is written into the stored
+// settings in this run's language before the first text is read from there (whichever scene comes
+// first), and again each time the home scene starts; readers take a text from there by its key.
 class MutilLangue {
 public:
     struct Lang {
@@ -34,11 +35,15 @@ public:
 
     const Lang* Find(std::string_view key) const;
 
-    // The text for `key`: the stored setting the home scene wrote; before that, the table's text chosen
-    // as the home scene would; the key itself when the table has none.
+    // The text for `key` as this run writes it; the key itself when the table has none.
     static std::string Text(engine::Engine& engine, std::string_view key);
+    // Writes the shared table into `engine`'s stored settings unless this run already did, so that no
+    // reader meets the texts of another run's language or none at all.
+    static void WriteOnce(engine::Engine& engine);
     // The home scene's rule: the English text on an English device, the Chinese one otherwise.
     static const std::string& TextFor(const Lang& lang, engine::Engine& engine);
     // Writes every entry into the stored settings, in order, by that rule.
     void WriteTo(engine::Engine& engine) const;
+    // Writes the shared table whether or not this run wrote it already, as the home scene does.
+    static void WriteShared(engine::Engine& engine);
 };

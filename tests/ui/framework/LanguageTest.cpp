@@ -93,8 +93,8 @@ TEST_P(LanguageChoice, TheManagerFollowsTheDeviceAndReappliesAfterEverySceneLoad
 }
 
 INSTANTIATE_TEST_SUITE_P(, LanguageChoice,
-                         testing::Values(DeviceCase{engine::Language::Chinese, "开始\n游戏", "=======================Chinese"},
-                                         DeviceCase{engine::Language::English, "START", "=======================English"}));
+                         testing::Values(DeviceCase{engine::Language::Chinese, "开始\n游戏", "language: Chinese"},
+                                         DeviceCase{engine::Language::English, "START", "language: English"}));
 
 TEST_F(LanguageWorld, ATextIsPickedEachTimeItIsEnabledAfterItsSubstitutions) {
     engine::Engine& e = Start(engine::Language::Chinese);
