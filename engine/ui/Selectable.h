@@ -21,8 +21,8 @@ public:
     // Defaults to the graphic on the same object.
     CompRef<Graphic> targetGraphic;
     Color normalColor{1, 1, 1, 1};
-    Color highlightedColor{0.96f, 0.96f, 0.96f, 1};
-    Color pressedColor{0.78f, 0.78f, 0.78f, 1};
+    Color highlightedColor{0.85f, 0.85f, 0.85f, 1};  // a hover shows on every button
+    Color pressedColor{0.68f, 0.68f, 0.68f, 1};
     Color disabledColor{0.78f, 0.78f, 0.78f, 0.5f};
 
     void Fields(FieldVisitor& v) override;
