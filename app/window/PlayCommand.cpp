@@ -55,6 +55,10 @@ struct PlayArgs {
 };
 
 
+// Whether someone hears this run: not one without a display, unless SDL_AUDIODRIVER names a device
+// for it (disk). Only then is a missing sound device worth a warning.
+bool SoundWanted(const PlayArgs& args) { return !args.flags.window.offscreen || SDL_getenv("SDL_AUDIODRIVER"); }
+
 // Plays a scenario through the simulator's runner, which feeds its actions before each frame, while
 // the window steps the engine at the scenario's frame time and draws it: the same battle, frame for
 // frame, as `lanehold sim` plays. Its event lines are not written; the sound plays through SDL's audio
@@ -83,7 +87,7 @@ int RunScenario(PlayArgs& args) {
         std::cerr << args.scenario << ": " << e.what() << "\n";
         return 2;
     }
-    engine->audio().SetBackend(MixerAudioBackend::Open());
+    engine->audio().SetBackend(MixerAudioBackend::Open({"", "dummy"}, SoundWanted(args)));
     int rc = 0;
     {
         // The window and its interface go before the runner's engine does.
@@ -155,8 +159,7 @@ int RunPlay(PlayArgs& args) {
     if (scene.empty()) return 2;
     // The stored profile, the local clock, the device language and the sound device.
     DeviceServices device(kDataFolder);
-    // Nobody hears a run without a display unless SDL_AUDIODRIVER names a device for it (disk).
-    device.Attach(engine, !args.flags.window.offscreen || SDL_getenv("SDL_AUDIODRIVER"));
+    device.Attach(engine, SoundWanted(args));
     if (!args.lang.empty())
         device.locale().language = args.lang == "zh" ? engine::Language::Chinese : engine::Language::English;
     GameWindow window(args.flags.window);
