@@ -6,10 +6,9 @@ output."""
 import math
 
 from common import write
+from menu_panels import dialog
 from panels import GOLD, WOOD, WOOD_EDGE, image, node, rt, stretch, text
 
-FORM_FILL = "#5b3a1eff"
-DIM = "#000000a0"
 CREAM = "#fff3d6ff"
 GREEN, AMBER, BROWN, PURPLE, RED, GREY = "#2e8b57ff", "#c27c0eff", "#7a5230ff", "#7b4fb0ff", "#b8412cff", "#6e6258ff"
 
@@ -45,16 +44,6 @@ def close_button(pos=(-14, -14)):
 
 def title(chinese, english, color=GOLD, y=-22, width=520):
     return label("Title", rt((0.5, 1), pivot=(0.5, 1), pos=(0, y), size=(width, 64)), chinese, english, 46, color)
-
-
-def dialog(kind, size, children, fields, pop=()):
-    """A panel over a dimmed screen: the backdrop takes every press, so nothing behind can be played."""
-    form = node("Form", [rt(size=size), image(WOOD_EDGE)], [node("Fill", [stretch(6), image(FORM_FILL, raycast=False)])] + children)
-    comp = {"type": kind, "formTransForm": "Form"}
-    if pop:
-        comp.update({"OpenButtnAnime": True, "fadeTime": 0.6, "buttons": [f"Form/{b}" for b in pop]})
-    comp.update(fields)
-    return {"name": kind, "layer": "UI", "components": [stretch(), image(DIM), comp], "children": [form]}
 
 
 def home_button(name, pos, icon, chinese, english):
