@@ -4,6 +4,7 @@
 #include <ostream>
 
 #include "app/ContentFiles.h"
+#include "app/ShopContentCheck.h"
 #include "app/TemplateKinds.h"
 #include "battle/GameScene.h"
 #include "engine/ComponentRegistry.h"
@@ -158,6 +159,7 @@ ContentCheck ContentCheck::Run(const fs::path& dir) {
             !problem.empty())
             problems.push_back("Sounds/: a sound the game plays: " + problem);
     CheckTemplateKinds(engine, *read, problems);
+    CheckShopContent(engine.resources(), *read, problems);
     if (std::unique_ptr<MutilLangue> table = MutilLangue::Load(engine.resources(), problems))
         CheckTextKeys(*read, *table, problems);
     if (cataloguesOk) check.catalogues = std::move(read);

@@ -1,7 +1,8 @@
 """Writes the menu panels' templates under content/UI/: the selection with its plant and skill entries,
-the victory, defeat and pause panels, the level select, the home screen and the small shop and energy
-panels (the home screen is home_panels.py's). Canvas units: 1280x720, origin at the centre, y up; object paths in fields run from the template
-root. Every fixed text is written in both languages through a LanguageTextComponent. Run it after a change and commit
+the victory, defeat and pause panels, the level select and the energy panel (the home screen is
+home_panels.py's, the shops shop_panels.py's). Canvas units: 1280x720, origin at the centre, y up;
+object paths in fields run from the template root. Every fixed text is written in both languages through
+a LanguageTextComponent. Run it after a change and commit
 the output."""
 from common import write
 from panels import CARD, GOLD, PRICE_BACK, WOOD, WOOD_EDGE, framed, image, node, rt, stretch, text
@@ -42,11 +43,6 @@ TEXTS = {
         "Form/SkillsHeader": ("技能(最多3种)", "Skills (up to 3)"),
         "Form/StartButton/Label": ("开战!", "FIGHT!"),
         "Form/HomeButton/Label": ("主页", "HOME"),
-    },
-    "ShopPanel": {
-        "Form/Title": ("道具商店", "Item shop"),
-        "Form/Notice": ("商店即将开放,敬请期待!", "The shop opens soon. Come back later!"),
-        "Form/CloseButton/Label": ("关闭", "CLOSE"),
     },
     "WinPanel": {
         "Form/Title": ("胜利!", "VICTORY!"),
@@ -251,12 +247,6 @@ def notice(y, height, width=480):
     return node("Notice", [rt(pos=(0, y), size=(width, height)), dict(text("", 26, "#fff6e0ff", bold=False), wrap=True)])
 
 
-def shop_panel():
-    return dialog("ShopPanel", (560, 340), [
-        title(GOLD), notice(10, 110), button("CloseButton", (0, 28), (240, 68), BROWN, 28, anchor=(0.5, 0), pivot=(0.5, 0))],
-        {"closeBtn": "Form/CloseButton"}, pop=["CloseButton"])
-
-
 def brawn_panel():
     return dialog("BrawnPanel", (600, 500), [
         title(GOLD),
@@ -279,5 +269,4 @@ if __name__ == "__main__":
     write("UI/LostPanel.json", with_texts(result_panel("LostPanel", "#ff7a6bff", PURPLE, "sprites/ui/Video"), "LostPanel"))
     write("UI/PausePanel.json", with_texts(pause_panel(), "PausePanel"))
     write("UI/LevelPanel.json", with_texts(level_panel(), "LevelPanel"))
-    write("UI/ShopPanel.json", with_texts(shop_panel(), "ShopPanel"))
     write("UI/BrawnPanel.json", with_texts(brawn_panel(), "BrawnPanel"))

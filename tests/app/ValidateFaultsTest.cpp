@@ -224,6 +224,24 @@ const Fault kFaults[] = {
     {"skill_text_not_in_the_table",
      [](const TempContent& c) { c.Edit("data/shop.json", [](json& j) { j["itemsShop"][4]["noidung"] = "nope"; }); },
      "data/shop.json: itemsShop[4]: field \"noidung\": \"nope\" is no key of data/language.json"},
+    // The shops: a tab per catalogue item, entry i holding id i, a board per skin.
+    {"shop_tab_missing",
+     [](const TempContent& c) { EditComponent(c, "UI/ShopPanel.json", "ShopPanel", [](json& s) { s["skillItems"].erase(6); }); },
+     "UI/ShopPanel.json: ShopPanel: field \"skillItems\": no tab for item 6 of data/shop.json"},
+    {"shop_tabs_out_of_order",
+     [](const TempContent& c) {
+         EditComponent(c, "UI/ShopPanel.json", "ShopPanel", [](json& s) { std::swap(s["skillItems"][1], s["skillItems"][2]); });
+     },
+     "UI/ShopPanel.json: ShopPanel: field \"skillItems[1]\": holds item 2; entry 1 must hold item 1"},
+    {"skin_without_a_board",
+     [](const TempContent& c) {
+         c.Edit("scenes/GameScene.json", [](json& j) {
+             for (auto& o : j["objects"])
+                 for (auto& comp : o["components"])
+                     if (comp["type"] == "BoardSkin") comp["boards"].erase(3);
+         });
+     },
+     "scenes/GameScene.json: Board/BoardSkin: field \"boards\": no board for skin 3 of UI/SkinShopPanel.json"},
     {"no_plants", [](const TempContent& c) { c.WriteJson("data/plants.json", {{"plants", json::array()}}); },
      "data/plants.json: field \"plants\": no plants"},
     {"no_monsters",
