@@ -192,4 +192,4 @@ int BrawnManager::CurrentSkin() {
     return p ? p->GetInt(SaveCurrentSkinName, 0) : 0;
 }
 
-void BrawnManager::SetCurrentSkin(int skinId) { WriteInt(SaveCurrentSkinName, skinId); }
+void BrawnManager::SetCurrentSkin(int skinId) { WriteInt(std::string(SaveCurrentSkinName), skinId); }

@@ -96,11 +96,11 @@ public:
     static constexpr std::string_view kFirstRunKey = StoredKeys::kFirstRun.name;
 
     // Skin states, stored under "ZodAvItemSkin" + skin id: 0 not owned, 1 owned, 2 in use.
-    static constexpr const char* SaveSkinName = "ZodAvItemSkin";
+    static constexpr std::string_view SaveSkinName = StoredKeys::kSkin.name;
     // The id of the skin in use; the battle draws that skin's board.
-    static constexpr const char* SaveCurrentSkinName = "CurrentZodAvSkinNum";
+    static constexpr std::string_view SaveCurrentSkinName = StoredKeys::kCurrentSkin.name;
     static constexpr int kSkinNotOwned = 0, kSkinOwned = 1, kSkinInUse = 2;
-    static std::string SkinKey(int skinId) { return SaveSkinName + std::to_string(skinId); }
+    static std::string SkinKey(int skinId) { return StoredKeys::kSkin.Key(skinId); }
     int SkinState(int skinId);
     void SetSkinState(int skinId, int state);
     // The skin in use; 0 (the default skin) when none was ever chosen.

@@ -16,7 +16,7 @@ inline constexpr StoredKey kBrawns{.name = "TestBrawns", .stateName = "brawns"};
 // Local time of the last energy refill; absent reads as now.
 inline constexpr StoredKey kBrawnsTime{.name = "TestBrawnsTime", .type = PrefType::String};
 inline constexpr StoredKey kLevels{.name = "TestLevels", .stateName = "levels"};  // the first run stores 1
-inline constexpr StoredKey kPackGetState{.name = "TestPackGetState"};  // 1 once the starter pack was taken
+inline constexpr StoredKey kPackGetState{.name = "TestPackGetState", .stateName = "packTaken"};  // 1 once the starter pack was taken
 // The profile's own audio values, which nothing in the game reads.
 inline constexpr StoredKey kProfileMusic{.name = "GameMusicValue", .type = PrefType::Float};
 inline constexpr StoredKey kProfileSound{.name = "GameSoundValue", .type = PrefType::Float};
@@ -25,10 +25,14 @@ inline constexpr StoredKey kProfileSound{.name = "GameSoundValue", .type = PrefT
 inline constexpr StoredKey kFirstRun{.name = "FirstTestValue", .owner = KeyOwner::HomePanel};
 
 // Owned count of each skill item, by item id: bought in the shop, used up in battle.
-inline constexpr StoredKey kSkillItem{.name = "RunItemSkill", .owner = KeyOwner::ItemShop, .family = StoredKey::kOpen};
+inline constexpr StoredKey kSkillItem{.name = "RunItemSkill", .owner = KeyOwner::ItemShop, .family = StoredKey::kOpen,
+                                      .stateName = "skills"};
 // State of each skin, by skin id: 0 not owned, 1 owned, 2 in use.
-inline constexpr StoredKey kSkin{.name = "ZodAvItemSkin", .owner = KeyOwner::SkinShop, .family = StoredKey::kOpen};
-inline constexpr StoredKey kCurrentSkin{.name = "CurrentZodAvSkinNum", .owner = KeyOwner::SkinShop};
+inline constexpr StoredKey kSkin{.name = "ZodAvItemSkin", .owner = KeyOwner::SkinShop, .family = StoredKey::kOpen,
+                                 .stateName = "skins"};
+// The skin in use; the battle draws its board. Absent: the default skin, 0.
+inline constexpr StoredKey kCurrentSkin{.name = "CurrentZodAvSkinNum", .owner = KeyOwner::SkinShop,
+                                        .stateName = "currentSkin"};
 
 // The audio player's volumes, 0..1.
 inline constexpr StoredKey kMusicValue{.name = "MusicValue", .type = PrefType::Float, .owner = KeyOwner::Audio,

@@ -20,6 +20,25 @@ bool Within(const engine::Object* o, const engine::Object* root) {
     return false;
 }
 
+// The object of the button or object field `name` among the components of `entry`; null when none has
+// one.
+engine::Object* PartOf(engine::Object& entry, const std::string& name) {
+    for (const auto& component : entry.components()) {
+        std::vector<engine::FieldSlot> slots;
+        engine::FieldVisitor capture(slots);
+        component->Fields(capture);
+        for (const engine::FieldSlot& slot : slots) {
+            if (name != slot.name) continue;
+            if (*slot.type == typeid(engine::ObjRef)) return static_cast<const engine::ObjRef*>(slot.value)->get();
+            if (*slot.type == typeid(engine::CompRef<engine::Button>)) {
+                engine::Button* b = static_cast<const engine::CompRef<engine::Button>*>(slot.value)->get();
+                return b ? &b->gameObject() : nullptr;
+            }
+        }
+    }
+    return nullptr;
+}
+
 // The object the field names, or the reason there is none.
 engine::Object* Element(BasePanel& panel, const SimAction& a, std::string& why) {
     std::vector<engine::FieldSlot> slots;
@@ -55,9 +74,15 @@ engine::Object* Element(BasePanel& panel, const SimAction& a, std::string& why) 
             why = field + " is neither a button, an object nor a list of objects";
             return nullptr;
         }
-        if (!o || o->IsDestroyed())
+        if (!o || o->IsDestroyed()) {
             why = field + (a.index >= 0 ? " entry " + std::to_string(a.index) : "") + " holds nothing";
-        return o && !o->IsDestroyed() ? o : nullptr;
+            return nullptr;
+        }
+        if (a.part.empty()) return o;
+        engine::Object* part = PartOf(*o, a.part);
+        if (!part || part->IsDestroyed())
+            why = field + " entry " + std::to_string(a.index) + " has no button or object \"" + a.part + "\"";
+        return part && !part->IsDestroyed() ? part : nullptr;
     }
     why = a.panel + " has no field \"" + a.field + "\"";
     return nullptr;

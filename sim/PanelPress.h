@@ -10,7 +10,8 @@ class Engine;
 // A "press" action: the mouse pointer goes over the centre of a button or list entry of a live panel,
 // presses and lets go, so that only what a person's click would reach reacts: a hidden, covered or
 // non-interactable button does not. The element is the panel's field of that name (an object, a
-// button, or an entry of a list of objects), as the panel's field visitor declares it.
+// button, or an entry of a list of objects), as the panel's field visitor declares it, or a button or
+// object field of such an entry's components (a skin's buy button).
 class PanelPress {
   public:
     // Empty when the element took the press; otherwise why not, for the run's "refused" line.

@@ -89,8 +89,8 @@ std::vector<int> IntList(const json& j, const std::string& field) {
 // "Panel/field" or "Panel/field/index": two names and an optional decimal index. Whether the panel, the
 // field and the entry exist is only known when the press is due.
 void ParsePress(const std::string& text, const std::string& w, SimAction& a) {
-    const std::string expected =
-        "expected \"Panel/field\" or \"Panel/field/index\", found \"" + Shown(text) + "\"";
+    const std::string expected = "expected \"Panel/field\", \"Panel/field/index\" or \"Panel/field/index/part\", found \"" +
+                                 Shown(text) + "\"";
     std::vector<std::string> parts;
     for (size_t from = 0;;) {
         size_t slash = text.find('/', from);
@@ -98,12 +98,15 @@ void ParsePress(const std::string& text, const std::string& w, SimAction& a) {
         if (slash == std::string::npos) break;
         from = slash + 1;
     }
-    if (parts.size() < 2 || parts.size() > 3 || parts[0].empty() || parts[1].empty()) Fail(w, expected);
+    if (parts.size() < 2 || parts.size() > 4 || parts[0].empty() || parts[1].empty() ||
+        (parts.size() == 4 && parts[3].empty()))
+        Fail(w, expected);
     a.kind = SimAction::Kind::Press;
     a.target = text;
     a.panel = parts[0];
     a.field = parts[1];
-    if (parts.size() == 3) {
+    if (parts.size() == 4) a.part = parts[3];
+    if (parts.size() >= 3) {
         const std::string& digits = parts[2];
         if (digits.empty() || digits.size() > 9 ||
             digits.find_first_not_of("0123456789") != std::string::npos)
@@ -257,7 +260,7 @@ SimAction ParseAction(const json& node, size_t index) {
         a.x = WorldIn(at[0], w + "." + key + "[0]");
         a.y = WorldIn(at[1], w + "." + key + "[1]");
     } else if (name == "press") {
-        if (!body.is_string()) Fail(w, "expected \"Panel/field\" or \"Panel/field/index\"");
+        if (!body.is_string()) Fail(w, "expected \"Panel/field\", \"Panel/field/index\" or \"Panel/field/index/part\"");
         ParsePress(body.get<std::string>(), w, a);
     } else if (name == "advanceClock") {
         a.kind = SimAction::Kind::AdvanceClock;

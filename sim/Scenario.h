@@ -34,8 +34,9 @@ struct SimAction {
     SkillTarget skillTarget = SkillTarget::Plant;
     Press press = Press::Move;  // Pointer
     double x = 0, y = 0;        // Pointer: world units
-    // Press: "Panel/field" or "Panel/field/index" (index -1 when absent), as written.
-    std::string target, panel, field;
+    // Press: "Panel/field", "Panel/field/index" (index -1 when absent) or "Panel/field/index/part", a
+    // button or object field of the entry's components (part empty when absent), as written.
+    std::string target, panel, field, part;
     int index = -1;
     double seconds = 0;  // AdvanceClock
 };

@@ -1,5 +1,6 @@
 #include "sim/SimRunner.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
@@ -71,7 +72,8 @@ std::optional<nlohmann::json> DumpedField(const engine::Object& object, const ch
     return std::nullopt;
 }
 
-// A stored value as the dump writes it: a single key's value, or a family's values by index.
+// A stored value as the dump writes it: a single key's value, a family's values by index, or for a family
+// whose size the content decides, its stored members by index ({"3": 2}: absent ones read as the default).
 nlohmann::ordered_json StoredState(engine::Prefs& store, const StoredKey& key) {
     auto one = [&](int index) -> ordered_json {
         switch (key.type) {
@@ -81,6 +83,21 @@ nlohmann::ordered_json StoredState(engine::Prefs& store, const StoredKey& key) {
         }
     };
     if (!key.IsFamily()) return one(-1);
+    if (key.family == StoredKey::kOpen) {
+        std::vector<int> indices;
+        for (const std::string& k : store.Keys()) {
+            std::string_view rest = std::string_view(k).substr(std::min(k.size(), key.name.size()));
+            if (k.compare(0, key.name.size(), key.name) != 0 || rest.empty() || rest.size() > 9 ||
+                (rest.size() > 1 && rest[0] == '0') ||
+                rest.find_first_not_of("0123456789") != std::string_view::npos)
+                continue;
+            indices.push_back(std::stoi(std::string(rest)));
+        }
+        std::sort(indices.begin(), indices.end());
+        ordered_json members = ordered_json::object();
+        for (int i : indices) members[std::to_string(i)] = one(i);
+        return members;
+    }
     ordered_json list = ordered_json::array();
     for (int i = 0; i < key.family; ++i) list.push_back(one(i));
     return list;

@@ -1,4 +1,5 @@
 #pragma once
+#include <string_view>
 #include <vector>
 
 #include "engine/Object.h"
@@ -17,8 +18,8 @@ class SkinShopPanel : public BasePanel {
   public:
     ENGINE_COMPONENT_TYPE(SkinShopPanel)
     static constexpr const char* kPanelName = "SkinShopPanel";
-    static constexpr const char* SaveSkinName = BrawnManager::SaveSkinName;
-    static constexpr const char* SaveCurrentSkinName = BrawnManager::SaveCurrentSkinName;
+    static constexpr std::string_view SaveSkinName = BrawnManager::SaveSkinName;
+    static constexpr std::string_view SaveCurrentSkinName = BrawnManager::SaveCurrentSkinName;
 
     engine::CompRef<engine::Text> coins;
     engine::CompRef<engine::Button> CloseBtn;

@@ -156,6 +156,10 @@ TEST(SimMenuEvents, WritesSoundsRequestsAndScenesAsTheGameMakesThem) {
     EXPECT_EQ(profile["brawns"], 0);
     EXPECT_EQ(profile["levels"], 0);
     EXPECT_EQ(profile["tempLevelId"], 1);
+    EXPECT_EQ(profile["packTaken"], 0);
+    EXPECT_EQ(profile["skills"], json::object());
+    EXPECT_EQ(profile["skins"], json::object());
+    EXPECT_EQ(profile["currentSkin"], 0);
     EXPECT_EQ(profile["checkIn"]["states"], json({0, 0, 0, 0, 0, 0, 0}));
     EXPECT_EQ(state[0]["panels"], json::array());
 }

@@ -117,6 +117,7 @@ TEST_F(PanelPress, OnlyWhatAPointerWouldReachReacts) {
         {"PressTestPanel/entries",
          "\"PressTestPanel/entries\" is a list: name an entry, e.g. \"PressTestPanel/entries/0\""},
         {"PressTestPanel/okBtn/0", "\"PressTestPanel/okBtn\" is not a list"},
+        {"PressTestPanel/entries/1/nothing", "\"PressTestPanel/entries\" entry 1 has no button or object \"nothing\""},
         {"PressTestPanel/count",
          "\"PressTestPanel/count\" is neither a button, an object nor a list of objects"},
         {"PressTestPanel/nothing", "PressTestPanel has no field \"nothing\""},

@@ -120,7 +120,7 @@ INSTANTIATE_TEST_SUITE_P(
                             "\"Panel/field\""},
                     BadCase{R"({"content": ".", "actions": [{"at": 0, "press": "LevelPanel/levelButtons/-1"}]})",
                             "actions[0].press", "found \"-1\""},
-                    BadCase{R"({"content": ".", "actions": [{"at": 0, "press": "A/b/1/2"}]})", "actions[0].press"},
+                    BadCase{R"({"content": ".", "actions": [{"at": 0, "press": "A/b/1/2/3"}]})", "actions[0].press"},
                     BadCase{R"({"content": ".", "actions": [{"at": 0, "press": 3}]})", "actions[0].press"},
                     BadCase{R"({"content": ".", "actions": [{"at": 0, "advanceClock": -1}]})",
                             "actions[0].advanceClock", "must be 0 to 31622400 seconds"}));
