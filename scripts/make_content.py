@@ -32,6 +32,7 @@ GENERATORS = [
     "content/panels.py",
     "content/menu_panels.py",
     "content/home_panels.py",
+    "content/shop_panels.py",
     "content/menus.py",
     "content/service_screens.py",
     "art/make_all.py",
