@@ -60,7 +60,8 @@ TEST(HomeScenarios, ACoinSpinPaysOneSegmentAndAPressShortOfThePriceSpinsNothing)
     ASSERT_EQ(state.size(), 1u);
     int won = state[0]["profile"]["coins"].get<int>();
     int energy = state[0]["profile"]["brawns"].get<int>() - 10 - 10;  // less the energy video's ten
-    // One segment's prize, 100 to 400 coins or 1 to 3 energy; the press after it, short of 500, spun nothing.
+    // One segment's prize, 100 to 400 coins or 1 to 3 energy; the press after it, short of 500, spun nothing
+    // and offered free coins, which the player declined.
     bool onePrize = (won % 100 == 0 && won >= 100 && won <= 400 && energy == 0) || (won == 0 && energy >= 1 && energy <= 3);
     EXPECT_TRUE(onePrize) << won << " coins, " << energy << " energy";
     EXPECT_LE(coins.size(), 2u);
