@@ -147,7 +147,7 @@ TEST_F(Shops, ThePackIsTakenOnceAndAtFullEnergyMakesThirty) {
     ASSERT_NE(tip, nullptr);
     EXPECT_EQ(tip->countText->text, "Starter pack");
     ASSERT_TRUE(Press(tip->getBtn));
-    EXPECT_EQ(home.brawns->text, "30/10");
+    EXPECT_EQ(home.brawns->text, "10/10 +20");  // energy beyond the maximum is kept and shown as extra
     EXPECT_EQ(home.coins->text, "2000");
 
     UIManager::HidePanel<PackPanel>(*engine);
