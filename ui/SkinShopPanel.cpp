@@ -49,6 +49,13 @@ SkinItem* SkinShopPanel::Entry(int index) const {
     return ref ? ref->GetComponent<SkinItem>() : nullptr;
 }
 
+SkinItem* SkinShopPanel::PressedEntry(int id) {
+    BKMusic::Play(engine(), "Sounds/Button");
+    SkinItem* entry = Entry(id);
+    if (!entry) engine::LogWarning("SkinShopPanel: there is no skin entry " + std::to_string(id));
+    return entry;
+}
+
 void SkinShopPanel::ChangeCoins() {
     if (coins) coins->text = std::to_string(BrawnManager::Instance(engine()).Coins());
 }
@@ -60,12 +67,8 @@ void SkinShopPanel::RefItem() {
 }
 
 void SkinShopPanel::Buy(int id) {
-    BKMusic::Play(engine(), "Sounds/Button");
-    SkinItem* entry = Entry(id);
-    if (!entry) {
-        engine::LogWarning("SkinShopPanel: there is no skin entry " + std::to_string(id));
-        return;
-    }
+    SkinItem* entry = PressedEntry(id);
+    if (!entry) return;
     BrawnManager& profile = BrawnManager::Instance(engine());
     // An owned skin is not sold twice (its buy button is hidden, but a stale press must not pay).
     if (profile.SkinState(entry->id) != BrawnManager::kSkinNotOwned) return;
@@ -80,12 +83,8 @@ void SkinShopPanel::Buy(int id) {
 }
 
 void SkinShopPanel::Use(int id) {
-    BKMusic::Play(engine(), "Sounds/Button");
-    SkinItem* entry = Entry(id);
-    if (!entry) {
-        engine::LogWarning("SkinShopPanel: there is no skin entry " + std::to_string(id));
-        return;
-    }
+    SkinItem* entry = PressedEntry(id);
+    if (!entry) return;
     BrawnManager& profile = BrawnManager::Instance(engine());
     // Only an owned skin can be put in use.
     if (profile.SkinState(entry->id) == BrawnManager::kSkinNotOwned) return;

@@ -40,4 +40,6 @@ class SkinShopPanel : public BasePanel {
 
   private:
     SkinItem* Entry(int index) const;
+    // A buy or use press: clicks, then finds its entry (one log line when there is none).
+    SkinItem* PressedEntry(int id);
 };
