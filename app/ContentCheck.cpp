@@ -8,7 +8,7 @@
 #include "app/TemplateKinds.h"
 #include "battle/GameScene.h"
 #include "engine/ComponentRegistry.h"
-#include "battle/lane/GameLayers.h"
+#include "lane/GameLayers.h"
 #include "engine/Engine.h"
 #include "engine/Layers.h"
 #include "engine/Log.h"
@@ -17,9 +17,9 @@
 #include "engine/Resources.h"
 #include "engine/render/ArtLibrary.h"
 #include "services/GameSounds.h"
-#include "ui/framework/BasePanel.h"
-#include "ui/framework/MutilLangue.h"
-#include "ui/framework/UIManager.h"
+#include "panelkit/BasePanel.h"
+#include "panelkit/MutilLangue.h"
+#include "panelkit/UIManager.h"
 
 namespace {
 

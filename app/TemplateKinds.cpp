@@ -4,7 +4,7 @@
 
 #include "battle/ItemDrag.h"
 #include "battle/SkillItemDrag.h"
-#include "battle/lane/BaseOder.h"
+#include "lane/BaseOder.h"
 #include "data/Catalogues.h"
 #include "engine/ComponentNeeds.h"
 #include "engine/Engine.h"

@@ -7,7 +7,7 @@
 #include "battle/GameScene.h"
 #include "battle/PlayerPointer.h"
 #include "battle/SkillItem.h"
-#include "battle/lane/BaseOder.h"
+#include "lane/BaseOder.h"
 #include "data/Catalogues.h"
 #include "engine/Engine.h"
 #include "monsters/MonterHealth.h"

@@ -1,5 +1,5 @@
 #pragma once
-#include "battle/lane/BattleEvents.h"
+#include "lane/BattleEvents.h"
 #include "engine/Component.h"
 
 // The battle's sounds for what its events tell: a plant set down, a cannon fired, a boss's attack, a

@@ -1,13 +1,13 @@
 #include "battle/EndGame.h"
 
-#include "battle/lane/GameLayers.h"
-#include "battle/lane/BattleEvents.h"
+#include "lane/GameLayers.h"
+#include "lane/BattleEvents.h"
 #include "engine/ComponentRegistry.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/physics2d/Collider2D.h"
-#include "ui/framework/PanelNames.h"
-#include "ui/framework/UIManager.h"
+#include "panelkit/PanelNames.h"
+#include "panelkit/UIManager.h"
 
 ENGINE_REGISTER_COMPONENT(EndGame)
 

@@ -18,9 +18,9 @@
 #include "engine/ui/Text.h"
 #include "profile/BrawnManager.h"
 #include "services/BKMusic.h"
-#include "ui/framework/LanguageState.h"
-#include "ui/framework/PanelNames.h"
-#include "ui/framework/UIManager.h"
+#include "panelkit/LanguageState.h"
+#include "panelkit/PanelNames.h"
+#include "panelkit/UIManager.h"
 
 ENGINE_REGISTER_COMPONENT(GamePanel)
 

@@ -5,7 +5,7 @@
 #include "engine/Object.h"
 #include "engine/Refs.h"
 #include "engine/Routine.h"
-#include "ui/framework/BasePanel.h"
+#include "panelkit/BasePanel.h"
 
 namespace engine {
 class Button;

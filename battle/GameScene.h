@@ -2,7 +2,7 @@
 #include <vector>
 
 #include "battle/GateTelepot.h"
-#include "battle/lane/BattleEvents.h"
+#include "lane/BattleEvents.h"
 #include "data/DataLevel.h"
 #include "data/DataMonter.h"
 #include "data/DataPlants.h"

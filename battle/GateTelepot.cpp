@@ -1,7 +1,7 @@
 #include "battle/GateTelepot.h"
 
-#include "battle/lane/GameLayers.h"
-#include "battle/lane/BaseOder.h"
+#include "lane/GameLayers.h"
+#include "lane/BaseOder.h"
 #include "engine/ComponentRegistry.h"
 #include "engine/Object.h"
 #include "engine/physics2d/Collider2D.h"

@@ -5,7 +5,7 @@
 
 #include "battle/GameScene.h"
 #include "battle/PlayerPointer.h"
-#include "battle/lane/Sun.h"
+#include "lane/Sun.h"
 #include "engine/ComponentRegistry.h"
 #include "engine/Engine.h"
 #include "engine/FieldVisitor.h"

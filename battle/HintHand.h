@@ -1,7 +1,7 @@
 #pragma once
 #include <vector>
 
-#include "battle/lane/BattleEvents.h"
+#include "lane/BattleEvents.h"
 #include "engine/Component.h"
 #include "engine/Object.h"
 #include "engine/Refs.h"

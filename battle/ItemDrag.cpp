@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "battle/lane/BaseOder.h"
-#include "battle/lane/Cell.h"
+#include "lane/BaseOder.h"
+#include "lane/Cell.h"
 #include "engine/ComponentRegistry.h"
 #include "engine/Engine.h"
 #include "engine/FieldVisitor.h"

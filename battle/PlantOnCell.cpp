@@ -1,8 +1,8 @@
 #include "battle/PlantOnCell.h"
 
-#include "battle/lane/BaseOder.h"
-#include "battle/lane/BattleEvents.h"
-#include "battle/lane/Cell.h"
+#include "lane/BaseOder.h"
+#include "lane/BattleEvents.h"
+#include "lane/Cell.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "plants/BasePlant.h"

@@ -2,7 +2,7 @@
 
 #include "battle/GameScene.h"
 #include "battle/PlantOnCell.h"
-#include "battle/lane/Cell.h"
+#include "lane/Cell.h"
 #include "engine/Object.h"
 
 const DataPlants::Plant* PlayerActions::ChosenPlant(int slot) const {

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "battle/GameScene.h"
-#include "battle/lane/Sun.h"
+#include "lane/Sun.h"
 #include "engine/Engine.h"
 #include "engine/physics2d/Collider2D.h"
 #include "engine/render/Camera.h"

@@ -3,8 +3,8 @@
 #include "battle/CrowSkill.h"
 #include "battle/GamePanel.h"
 #include "battle/SkillItemDrag.h"
-#include "battle/lane/BaseOder.h"
-#include "battle/lane/BattleEvents.h"
+#include "lane/BaseOder.h"
+#include "lane/BattleEvents.h"
 #include "engine/ComponentRegistry.h"
 #include "engine/Engine.h"
 #include "engine/FieldVisitor.h"
@@ -16,7 +16,7 @@
 #include "plants/CannonSoul.h"
 #include "plants/HealPlants.h"
 #include "profile/BrawnManager.h"
-#include "ui/framework/UIManager.h"
+#include "panelkit/UIManager.h"
 
 ENGINE_REGISTER_COMPONENT(SkillItem)
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "battle/lane/GameLayers.h"
+#include "lane/GameLayers.h"
 #include "engine/ComponentRegistry.h"
 #include "engine/Engine.h"
 #include "engine/FieldVisitor.h"

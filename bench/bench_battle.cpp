@@ -6,7 +6,7 @@
 
 #include "battle/GameScene.h"
 #include "battle/PlantOnCell.h"
-#include "battle/lane/Cell.h"
+#include "lane/Cell.h"
 #include "engine/Engine.h"
 #include "engine/Locale.h"
 #include "engine/Log.h"

@@ -12,7 +12,7 @@
 #include <string_view>
 #include <vector>
 
-#include "battle/lane/GameLayers.h"
+#include "lane/GameLayers.h"
 #include "data/Catalogues.h"
 #include "engine/Engine.h"
 #include "engine/Layers.h"

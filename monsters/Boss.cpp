@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "battle/lane/BaseOder.h"
-#include "battle/lane/BattleEvents.h"
-#include "battle/lane/GameLayers.h"
+#include "lane/BaseOder.h"
+#include "lane/BattleEvents.h"
+#include "lane/GameLayers.h"
 #include "engine/ComponentRegistry.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"

@@ -1,6 +1,6 @@
 #include "monsters/BossLuoiHai.h"
 
-#include "battle/lane/BattleEvents.h"
+#include "lane/BattleEvents.h"
 #include "engine/ComponentRegistry.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"

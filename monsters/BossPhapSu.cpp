@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "battle/lane/BattleEvents.h"
+#include "lane/BattleEvents.h"
 #include "engine/ComponentRegistry.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"

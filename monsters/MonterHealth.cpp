@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "battle/lane/BattleEvents.h"
+#include "lane/BattleEvents.h"
 #include "engine/ComponentRegistry.h"
 #include "engine/Object.h"
 #include "monsters/MonterDeathReceiver.h"

@@ -1,7 +1,7 @@
 #include "monsters/PlantReach.h"
 
-#include "battle/lane/BaseOder.h"
-#include "battle/lane/GameLayers.h"
+#include "lane/BaseOder.h"
+#include "lane/GameLayers.h"
 #include "engine/Engine.h"
 #include "engine/physics2d/Collider2D.h"
 

@@ -1,6 +1,6 @@
 #include "plants/ArcherFlower.h"
 
-#include "battle/lane/BaseOder.h"
+#include "lane/BaseOder.h"
 #include "engine/ComponentRegistry.h"
 #include "engine/Engine.h"
 #include "engine/physics2d/Collider2D.h"

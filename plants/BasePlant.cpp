@@ -2,9 +2,9 @@
 
 #include <cmath>
 
-#include "battle/lane/BaseOder.h"
-#include "battle/lane/Cell.h"
-#include "battle/lane/Messages.h"
+#include "lane/BaseOder.h"
+#include "lane/Cell.h"
+#include "lane/Messages.h"
 #include "engine/Log.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/skeleton/SkeletonAnimation.h"

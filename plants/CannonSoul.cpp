@@ -1,7 +1,7 @@
 #include "plants/CannonSoul.h"
 
-#include "battle/lane/BattleEvents.h"
-#include "battle/lane/Messages.h"
+#include "lane/BattleEvents.h"
+#include "lane/Messages.h"
 #include "engine/ComponentRegistry.h"
 #include "engine/Engine.h"
 #include "engine/FieldVisitor.h"

@@ -2,10 +2,10 @@
 
 #include <string>
 
-#include "battle/lane/BaseOder.h"
-#include "battle/lane/BattleEvents.h"
-#include "battle/lane/Cell.h"
-#include "battle/lane/Messages.h"
+#include "lane/BaseOder.h"
+#include "lane/BattleEvents.h"
+#include "lane/Cell.h"
+#include "lane/Messages.h"
 #include "engine/ComponentRegistry.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"

@@ -1,8 +1,8 @@
 #include "plants/ShooterPlant.h"
 
-#include "battle/lane/GameLayers.h"
-#include "battle/lane/BaseOder.h"
-#include "battle/lane/Messages.h"
+#include "lane/GameLayers.h"
+#include "lane/BaseOder.h"
+#include "lane/Messages.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/TimeReached.h"

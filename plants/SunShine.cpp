@@ -1,6 +1,6 @@
 #include "plants/SunShine.h"
 
-#include "battle/lane/Sun.h"
+#include "lane/Sun.h"
 #include "engine/ComponentRegistry.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"

@@ -1,6 +1,6 @@
 #include "projectiles/BulletAutoDestroy.h"
 
-#include "battle/lane/GameLayers.h"
+#include "lane/GameLayers.h"
 #include "engine/ComponentRegistry.h"
 #include "engine/physics2d/Collider2D.h"
 #include "projectiles/DamageTaker.h"

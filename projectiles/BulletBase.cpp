@@ -1,9 +1,9 @@
 #include "projectiles/BulletBase.h"
 
-#include "battle/lane/GameLayers.h"
-#include "battle/lane/BaseOder.h"
-#include "battle/lane/Messages.h"
-#include "battle/lane/RowOrder.h"
+#include "lane/GameLayers.h"
+#include "lane/BaseOder.h"
+#include "lane/Messages.h"
+#include "lane/RowOrder.h"
 #include "engine/ComponentRegistry.h"
 #include "engine/Engine.h"
 #include "engine/Translate.h"

@@ -1,8 +1,8 @@
 #include "projectiles/BulletMove.h"
 
-#include "battle/lane/GameLayers.h"
-#include "battle/lane/Messages.h"
-#include "battle/lane/RowOrder.h"
+#include "lane/GameLayers.h"
+#include "lane/Messages.h"
+#include "lane/RowOrder.h"
 #include "engine/ComponentRegistry.h"
 #include "engine/Engine.h"
 #include "engine/Translate.h"

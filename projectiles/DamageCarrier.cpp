@@ -1,7 +1,7 @@
 #include "projectiles/DamageCarrier.h"
 
-#include "battle/lane/BaseOder.h"
-#include "battle/lane/Messages.h"
+#include "lane/BaseOder.h"
+#include "lane/Messages.h"
 #include "engine/Engine.h"
 #include "engine/Object.h"
 

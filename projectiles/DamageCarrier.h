@@ -2,7 +2,7 @@
 #include <array>
 #include <string_view>
 
-#include "battle/lane/RowOrder.h"
+#include "lane/RowOrder.h"
 #include "engine/Component.h"
 #include "engine/FieldVisitor.h"
 #include "projectiles/ExploType.h"

@@ -9,7 +9,7 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/UiSystem.h"
 #include "sim/Scenario.h"
-#include "ui/framework/UIManager.h"
+#include "panelkit/UIManager.h"
 
 namespace {
 

@@ -12,9 +12,9 @@
 #include "battle/GameScene.h"
 #include "battle/PlayerActions.h"
 #include "battle/SkillItem.h"
-#include "battle/lane/BaseOder.h"
-#include "battle/lane/Cell.h"
-#include "battle/lane/Sun.h"
+#include "lane/BaseOder.h"
+#include "lane/Cell.h"
+#include "lane/Sun.h"
 #include "data/Catalogues.h"
 #include "engine/Engine.h"
 #include "engine/FixedClock.h"
@@ -35,8 +35,8 @@
 #include "sim/ErrorText.h"
 #include "sim/PanelPress.h"
 #include "sim/WatchedPrefs.h"
-#include "ui/framework/PanelEvents.h"
-#include "ui/framework/UIManager.h"
+#include "panelkit/PanelEvents.h"
+#include "panelkit/UIManager.h"
 
 using nlohmann::ordered_json;
 

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "battle/PlayerPointer.h"
-#include "battle/lane/BattleEvents.h"
+#include "lane/BattleEvents.h"
 #include "sim/Scenario.h"
 
 class GameScene;

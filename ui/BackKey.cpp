@@ -7,8 +7,8 @@
 #include "engine/Object.h"
 #include "engine/ui/Button.h"
 #include "ui/RewardBreak.h"
-#include "ui/framework/BasePanel.h"
-#include "ui/framework/UIManager.h"
+#include "panelkit/BasePanel.h"
+#include "panelkit/UIManager.h"
 
 namespace {
 

@@ -11,8 +11,8 @@
 #include "services/BKMusic.h"
 #include "services/ChannelService.h"
 #include "ui/MainPanel.h"
-#include "ui/framework/LanguageState.h"
-#include "ui/framework/UIManager.h"
+#include "panelkit/LanguageState.h"
+#include "panelkit/UIManager.h"
 
 ENGINE_REGISTER_COMPONENT(BrawnPanel)
 

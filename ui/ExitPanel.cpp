@@ -6,7 +6,7 @@
 #include "engine/ui/Button.h"
 #include "services/BKMusic.h"
 #include "services/ChannelService.h"
-#include "ui/framework/UIManager.h"
+#include "panelkit/UIManager.h"
 
 ENGINE_REGISTER_COMPONENT(ExitPanel)
 

@@ -10,8 +10,8 @@
 #include "ui/MainPanel.h"
 #include "ui/ShopPanel.h"
 #include "ui/SkinShopPanel.h"
-#include "ui/framework/LanguageState.h"
-#include "ui/framework/UIManager.h"
+#include "panelkit/LanguageState.h"
+#include "panelkit/UIManager.h"
 
 ENGINE_REGISTER_COMPONENT(GetCoinsPanel)
 

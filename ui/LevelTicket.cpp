@@ -2,7 +2,7 @@
 
 #include "profile/BrawnManager.h"
 #include "ui/BrawnPanel.h"
-#include "ui/framework/UIManager.h"
+#include "panelkit/UIManager.h"
 
 bool LevelTicket::Pay(engine::Engine& engine) {
     BrawnManager& profile = BrawnManager::Instance(engine);

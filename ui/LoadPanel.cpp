@@ -4,7 +4,7 @@
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "services/ChannelService.h"
-#include "ui/framework/UIManager.h"
+#include "panelkit/UIManager.h"
 
 ENGINE_REGISTER_COMPONENT(LoadPanel)
 

@@ -4,7 +4,7 @@
 
 #include "engine/Object.h"
 #include "engine/Refs.h"
-#include "ui/framework/BasePanel.h"
+#include "panelkit/BasePanel.h"
 
 namespace engine {
 class Image;

@@ -5,7 +5,7 @@
 
 #include "engine/Engine.h"
 #include "ui/LoadPanel.h"
-#include "ui/framework/UIManager.h"
+#include "panelkit/UIManager.h"
 
 void LoadingScene::Start() {
     engine().timeScale = 1;

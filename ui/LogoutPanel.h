@@ -1,6 +1,6 @@
 #pragma once
 #include "engine/Object.h"
-#include "ui/framework/BasePanel.h"
+#include "panelkit/BasePanel.h"
 
 namespace engine {
 class Button;

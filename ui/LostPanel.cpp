@@ -8,7 +8,7 @@
 #include "services/BKMusic.h"
 #include "services/ChannelService.h"
 #include "ui/LevelTicket.h"
-#include "ui/framework/LanguageState.h"
+#include "panelkit/LanguageState.h"
 
 ENGINE_REGISTER_COMPONENT(LostPanel)
 

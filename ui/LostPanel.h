@@ -1,6 +1,6 @@
 #pragma once
 #include "ui/LeaveBattlePanel.h"
-#include "ui/framework/PanelNames.h"
+#include "panelkit/PanelNames.h"
 
 // The defeat panel: replay or home as after a victory, or skip the lost level for a rewarded video
 // (no energy spent, nothing unlocked). The battle goes on behind it.

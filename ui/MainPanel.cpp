@@ -17,7 +17,7 @@
 #include "ui/SettingPanel.h"
 #include "ui/SignPanel.h"
 #include "ui/TurnPanel.h"
-#include "ui/framework/UIManager.h"
+#include "panelkit/UIManager.h"
 
 ENGINE_REGISTER_COMPONENT(MainPanel)
 

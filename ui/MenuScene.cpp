@@ -3,8 +3,8 @@
 #include "engine/ComponentRegistry.h"
 #include "engine/Engine.h"
 #include "services/ChannelService.h"
-#include "ui/framework/MutilLangue.h"
-#include "ui/framework/UIManager.h"
+#include "panelkit/MutilLangue.h"
+#include "panelkit/UIManager.h"
 
 ENGINE_REGISTER_COMPONENT(MenuScene)
 

@@ -1,7 +1,7 @@
 #pragma once
 #include "engine/Object.h"
 #include "engine/Refs.h"
-#include "ui/framework/BasePanel.h"
+#include "panelkit/BasePanel.h"
 
 namespace engine {
 class Button;

@@ -5,7 +5,7 @@
 #include "engine/FieldVisitor.h"
 #include "engine/ui/Button.h"
 #include "services/ChannelService.h"
-#include "ui/framework/UIManager.h"
+#include "panelkit/UIManager.h"
 
 ENGINE_REGISTER_COMPONENT(PausePanel)
 

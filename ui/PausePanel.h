@@ -1,6 +1,6 @@
 #pragma once
 #include "ui/LeaveBattlePanel.h"
-#include "ui/framework/PanelNames.h"
+#include "panelkit/PanelNames.h"
 
 // The pause panel, opened from the HUD: the battle stands still (time scale 0) while it is up; resume
 // hides it and gives the battle its time back.

@@ -12,8 +12,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "services/BKMusic.h"
-#include "ui/framework/LanguageState.h"
-#include "ui/framework/UIManager.h"
+#include "panelkit/LanguageState.h"
+#include "panelkit/UIManager.h"
 
 ENGINE_REGISTER_COMPONENT(RewardBreak)
 

@@ -5,9 +5,9 @@
 #include "engine/ui/Button.h"
 #include "services/BKMusic.h"
 #include "services/ChannelService.h"
-#include "ui/framework/LanguageState.h"
-#include "ui/framework/TipsPanel.h"
-#include "ui/framework/UIManager.h"
+#include "panelkit/LanguageState.h"
+#include "panelkit/TipsPanel.h"
+#include "panelkit/UIManager.h"
 
 void RewardOfferPanel::Fields(engine::FieldVisitor& v) {
     BasePanel::Fields(v);

@@ -1,5 +1,5 @@
 #include "ui/RewardScene.h"
 
-#include "ui/framework/UIManager.h"
+#include "panelkit/UIManager.h"
 
 void RewardScene::Start() { UIManager::ShowPanel(engine(), PanelName()); }

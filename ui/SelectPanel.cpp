@@ -19,10 +19,10 @@
 #include "ui/MagicItem.h"
 #include "ui/PlantItem.h"
 #include "ui/ShopPanel.h"
-#include "ui/framework/LanguageState.h"
-#include "ui/framework/MsgPanel.h"
-#include "ui/framework/MutilLangue.h"
-#include "ui/framework/UIManager.h"
+#include "panelkit/LanguageState.h"
+#include "panelkit/MsgPanel.h"
+#include "panelkit/MutilLangue.h"
+#include "panelkit/UIManager.h"
 
 ENGINE_REGISTER_COMPONENT(SelectPanel)
 

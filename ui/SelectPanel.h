@@ -3,8 +3,8 @@
 
 #include "engine/Object.h"
 #include "engine/Refs.h"
-#include "ui/framework/BasePanel.h"
-#include "ui/framework/PanelNames.h"
+#include "panelkit/BasePanel.h"
+#include "panelkit/PanelNames.h"
 
 class DataPlants;
 class DataShop;

@@ -2,7 +2,7 @@
 #include <string_view>
 
 #include "engine/Refs.h"
-#include "ui/framework/BasePanel.h"
+#include "panelkit/BasePanel.h"
 
 namespace engine {
 class Button;

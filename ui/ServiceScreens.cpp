@@ -6,7 +6,7 @@
 #include "ui/RewardBreak.h"
 #include "ui/ServicePage.h"
 #include "ui/Toast.h"
-#include "ui/framework/UIManager.h"
+#include "panelkit/UIManager.h"
 
 ServiceScreens::ServiceScreens(engine::Engine& engine, std::function<void()> quit)
     : engine_(engine), quit_(std::move(quit)) {}

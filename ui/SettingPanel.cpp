@@ -11,8 +11,8 @@
 #include "services/ChannelService.h"
 #include "ui/ExitPanel.h"
 #include "ui/LogoutPanel.h"
-#include "ui/framework/LanguageState.h"
-#include "ui/framework/UIManager.h"
+#include "panelkit/LanguageState.h"
+#include "panelkit/UIManager.h"
 
 ENGINE_REGISTER_COMPONENT(SettingPanel)
 

@@ -14,8 +14,8 @@
 #include "ui/MainPanel.h"
 #include "ui/SelectPanel.h"
 #include "ui/SkillItemInfo.h"
-#include "ui/framework/LanguageState.h"
-#include "ui/framework/UIManager.h"
+#include "panelkit/LanguageState.h"
+#include "panelkit/UIManager.h"
 
 ENGINE_REGISTER_COMPONENT(ShopPanel)
 

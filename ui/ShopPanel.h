@@ -2,7 +2,7 @@
 #include <vector>
 
 #include "engine/Object.h"
-#include "ui/framework/BasePanel.h"
+#include "panelkit/BasePanel.h"
 
 namespace engine {
 class Button;

@@ -5,7 +5,7 @@
 
 #include "engine/Object.h"
 #include "profile/CheckInSheet.h"
-#include "ui/framework/BasePanel.h"
+#include "panelkit/BasePanel.h"
 
 namespace engine {
 class Button;

@@ -9,8 +9,8 @@
 #include "profile/BrawnManager.h"
 #include "services/BKMusic.h"
 #include "ui/ShopPanel.h"
-#include "ui/framework/MutilLangue.h"
-#include "ui/framework/UIManager.h"
+#include "panelkit/MutilLangue.h"
+#include "panelkit/UIManager.h"
 
 ENGINE_REGISTER_COMPONENT(SkillItemInfo)
 

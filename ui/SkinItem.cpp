@@ -6,7 +6,7 @@
 #include "engine/ui/Text.h"
 #include "profile/BrawnManager.h"
 #include "ui/SkinShopPanel.h"
-#include "ui/framework/UIManager.h"
+#include "panelkit/UIManager.h"
 
 ENGINE_REGISTER_COMPONENT(SkinItem)
 

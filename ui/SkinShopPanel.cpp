@@ -11,7 +11,7 @@
 #include "ui/GetCoinsPanel.h"
 #include "ui/MainPanel.h"
 #include "ui/SkinItem.h"
-#include "ui/framework/UIManager.h"
+#include "panelkit/UIManager.h"
 
 ENGINE_REGISTER_COMPONENT(SkinShopPanel)
 

@@ -3,7 +3,7 @@
 #include "engine/ComponentRegistry.h"
 #include "engine/Engine.h"
 #include "services/ChannelService.h"
-#include "ui/framework/UIManager.h"
+#include "panelkit/UIManager.h"
 
 ENGINE_REGISTER_COMPONENT(StartPanel)
 

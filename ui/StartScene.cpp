@@ -5,7 +5,7 @@
 #include "services/BKMusic.h"
 #include "services/GameSounds.h"
 #include "ui/StartPanel.h"
-#include "ui/framework/UIManager.h"
+#include "panelkit/UIManager.h"
 
 ENGINE_REGISTER_COMPONENT(StartScene)
 

@@ -1,7 +1,7 @@
 #pragma once
 #include "engine/Routine.h"
 #include "ui/LeaveBattlePanel.h"
-#include "ui/framework/PanelNames.h"
+#include "panelkit/PanelNames.h"
 
 namespace engine {
 class Text;

@@ -10,8 +10,8 @@
 #include "engine/Log.h"
 #include "engine/MemoryPrefs.h"
 #include "profile/BrawnManager.h"
-#include "ui/framework/PanelNames.h"
-#include "ui/framework/UIManager.h"
+#include "panelkit/PanelNames.h"
+#include "panelkit/UIManager.h"
 
 // The shipped "GameScene" loaded from a private copy of the content, whose levels a test may edit first.
 struct BattleScene {

@@ -7,7 +7,7 @@
 #include "battle/SkillItem.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "ui/framework/UIManager.h"
+#include "panelkit/UIManager.h"
 
 namespace {
 

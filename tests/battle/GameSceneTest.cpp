@@ -3,11 +3,11 @@
 #include <gtest/gtest.h>
 
 #include "BattleScene.h"
-#include "battle/lane/Cell.h"
+#include "lane/Cell.h"
 #include "engine/physics2d/Collider2D.h"
 #include "monsters/MonterHealth.h"
-#include "ui/framework/MsgPanel.h"
-#include "ui/framework/UIManager.h"
+#include "panelkit/MsgPanel.h"
+#include "panelkit/UIManager.h"
 
 namespace {
 

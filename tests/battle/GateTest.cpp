@@ -4,7 +4,7 @@
 
 #include "BattleScene.h"
 #include "battle/GateTelepot.h"
-#include "battle/lane/BaseOder.h"
+#include "lane/BaseOder.h"
 #include "engine/Layers.h"
 #include "monsters/Body.h"
 #include "engine/physics2d/BoxCollider2D.h"

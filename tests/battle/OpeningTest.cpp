@@ -6,8 +6,8 @@
 
 #include "BattleScene.h"
 #include "battle/GamePlantItem.h"
-#include "battle/lane/BaseOder.h"
-#include "battle/lane/Sun.h"
+#include "lane/BaseOder.h"
+#include "lane/Sun.h"
 
 namespace {
 

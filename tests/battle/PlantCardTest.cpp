@@ -9,7 +9,7 @@
 #include "battle/GamePlantItem.h"
 #include "battle/ItemDrag.h"
 #include "battle/PlayerPointer.h"
-#include "battle/lane/Cell.h"
+#include "lane/Cell.h"
 #include "engine/Animator.h"
 #include "engine/physics2d/Collider2D.h"
 #include "engine/render/MeshRenderer.h"

@@ -2,7 +2,7 @@
 
 #include "BattleScene.h"
 #include "battle/PlantOnCell.h"
-#include "battle/lane/BaseOder.h"
+#include "lane/BaseOder.h"
 #include "engine/render/MeshRenderer.h"
 
 namespace {

@@ -3,8 +3,8 @@
 #include "BattleScene.h"
 #include "battle/PlayerActions.h"
 #include "battle/PlayerPointer.h"
-#include "battle/lane/Cell.h"
-#include "battle/lane/Sun.h"
+#include "lane/Cell.h"
+#include "lane/Sun.h"
 #include "engine/physics2d/CircleCollider2D.h"
 #include "plants/BasePlant.h"
 

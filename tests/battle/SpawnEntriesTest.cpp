@@ -3,7 +3,7 @@
 #include <set>
 
 #include "BattleScene.h"
-#include "battle/lane/BaseOder.h"
+#include "lane/BaseOder.h"
 #include "monsters/Boss.h"
 #include "monsters/MonterHealth.h"
 

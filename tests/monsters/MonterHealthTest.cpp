@@ -2,7 +2,7 @@
 
 #include "BattleFixture.h"
 #include "battle/GameScene.h"
-#include "battle/lane/BattleEvents.h"
+#include "lane/BattleEvents.h"
 #include "monsters/Body.h"
 #include "monsters/MonterHealth.h"
 #include "monsters/Seld.h"

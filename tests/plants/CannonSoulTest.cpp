@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "../battle/BattleScene.h"
-#include "battle/lane/BattleEvents.h"
+#include "lane/BattleEvents.h"
 #include "monsters/MonterBase.h"
 
 namespace {

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "battle/lane/BaseOder.h"
+#include "lane/BaseOder.h"
 #include "data/Catalogues.h"
 #include "engine/Engine.h"
 #include "engine/Layers.h"

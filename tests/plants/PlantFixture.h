@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "battle/lane/BaseOder.h"
-#include "battle/lane/BattleEvents.h"
-#include "battle/lane/Cell.h"
+#include "lane/BaseOder.h"
+#include "lane/BattleEvents.h"
+#include "lane/Cell.h"
 #include "engine/Engine.h"
 #include "engine/FieldVisitor.h"
 #include "engine/Layers.h"

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "PlantFixture.h"
-#include "battle/lane/Sun.h"
+#include "lane/Sun.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/SpriteRenderer.h"
 #include "plants/SunShine.h"

@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "battle/lane/BaseOder.h"
-#include "battle/lane/BattleLayers.h"
+#include "lane/BaseOder.h"
+#include "lane/BattleLayers.h"
 #include "data/DataMonter.h"
 #include "engine/Engine.h"
 #include "engine/FieldVisitor.h"

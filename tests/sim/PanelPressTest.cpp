@@ -6,7 +6,7 @@
 #include "engine/FieldVisitor.h"
 #include "engine/Log.h"
 #include "engine/ui/Button.h"
-#include "ui/framework/UIManager.h"
+#include "panelkit/UIManager.h"
 
 // A panel with one button of each kind a press meets: one that works, one switched off, one hidden,
 // one under a cover, a list of entries, and an image that takes no press. Each click logs its name.

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "SimHarness.h"
-#include "battle/lane/Cell.h"  // BasePlant.h needs it first
+#include "lane/Cell.h"  // BasePlant.h needs it first
 #include "engine/ComponentRegistry.h"
 #include "plants/BasePlant.h"
 

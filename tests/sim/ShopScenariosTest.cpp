@@ -3,7 +3,7 @@
 #include "SimHarness.h"
 #include "engine/ComponentRegistry.h"
 #include "engine/FieldVisitor.h"
-#include "ui/framework/UIManager.h"
+#include "panelkit/UIManager.h"
 
 // Opens the panels named in `panels`, in order, when its scene starts: the shops without the home
 // panel's buttons.

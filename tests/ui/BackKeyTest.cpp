@@ -11,8 +11,8 @@
 #include "ui/RewardBreak.h"
 #include "ui/ServicePage.h"
 #include "ui/ServiceScreens.h"
-#include "ui/framework/MsgPanel.h"
-#include "ui/framework/UIManager.h"
+#include "panelkit/MsgPanel.h"
+#include "panelkit/UIManager.h"
 
 namespace {
 

@@ -15,7 +15,7 @@
 #include "ui/SettingPanel.h"
 #include "ui/SignPanel.h"
 #include "ui/TurnPanel.h"
-#include "ui/framework/TipsPanel.h"
+#include "panelkit/TipsPanel.h"
 
 namespace {
 

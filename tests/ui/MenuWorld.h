@@ -15,7 +15,7 @@
 #include "engine/ui/Button.h"
 #include "profile/BrawnManager.h"
 #include "services/ChannelService.h"
-#include "ui/framework/UIManager.h"
+#include "panelkit/UIManager.h"
 
 // The shipped content with empty loading scenes, so that a panel's "LoadScene" or "LoadHomeScene" is
 // seen arriving and nothing runs on from there. Records the scenes loaded, the service's requests and

@@ -13,8 +13,8 @@
 #include "services/ChannelService.h"
 #include "ui/FDPanel.h"
 #include "ui/FDYPanel.h"
-#include "ui/framework/TipsPanel.h"
-#include "ui/framework/UIManager.h"
+#include "panelkit/TipsPanel.h"
+#include "panelkit/UIManager.h"
 
 namespace {
 

@@ -14,8 +14,8 @@
 #include "services/ChannelService.h"
 #include "ui/LoadPanel.h"
 #include "ui/StartPanel.h"
-#include "ui/framework/MutilLangue.h"
-#include "ui/framework/UIManager.h"
+#include "panelkit/MutilLangue.h"
+#include "panelkit/UIManager.h"
 
 namespace {
 

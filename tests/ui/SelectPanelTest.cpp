@@ -8,8 +8,8 @@
 #include "ui/PlantItem.h"
 #include "ui/SelectPanel.h"
 #include "ui/ShopPanel.h"
-#include "ui/framework/MsgPanel.h"
-#include "ui/framework/MutilLangue.h"
+#include "panelkit/MsgPanel.h"
+#include "panelkit/MutilLangue.h"
 
 namespace {
 

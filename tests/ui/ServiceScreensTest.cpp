@@ -19,7 +19,7 @@
 #include "ui/RewardBreak.h"
 #include "ui/ServicePage.h"
 #include "ui/Toast.h"
-#include "ui/framework/UIManager.h"
+#include "panelkit/UIManager.h"
 
 namespace {
 

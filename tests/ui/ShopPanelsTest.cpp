@@ -12,7 +12,7 @@
 #include "ui/SkillItemInfo.h"
 #include "ui/SkinItem.h"
 #include "ui/SkinShopPanel.h"
-#include "ui/framework/TipsPanel.h"
+#include "panelkit/TipsPanel.h"
 
 namespace {
 

@@ -1,5 +1,0 @@
-#include "ui/framework/PanelEvents.h"
-
-#include "engine/Engine.h"
-
-PanelEvents& PanelEvents::Of(engine::Engine& engine) { return engine.Context<PanelEvents>(); }
