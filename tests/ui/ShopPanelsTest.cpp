@@ -4,7 +4,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "ui/GetCoinsPanel.h"
-#include "ui/MagicItem.h"
+#include "panelkit/MagicItem.h"
 #include "ui/MainPanel.h"
 #include "ui/PackPanel.h"
 #include "ui/SelectPanel.h"

@@ -1,4 +1,4 @@
-#include "ui/EntryMarks.h"
+#include "panelkit/EntryMarks.h"
 
 #include "engine/Object.h"
 #include "engine/ui/Image.h"

@@ -1,10 +1,10 @@
-#include "ui/MagicItem.h"
+#include "panelkit/MagicItem.h"
 
 #include "engine/ComponentRegistry.h"
 #include "engine/FieldVisitor.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "ui/EntryMarks.h"
+#include "panelkit/EntryMarks.h"
 
 ENGINE_REGISTER_COMPONENT(MagicItem)
 

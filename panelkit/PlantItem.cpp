@@ -1,4 +1,4 @@
-#include "ui/PlantItem.h"
+#include "panelkit/PlantItem.h"
 
 #include <string>
 
@@ -6,7 +6,7 @@
 #include "engine/FieldVisitor.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "ui/EntryMarks.h"
+#include "panelkit/EntryMarks.h"
 
 ENGINE_REGISTER_COMPONENT(PlantItem)
 
