@@ -6,6 +6,7 @@
 #include "app/ContentFiles.h"
 #include "app/ShopContentCheck.h"
 #include "app/TemplateKinds.h"
+#include "battle/BattleHost.h"
 #include "battle/GameScene.h"
 #include "engine/ComponentRegistry.h"
 #include "lane/GameLayers.h"
@@ -141,7 +142,14 @@ ContentCheck ContentCheck::Run(const fs::path& dir) {
         bool controller = false;
         for (auto& e : engine::ObjectLoader::CheckScene(engine, name, [&](engine::Object& root) {
                  CheckStatedNeeds(engine, root, s + ".json", needs);
-                 controller = controller || root.GetComponentInChildren<GameScene>(true) != nullptr;
+                 std::vector<GameScene*> cores;
+                 root.GetComponentsInChildren(cores, true);
+                 controller = controller || !cores.empty();
+                 // The core asks its flow's host for the level and the opening: without one no battle starts.
+                 for (GameScene* core : cores)
+                     if (!core->gameObject().GetComponent<BattleHost>())
+                         needs.push_back(s + ".json: \"" + core->gameObject().name +
+                                         "\" carries GameScene but no battle host (CurrentFlowHost), which picks the flow");
              }))
             problems.push_back(e);
         problems.insert(problems.end(), needs.begin(), needs.end());

@@ -1,13 +1,11 @@
 #include "battle/EndGame.h"
 
-#include "lane/GameLayers.h"
-#include "lane/BattleEvents.h"
+#include "battle/GameScene.h"
 #include "engine/ComponentRegistry.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/physics2d/Collider2D.h"
-#include "panelkit/PanelNames.h"
-#include "panelkit/UIManager.h"
+#include "lane/GameLayers.h"
 
 ENGINE_REGISTER_COMPONENT(EndGame)
 
@@ -16,6 +14,6 @@ void EndGame::OnTriggerEnter2D(engine::Collider2D& other) {
     if (o.layer != GameLayers::Of(engine()).zombies || o.IsDestroyed()) return;
     engine().Destroy(&o);
     engine::Log("游戏失败");
-    UIManager::ShowPanel(engine(), PanelNames::kLostPanel);
-    BattleEvents::Of(engine()).Defeat();
+    if (GameScene* core = GameScene::Instance(engine())) core->ReportDefeat();
+    else engine::LogWarning("EndGame: there is no battle to lose");
 }

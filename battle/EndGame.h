@@ -2,7 +2,8 @@
 #include "engine/Component.h"
 
 // The players' end of the lanes: a trigger every lane crosses. A monster that enters it is destroyed
-// and the battle is lost (again at each entry); nothing else of the battle stops.
+// and the defeat reported to the battle core (again at each entry), whose host shows it; nothing else
+// of the battle stops.
 class EndGame : public engine::Component {
 public:
     ENGINE_COMPONENT_TYPE(EndGame)

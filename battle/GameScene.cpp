@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <array>
 
+#include "battle/BattleHost.h"
 #include "battle/BattleSounds.h"
 #include "battle/GamePanel.h"
 #include "battle/GamePlantItem.h"
 #include "battle/GateTelepot.h"
-#include "battle/HintHand.h"
 #include "lane/BaseOder.h"
 #include "lane/BattleEvents.h"
 #include "lane/Cell.h"
@@ -22,14 +22,9 @@
 #include "engine/physics2d/Collider2D.h"
 #include "monsters/Boss.h"
 #include "monsters/MonterBase.h"
-#include "profile/BrawnManager.h"
 #include "projectiles/BulletAutoDestroy.h"
 #include "projectiles/MonterAttack.h"
 #include "services/BKMusic.h"
-#include "services/ChannelService.h"
-#include "panelkit/LanguageState.h"
-#include "panelkit/MsgPanel.h"
-#include "panelkit/PanelNames.h"
 #include "panelkit/UIManager.h"
 
 ENGINE_REGISTER_COMPONENT(GameScene)
@@ -65,6 +60,12 @@ void GameScene::Awake() {
     BattleEvents::Of(engine()).Subscribe(*this);
     gameObject().AddComponent<BattleSounds>();
 
+    host_ = gameObject().GetComponent<BattleHost>();
+    if (!host_) {
+        engine::LogError("GameScene: \"" + gameObject().name + "\" carries no battle host; no battle");
+        return;
+    }
+
     Catalogues* catalogues = Catalogues::Shared(engine());
     if (!catalogues) {
         engine::LogError("GameScene: the content's catalogues did not load; no battle");
@@ -76,7 +77,7 @@ void GameScene::Awake() {
     dataItems = &catalogues->shop;
 
     sunNumber = 300;
-    level = BrawnManager::Instance(engine()).tempLevelId - 1;
+    level = host_->LevelToPlay();
     if (level < 0 || level >= static_cast<int>(dataLevel->levels.size())) {
         engine::LogWarning("GameScene: there is no level " + std::to_string(level + 1) + "; playing level 1");
         level = 0;
@@ -89,7 +90,7 @@ void GameScene::Awake() {
             if (auto* cell = GridCell[i]->GetComponent<Cell>()) cell->id = static_cast<int>(i);
 
     SetLanes();
-    UIManager::ShowPanel(engine(), PanelNames::kSelectPanel);
+    host_->OpenSelection();
 }
 
 void GameScene::SetLanes() {
@@ -112,17 +113,7 @@ void GameScene::SetLanes() {
 }
 
 void GameScene::Start() {
-    // A battle already started from the command line skips the selection this hint is about.
-    if (!started_)
-        if (auto* msg = UIManager::ShowPanel<MsgPanel>(engine()))
-            msg->SetMessage(PickText(engine(), "选择你的植物和技能!对抗消灭怪物们!",
-                                     "Choose your plants and skills! Fight and eliminate monsters!"));
-    StartRoutine(ShowAd());
-}
-
-engine::Routine GameScene::ShowAd() {
-    co_await engine::Wait(1);
-    ChannelService::Of(engine()).ReqOperate(2);
+    if (BattleHost* host = host_.get()) host->FirstFrame(started_);
 }
 
 void GameScene::OnDestroy() {
@@ -193,7 +184,7 @@ void GameScene::StartGame(std::vector<int> plant, std::vector<int> magic) {
         }
         slot->SetActive(chosen);
     }
-    StartRoutine(StartGameIE());
+    if (BattleHost* host = host_.get()) host->StartRoutine(host->Opening());
 }
 
 bool GameScene::StartWithFirstPlants() {
@@ -204,26 +195,15 @@ bool GameScene::StartWithFirstPlants() {
     return true;
 }
 
-void GameScene::FireCamera(const char* trigger) {
+void GameScene::PanCamera(const char* trigger) {
     if (auto* anim = GameCamera ? GameCamera->GetComponent<engine::Animator>() : nullptr) anim->SetTrigger(trigger);
 }
 
-engine::Routine GameScene::StartGameIE() {
-    co_await engine::Wait(2);
-    FireCamera("left");
-    LoadDefaultPlant();
-    co_await engine::Wait(2);
-    FireCamera("right");
-    co_await engine::Wait(2);
-    StartRoutine(ShowCanon());
-    co_await engine::Wait(1);
-    engine::Log("初始化游戏UI内容");
-    if (GamePanel* hud = UIManager::ShowPanel<GamePanel>(engine())) hud->InitSkill(listMagicSeleted);
-    if (HintHand::Wanted(engine()))
-        if (GamePanel* hud = Hud(); hud && hud->hintHand)
-            if (auto* hint = hud->hintHand->GetComponent<HintHand>()) hint->Show();
-    co_await engine::Wait(5);
+void GameScene::ShowPreview() { LoadDefaultPlant(); }
 
+void GameScene::RevealCannons() { StartRoutine(ShowCanon()); }
+
+void GameScene::BeginFight() {
     montersList.clear();
     const DataLevel::Level& lv = *CurrentLevel();
     monterCount = lv.MonsterCount();
@@ -233,9 +213,9 @@ engine::Routine GameScene::StartGameIE() {
         hud->MarkBosses(BossShares());
     }
     StartRoutine(SwampMonter());
-    BKMusic::Play(engine(), "Sounds/Bell");
-    StartRoutine(MakeSun(5));
 }
+
+void GameScene::StartSkySun() { StartRoutine(MakeSun(5)); }
 
 void GameScene::LoadDefaultPlant() {
     if (swampPosition.size() < 5 || !swampPosition[0] || !swampPosition[4]) return;
@@ -348,8 +328,7 @@ void GameScene::UpdateListMonter(engine::Object* go) {
     if (monterCount <= 0) {
         monterCount = 0;
         engine::Log("游戏胜利");
-        UIManager::ShowPanel(engine(), PanelNames::kWinPanel);
-        BattleEvents::Of(engine()).Victory();
+        if (BattleHost* host = host_.get()) host->Victory();
     }
 }
 
@@ -363,6 +342,10 @@ engine::Routine GameScene::MakeSun(float delay) {
         else engine::LogWarning("MakeSun: \"" + sunPrefab.path() + "\" carries no Sun");
     }
     StartRoutine(MakeSun(timeDelaySun));
+}
+
+void GameScene::ReportDefeat() {
+    if (BattleHost* host = host_.get()) host->Defeat();
 }
 
 void GameScene::CreateTelepotGate(engine::TemplateRef TelepotPr, engine::Transform& local, engine::Object& boss) {
@@ -423,7 +406,7 @@ void GameScene::CreateEffectAll(engine::TemplateRef fireMagicPr, int damage) {
 void GameScene::UpSunNum(engine::Object* sunObj) {
     if (!sunObj || sunObj->IsDestroyed()) return;
     sunNumber += kSunValue;
-    if (GamePanel* hud = Hud()) hud->RefSunNum();
+    if (BattleHost* host = host_.get()) host->ShowSun(sunNumber, kSunValue);
     BKMusic::Play(engine(), "Sounds/MonkSpawn");
     BattleEvents::Of(engine()).SunChanged(sunNumber);
     BattleEvents::Of(engine()).SunCollected(*sunObj, kSunValue);
@@ -432,14 +415,14 @@ void GameScene::UpSunNum(engine::Object* sunObj) {
 bool GameScene::SubSun(int value) {
     if (sunNumber < value) return false;
     sunNumber -= value;
-    if (GamePanel* hud = Hud()) hud->RefSunNum();
+    if (BattleHost* host = host_.get()) host->ShowSun(sunNumber, -value);
     BattleEvents::Of(engine()).SunChanged(sunNumber);
     return true;
 }
 
 void GameScene::GiveBackSun(int value) {
     sunNumber += value;
-    if (GamePanel* hud = Hud()) hud->RefSunNum();
+    if (BattleHost* host = host_.get()) host->ShowSun(sunNumber, value);
     BattleEvents::Of(engine()).SunChanged(sunNumber);
 }
 

@@ -12,12 +12,14 @@
 #include "engine/Refs.h"
 #include "engine/Routine.h"
 
+class BattleHost;
 class GamePanel;
 
-// The controller of one battle: prepares the board for the chosen level, runs the opening sequence,
-// spawns the level's monsters on schedule, drops sun from the sky, owns the sun counter and the list of
-// live monsters, and declares victory when the count of monsters reaches zero. Dead monsters report to
-// it through the battle's events.
+// The battle core both scene flows share: prepares the board for the level, spawns the level's monsters
+// on schedule, drops sun from the sky, owns the sun counter and the list of live monsters, and declares
+// victory when the count of monsters reaches zero. What differs per flow (the level, the selection, the
+// opening, the sun display, the result) it asks of the BattleHost on its own object. Dead monsters
+// report to it through the battle's events.
 class GameScene : public engine::Component, BattleEvents::Observer {
 public:
     ENGINE_COMPONENT_TYPE(GameScene)
@@ -67,6 +69,8 @@ public:
     void CreateTelepotGate(engine::TemplateRef TelepotPr, engine::Transform& local, engine::Object& boss);
     // The wizard boss: `fireMagicPr` (a MonterAttack) on a random cell, in that cell's row, with `damage`.
     void CreateEffectAll(engine::TemplateRef fireMagicPr, int damage);
+    // The end of the lanes: a monster got through. The host shows the defeat.
+    void ReportDefeat();
     void UpSunNum(engine::Object* sunObj);
     // Pays `value` when the counter covers it; false, changing nothing, when it does not.
     bool SubSun(int value);
@@ -89,9 +93,19 @@ public:
     // The boss banner shows this many seconds before the boss comes (at once when it waits less).
     static constexpr float kBossWarningLead = 4;
 
+    // The steps a host's opening is made of.
+    void PanCamera(const char* trigger);
+    // The level's preview figures on the monsters' side, for 8 s.
+    void ShowPreview();
+    // One cannon per lane, in lane order.
+    void RevealCannons();
+    // The monsters are due: counts the level, fills the HUD's wave bar and starts the spawner.
+    void BeginFight();
+    // The first sky sun 5 s from now, then one every timeDelaySun.
+    void StartSkySun();
+
     void Fields(engine::FieldVisitor& v) override;
 
-    engine::Routine StartGameIE();
     engine::Routine ShowCanon();
     engine::Routine SwampMonter();
     engine::Routine WarnOfBoss(float delay);
@@ -106,10 +120,10 @@ private:
     bool OnEffectAllRequested(const engine::TemplateRef& strike, int damage) override;
     void LoadDefaultPlant();
     void SetLanes();
-    void FireCamera(const char* trigger);
-    engine::Routine ShowAd();
     engine::Object* MakeGate(const engine::TemplateRef& TelepotPr, engine::Vec3 at, int row, GateTelepot::GateType type);
     GamePanel* Hud();
+
+    engine::CompRef<BattleHost> host_;
 
     bool ready_ = false;    // the catalogues and the level are there
     bool started_ = false;  // StartGame ran

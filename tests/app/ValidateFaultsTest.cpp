@@ -203,6 +203,16 @@ const Fault kFaults[] = {
          });
      },
      "scenes/GameScene.json: the battle scene carries no GameScene, which runs the battle"},
+    {"battle_core_without_its_host",
+     [](const TempContent& c) {
+         c.Edit("scenes/GameScene.json", [](json& j) {
+             for (auto& o : j["objects"])
+                 if (o.contains("components"))
+                     for (size_t i = 0; i < o["components"].size(); ++i)
+                         if (o["components"][i].value("type", "") == "CurrentFlowHost") o["components"].erase(i--);
+         });
+     },
+     "scenes/GameScene.json: \"GameScene\" carries GameScene but no battle host (CurrentFlowHost), which picks the flow"},
     // What else the game needs.
     {"ui_template",
      [](const TempContent& c) { c.Write("UI/Broken.json", R"({"name": "B", "components": [{"type": "NoSuchThing"}]})"); },
