@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string_view>
 
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
@@ -23,6 +24,29 @@ engine::Color Multiply(engine::Color a, engine::Color b, float alpha) {
 }
 
 float Length(float x, float y) { return std::sqrt(x * x + y * y); }
+
+// The screen rectangle that two triangles cover when they make one with sides along the screen's axes.
+bool UprightRect(const std::vector<engine::uigeom::FillVertex>& fill, const engine::Affine2& m, SDL_FRect& out) {
+    if (fill.size() != 6 || m.b != 0 || m.c != 0) return false;
+    float lx = 1e30f, ly = 1e30f, hx = -1e30f, hy = -1e30f;
+    for (auto& v : fill) {
+        engine::Vec2 p = m.Apply(v.position);
+        lx = std::min(lx, p.x), ly = std::min(ly, p.y), hx = std::max(hx, p.x), hy = std::max(hy, p.y);
+    }
+    float area = 0;
+    for (size_t i = 0; i < fill.size(); i += 3) {
+        engine::Vec2 p[3];
+        for (size_t k = 0; k < 3; ++k) {
+            p[k] = m.Apply(fill[i + k].position);
+            if ((p[k].x != lx && p[k].x != hx) || (p[k].y != ly && p[k].y != hy)) return false;
+        }
+        area += std::fabs((p[1].x - p[0].x) * (p[2].y - p[0].y) - (p[2].x - p[0].x) * (p[1].y - p[0].y)) / 2;
+    }
+    // Corners only, and no half drawn twice.
+    if (std::fabs(area - (hx - lx) * (hy - ly)) > 1e-3f * (1 + area)) return false;
+    out = {lx, ly, hx - lx, hy - ly};
+    return true;
+}
 
 }  // namespace
 
@@ -46,6 +70,8 @@ void CanvasRenderer::Draw(engine::Engine& engine, Graphics& g) {
             if (t) SDL_DestroyTexture(t);
         snapshots_.clear();
         owner_ = g.sdl();
+        SDL_RendererInfo info{};
+        software_ = SDL_GetRendererInfo(owner_, &info) == 0 && std::string_view(info.name) == "software";
     }
     drawn_ = 0;
     engine.ui().Collect(list_);
@@ -101,6 +127,15 @@ void CanvasRenderer::DrawImage(const engine::Image& image, const engine::Affine2
     }
     image.FillGeometry(fill_);
     if (fill_.empty()) return;
+    SDL_FRect box;
+    if (image.sprite.empty() && UprightRect(fill_, m, box)) {
+        // A plain rectangle is a fill, which every renderer does far faster than two triangles. The
+        // software renderer's triangles cover whole pixels from the truncated corners: so does its fill.
+        if (software_) box = {std::floor(box.x), std::floor(box.y), std::floor(box.x + box.w) - std::floor(box.x),
+                              std::floor(box.y + box.h) - std::floor(box.y)};
+        if (box.w > 0 && box.h > 0) g.FillRect(box, color);
+        return;
+    }
     SDL_Texture* texture = nullptr;
     if (!image.sprite.empty()) {
         int w = std::clamp(static_cast<int>(std::ceil(Length(m.a, m.b) * r.width)), 1, kMaxSnapshotSide);

@@ -43,5 +43,6 @@ private:
     std::vector<SDL_Vertex> vertices_;
     std::map<std::string, SDL_Texture*> snapshots_;
     SDL_Renderer* owner_ = nullptr;
+    bool software_ = false;  // owner_ is SDL's software renderer
     int drawn_ = 0;
 };

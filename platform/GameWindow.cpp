@@ -10,6 +10,7 @@
 
 #include "engine/Log.h"
 #include "engine/render/Camera.h"
+#include "platform/DrawsOnTheCpu.h"
 
 namespace {
 
@@ -24,6 +25,19 @@ bool TryVideo(const char* driver, std::string& failures) {
     engine::Log("video " + failure);
     failures += (failures.empty() ? "" : "; ") + failure;
     return false;
+}
+
+SDL_Renderer* CreateRenderer(SDL_Window* window, bool software, bool vsync) {
+    // The software renderer's frame goes straight to the window's own pixels: left to itself, SDL copies
+    // it into an OpenGL texture at every present, which costs more than drawing it.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    SDL_SetHint(SDL_HINT_RENDER_DRIVER, software ? "software" : "");
+    // The software renderer refuses ACCELERATED; ask it for nothing.
+    Uint32 flags = software ? 0 : SDL_RENDERER_ACCELERATED;
+    if (vsync) flags |= SDL_RENDERER_PRESENTVSYNC;
+    SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, flags);
+    if (!renderer && flags != 0) renderer = SDL_CreateRenderer(window, -1, 0);
+    return renderer;
 }
 
 }  // namespace
@@ -69,14 +83,16 @@ bool GameWindow::Open(engine::Engine& engine) {
         return false;
     }
     SetIcon(engine.contentDir() / options_.icon);
-    bool software = options_.software || driver == "dummy";
-    if (software) SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
-    // The dummy driver only has the software renderer, which refuses ACCELERATED; ask for nothing.
-    Uint32 rflags = software ? 0 : SDL_RENDERER_ACCELERATED;
+    // Without a display nothing but the CPU draws: the software renderer does it without a GL context.
+    bool software = options_.software || headless;
     bool vsync = options_.vsync && options_.screenshot.empty() && !headless;
-    if (vsync) rflags |= SDL_RENDERER_PRESENTVSYNC;
-    renderer_ = SDL_CreateRenderer(window_, -1, rflags);
-    if (!renderer_ && rflags != 0) renderer_ = SDL_CreateRenderer(window_, -1, 0);
+    renderer_ = CreateRenderer(window_, software, vsync);
+    // A GL renderer that a CPU rasterizer stands behind pays for a GL copy of every frame: draw in software.
+    if (renderer_ && !software && DrawsOnTheCpu(renderer_)) {
+        SDL_DestroyRenderer(renderer_);
+        renderer_ = CreateRenderer(window_, true, vsync);
+        if (!renderer_) renderer_ = CreateRenderer(window_, false, vsync);
+    }
     if (!renderer_) {
         engine::LogError(std::string("cannot create a renderer: ") + SDL_GetError());
         return false;

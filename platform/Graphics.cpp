@@ -9,27 +9,11 @@
 #include "engine/Log.h"
 #include "engine/render/ArtLibrary.h"
 #include "engine/render/Camera.h"
+#include "platform/DrawsOnTheCpu.h"
 
 namespace {
 
 Uint8 To8(float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255)); }
-
-// SDL's software renderer, or an OpenGL one that a CPU rasterizer stands behind (headless machines):
-// there, compositing the world in memory is several times faster than copying picture by picture.
-bool DrawsOnTheCpu(SDL_Renderer* renderer) {
-    SDL_RendererInfo info{};
-    if (SDL_GetRendererInfo(renderer, &info) != 0) return false;
-    std::string_view name = info.name;
-    if (name == "software") return true;
-    if (name.substr(0, 6) != "opengl") return false;
-    using GetString = const unsigned char* (*)(unsigned int);
-    constexpr unsigned int kGlRenderer = 0x1F01;
-    auto get = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
-    const unsigned char* text = get ? get(kGlRenderer) : nullptr;
-    std::string_view gl = text ? reinterpret_cast<const char*>(text) : "";
-    return gl.find("llvmpipe") != std::string_view::npos || gl.find("softpipe") != std::string_view::npos ||
-           gl.find("SwiftShader") != std::string_view::npos;
-}
 
 }  // namespace
 
@@ -41,6 +25,7 @@ Graphics::Graphics(SDL_Renderer* renderer, engine::Engine& engine)
       cache_(renderer) {
     fonts_.Load();
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    // Drawn on the CPU, compositing the world in memory is several times faster than copying picture by picture.
     if (DrawsOnTheCpu(renderer_)) {
         compositor_ = std::make_unique<Compositor>(renderer_, static_cast<int>(engine::Camera::kScreenWidth),
                                                    static_cast<int>(engine::Camera::kScreenHeight));

@@ -2,6 +2,7 @@
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 
@@ -154,3 +155,29 @@ TEST_F(CanvasDrawing, SpritesAndTextsDraw) {
 }
 
 }  // namespace
+
+// Plain rectangles are fills; they must cover the very pixels the two triangles did, at any fraction.
+TEST_F(CanvasDrawing, PlainRectanglesCoverThePixelsTheirTrianglesWould) {
+    const float cases[][4] = {{-300.3f, 100.7f, 40.6f, 20.2f}, {0.5f, 0.5f, 31.0f, 9.5f}, {200.49f, -100.51f, 0.8f, 7.3f},
+                              {-600.9f, -330.2f, 60.0f, 60.0f}};
+    std::vector<SDL_Vertex> triangles;
+    for (auto& c : cases) {
+        Add("plain", {c[0], c[1]}, {c[2], c[3]}, {0.2f, 0.6f, 1, 0.8f});
+        float x0 = 640 + c[0] - c[2] / 2, x1 = x0 + c[2], y1 = 360 - c[1] + c[3] / 2, y0 = y1 - c[3];
+        SDL_Color col{51, 153, 255, 204};
+        for (auto [x, y] : {std::pair{x0, y1}, {x0, y0}, {x1, y0}, {x0, y1}, {x1, y0}, {x1, y1}})
+            triangles.push_back({{x, y}, col, {0, 0}});
+    }
+    Draw();
+    std::vector<Uint8> filled(static_cast<Uint8*>(surface->pixels), static_cast<Uint8*>(surface->pixels) + surface->pitch * 720);
+    SDL_SetRenderDrawColor(sdl, 0, 0, 0, 255);
+    SDL_RenderClear(sdl);
+    SDL_RenderGeometry(sdl, nullptr, triangles.data(), static_cast<int>(triangles.size()), nullptr, 0);
+    SDL_RenderPresent(sdl);
+    // Blending may round a level apart; coverage may not differ at all.
+    const auto* drawn = static_cast<Uint8*>(surface->pixels);
+    int differing = 0;
+    for (size_t i = 0; i < filled.size(); ++i) differing += (filled[i] == 0) != (drawn[i] == 0) || std::abs(filled[i] - drawn[i]) > 3;
+    EXPECT_EQ(differing, 0);
+    EXPECT_GT(std::count(filled.begin(), filled.end(), 0), 0);
+}
