@@ -57,7 +57,7 @@ void GameScene::Awake() {
         return;
     }
     current = this;
-    BattleEvents::Of(engine()).Subscribe(*this);
+    ClaimRequests();
     gameObject().AddComponent<BattleSounds>();
 
     host_ = gameObject().GetComponent<BattleHost>();
@@ -120,27 +120,18 @@ void GameScene::OnDestroy() {
     GameScene*& current = engine().Context<CurrentScene>().scene;
     if (current != this) return;
     current = nullptr;
-    BattleEvents::Of(engine()).Unsubscribe(*this);
+    for (engine::Connection& claim : claims_) claim.Disconnect();
 }
 
-bool GameScene::OnDeadMonsterReported(engine::Object& monster) {
-    UpdateListMonter(&monster);
-    return true;
-}
-
-bool GameScene::OnGateRequested(const engine::TemplateRef& gate, engine::Transform& local, engine::Object& boss) {
-    CreateTelepotGate(gate, local, boss);
-    return true;
-}
-
-bool GameScene::OnEffectAllRequested(const engine::TemplateRef& strike, int damage) {
-    CreateEffectAll(strike, damage);
-    return true;
-}
-
-bool GameScene::OnSunPickedUp(engine::Object& sun) {
-    UpSunNum(&sun);
-    return true;
+void GameScene::ClaimRequests() {
+    BattleEvents& events = BattleEvents::Of(engine());
+    events.takeSun.Claim([this](engine::Object& sun) { UpSunNum(&sun); }, claims_[0]);
+    events.removeDeadMonster.Claim([this](engine::Object& monster) { UpdateListMonter(&monster); }, claims_[1]);
+    events.openGate.Claim([this](const engine::TemplateRef& gate, engine::Transform& local,
+                                 engine::Object& boss) { CreateTelepotGate(gate, local, boss); },
+                          claims_[2]);
+    events.strikeRandomCell.Claim([this](const engine::TemplateRef& strike, int damage) { CreateEffectAll(strike, damage); },
+                                  claims_[3]);
 }
 
 const DataLevel::Level* GameScene::CurrentLevel() const {

@@ -1,4 +1,5 @@
 #pragma once
+#include <array>
 #include <vector>
 
 #include "battle/GateTelepot.h"
@@ -11,6 +12,7 @@
 #include "engine/Object.h"
 #include "engine/Refs.h"
 #include "engine/Routine.h"
+#include "engine/Signal.h"
 
 class BattleHost;
 class GamePanel;
@@ -19,8 +21,8 @@ class GamePanel;
 // on schedule, drops sun from the sky, owns the sun counter and the list of live monsters, and declares
 // victory when the count of monsters reaches zero. What differs per flow (the level, the selection, the
 // opening, the sun display, the result) it asks of the BattleHost on its own object. Dead monsters
-// report to it through the battle's events.
-class GameScene : public engine::Component, BattleEvents::Observer {
+// report to it through the request slots of the battle's events, which it claims for its life.
+class GameScene : public engine::Component {
 public:
     ENGINE_COMPONENT_TYPE(GameScene)
 
@@ -114,16 +116,14 @@ public:
                                         float delay);
 
 private:
-    bool OnDeadMonsterReported(engine::Object& monster) override;
-    bool OnSunPickedUp(engine::Object& sun) override;
-    bool OnGateRequested(const engine::TemplateRef& gate, engine::Transform& local, engine::Object& boss) override;
-    bool OnEffectAllRequested(const engine::TemplateRef& strike, int damage) override;
+    void ClaimRequests();
     void LoadDefaultPlant();
     void SetLanes();
     engine::Object* MakeGate(const engine::TemplateRef& TelepotPr, engine::Vec3 at, int row, GateTelepot::GateType type);
     GamePanel* Hud();
 
     engine::CompRef<BattleHost> host_;
+    std::array<engine::Connection, 4> claims_;  // the battle's request slots, held for this core's life
 
     bool ready_ = false;    // the catalogues and the level are there
     bool started_ = false;  // StartGame ran

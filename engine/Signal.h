@@ -35,6 +35,8 @@ public:
 private:
     template <class...>
     friend class Signal;
+    template <class...>
+    friend class RequestSlot;
     explicit Connection(std::weak_ptr<bool> live) : live_(std::move(live)) {}
     std::weak_ptr<bool> live_;
 };

@@ -47,11 +47,7 @@ void BattleEvents::SunChanged(int sunNumber) {
 void BattleEvents::SunSpawned(engine::Object& sun, int type, int row, float x, float y) {
     Tell([&](Observer& o) { o.OnSunSpawned(sun, type, row, x, y); });
 }
-bool BattleEvents::SunPickedUp(engine::Object& sun) {
-    bool taken = false;
-    Tell([&](Observer& o) { taken = o.OnSunPickedUp(sun) || taken; });
-    return taken;
-}
+bool BattleEvents::SunPickedUp(engine::Object& sun) { return takeSun.Ask(sun); }
 void BattleEvents::SunCollected(engine::Object& sun, int value) {
     Tell([&](Observer& o) { o.OnSunCollected(sun, value); });
 }
@@ -67,11 +63,7 @@ void BattleEvents::PlantRemoved(engine::Object& p) {
 void BattleEvents::MonsterDied(engine::Object& m) {
     Tell([&](Observer& o) { o.OnMonsterDied(m); });
 }
-bool BattleEvents::DeadMonsterReported(engine::Object& m) {
-    bool taken = false;
-    Tell([&](Observer& o) { taken = o.OnDeadMonsterReported(m) || taken; });
-    return taken;
-}
+bool BattleEvents::DeadMonsterReported(engine::Object& m) { return removeDeadMonster.Ask(m); }
 void BattleEvents::MonsterRemoved(engine::Object* m, int left) {
     Tell([&](Observer& o) { o.OnMonsterRemoved(m, left); });
 }
@@ -85,17 +77,13 @@ void BattleEvents::CannonFired(engine::Object& c, int row) {
     Tell([&](Observer& o) { o.OnCannonFired(c, row); });
 }
 bool BattleEvents::GateRequested(const engine::TemplateRef& gate, engine::Transform& local, engine::Object& boss) {
-    bool taken = false;
-    Tell([&](Observer& o) { taken = o.OnGateRequested(gate, local, boss) || taken; });
-    return taken;
+    return openGate.Ask(gate, local, boss);
 }
 void BattleEvents::GateOpened(engine::Object& g, int row) {
     Tell([&](Observer& o) { o.OnGateOpened(g, row); });
 }
 bool BattleEvents::EffectAllRequested(const engine::TemplateRef& strike, int damage) {
-    bool taken = false;
-    Tell([&](Observer& o) { taken = o.OnEffectAllRequested(strike, damage) || taken; });
-    return taken;
+    return strikeRandomCell.Ask(strike, damage);
 }
 void BattleEvents::BossAttacked(engine::Object& b, int attack) {
     Tell([&](Observer& o) { o.OnBossAttacked(b, attack); });

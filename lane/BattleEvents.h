@@ -1,6 +1,8 @@
 #pragma once
 #include <vector>
 
+#include "engine/RequestSlot.h"
+
 namespace engine {
 class Engine;
 class Object;
@@ -8,11 +10,13 @@ class TemplateRef;
 class Transform;
 }  // namespace engine
 
-// What happens in one battle, told to whoever watches it: the controller, the simulator, tests. Every
+// What happens in one battle, told to whoever watches it: the battle core, the simulator, tests. Every
 // engine has its own (Of), so two battles in one process never hear each other. Entities below the
-// controller report to it through these events instead of reaching for it. The game calls the functions
-// below at the moments written next to each; watchers derive from Observer and subscribe for as long as
-// they live. With nobody subscribed a call is a loop over an empty list.
+// core report to it through these instead of reaching for it. Notifications are told to every
+// observer: watchers derive from Observer and subscribe for as long as they live. Requests (a collected
+// sun, a dead monster, a gate, a strike) go to the one claimant of their slot, the battle core; a second
+// claimant is refused, so nothing is counted or removed twice. The game calls the functions below at
+// the moments written next to each. With nobody subscribed a call is a loop over an empty list.
 //
 // Pass the root object of the plant or monster (the one carrying BasePlant / MonterBase / Boss and
 // BaseOder). Call each at most once per happening, after the state it reports has been written, and
@@ -29,27 +33,16 @@ public:
         virtual void OnPlanted(engine::Object& /*plant*/, int /*record*/, int /*row*/, int /*col*/) {}
         virtual void OnSunChanged(int /*sunNumber*/) {}
         virtual void OnSunSpawned(engine::Object& /*sun*/, int /*type*/, int /*row*/, float /*x*/, float /*y*/) {}
-        // True when this observer counts the sun (the controller does).
-        virtual bool OnSunPickedUp(engine::Object& /*sun*/) { return false; }
         virtual void OnSunCollected(engine::Object& /*sun*/, int /*value*/) {}
         virtual void OnPlantDied(engine::Object& /*plant*/) {}
         virtual void OnPlantReborn(engine::Object& /*plant*/) {}
         virtual void OnPlantRemoved(engine::Object& /*plant*/) {}
         virtual void OnMonsterDied(engine::Object& /*monster*/) {}
-        // True when this observer takes the dead monster off the board (the controller does).
-        virtual bool OnDeadMonsterReported(engine::Object& /*monster*/) { return false; }
         virtual void OnMonsterRemoved(engine::Object* /*monster, null when gone*/, int /*left*/) {}
         virtual void OnVictory() {}
         virtual void OnDefeat() {}
         virtual void OnCannonFired(engine::Object& /*cannon*/, int /*row*/) {}
-        // True when this observer opens the gate (the controller does).
-        virtual bool OnGateRequested(const engine::TemplateRef& /*gate*/, engine::Transform& /*local*/,
-                                     engine::Object& /*boss*/) {
-            return false;
-        }
         virtual void OnGateOpened(engine::Object& /*gate*/, int /*row*/) {}
-        // True when this observer casts the strike (the controller does).
-        virtual bool OnEffectAllRequested(const engine::TemplateRef& /*strike*/, int /*damage*/) { return false; }
         virtual void OnBossAttacked(engine::Object& /*boss*/, int /*attack*/) {}
         virtual void OnCannonReloaded(engine::Object& /*cannon*/, int /*row*/) {}
         virtual void OnSkillUsed(int /*skill*/, int /*left*/) {}
@@ -71,6 +64,13 @@ public:
     void Subscribe(Observer& observer);
     void Unsubscribe(Observer& observer);
 
+    // The request slots, claimed by the battle core for its life.
+    engine::RequestSlot<engine::Object&> takeSun{"count a collected sun"};
+    engine::RequestSlot<engine::Object&> removeDeadMonster{"remove a dead monster"};
+    engine::RequestSlot<const engine::TemplateRef&, engine::Transform&, engine::Object&> openGate{
+        "open a teleport gate"};
+    engine::RequestSlot<const engine::TemplateRef&, int> strikeRandomCell{"strike a random cell"};
+
     // GameScene's spawner (and the simulator's spawn action), right after the monster or boss is placed
     // in its lane and started. `record` is its position in DataMonter.monters.
     void MonsterSpawned(engine::Object& monster, int record, int row);
@@ -81,8 +81,8 @@ public:
     // Sun.Init, when a sun starts its glide: `type` 0 from the sky, 1 from a sun plant; (x, y) is where
     // it will land.
     void SunSpawned(engine::Object& sun, int type, int row, float x, float y);
-    // Sun, when the pointer has collected it (it is already flying off): the controller counts it
-    // (GameScene.UpSunNum). False when no observer took it.
+    // Sun, when the pointer has collected it (it is already flying off): asks takeSun, whose claimant
+    // counts it (GameScene.UpSunNum). False when there is none.
     bool SunPickedUp(engine::Object& sun);
     // GameScene.UpSunNum, after a collected sun's `value` was added to the counter.
     void SunCollected(engine::Object& sun, int value);
@@ -95,8 +95,8 @@ public:
     void PlantRemoved(engine::Object& plant);
     // MonterHealth.TakenDamage, when health reaches 0 (isDead just set), before MonterDead / Boss.MonterDead.
     void MonsterDied(engine::Object& monster);
-    // MonterBase.MonterDeadIE, at the end of the death pause: the controller removes the monster
-    // (GameScene.UpdateListMonter). False when no observer took it: there is no controller.
+    // MonterBase.MonterDeadIE, at the end of the death pause: asks removeDeadMonster, whose claimant
+    // removes the monster (GameScene.UpdateListMonter). False when there is none.
     bool DeadMonsterReported(engine::Object& monster);
     // GameScene.UpdateListMonter, for each removal that counts; `left` is monterCount after it.
     void MonsterRemoved(engine::Object* monster, int left);
@@ -106,13 +106,13 @@ public:
     void Defeat();
     // CannonSoul, when it sees a monster and starts its one shot; `row` is the cannon's lane.
     void CannonFired(engine::Object& cannon, int row);
-    // BossLuoiHai.CreateGate: the controller opens a teleport pair from template `gate` at `local` in the
-    // boss's row (GameScene.CreateTelepotGate). False when no observer took it.
+    // BossLuoiHai.CreateGate: asks openGate, whose claimant opens a teleport pair from template `gate`
+    // at `local` in the boss's row (GameScene.CreateTelepotGate). False when there is none.
     bool GateRequested(const engine::TemplateRef& gate, engine::Transform& local, engine::Object& boss);
     // GameScene.CreateTelepotGateIE, when the entrance gate stands in `row`.
     void GateOpened(engine::Object& gate, int row);
-    // BossPhapSu.CreateFireMagic: one strike of template `strike` with `damage` on a random cell
-    // (GameScene.CreateEffectAll). False when no observer took it.
+    // BossPhapSu.CreateFireMagic: asks strikeRandomCell, whose claimant casts one strike of template
+    // `strike` with `damage` on a random cell (GameScene.CreateEffectAll). False when there is none.
     bool EffectAllRequested(const engine::TemplateRef& strike, int damage);
     // A boss kind, when it starts attack `attack` (its position in attackAnims): an attack or a skill.
     void BossAttacked(engine::Object& boss, int attack);

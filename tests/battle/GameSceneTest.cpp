@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "BattleScene.h"
+#include "lane/BattleEvents.h"
 #include "lane/Cell.h"
 #include "engine/physics2d/Collider2D.h"
 #include "monsters/MonterHealth.h"
@@ -104,6 +105,30 @@ TEST(GameScene, SunCounterPaysOnlyWhatItCoversAndCountsEachSunOnce) {
     b.engine->Destroy(sun);
     scene.UpSunNum(sun);  // destroyed this frame: no longer a live sun
     EXPECT_EQ(scene.sunNumber, 50);
+}
+
+TEST(GameScene, TheCoreIsTheOneClaimantOfTheBattlesRequestsForAsLongAsItLives) {
+    BattleScene b;
+    GameScene& scene = b.Load();
+    BattleEvents& events = BattleEvents::Of(*b.engine);
+    int mine = 0;
+    engine::Connection claim;
+    EXPECT_FALSE(events.removeDeadMonster.Claim([&](engine::Object&) { ++mine; }, claim));
+    EXPECT_FALSE(events.takeSun.Claim([&](engine::Object&) { ++mine; }, claim));
+    EXPECT_TRUE(b.Logged("request \"remove a dead monster\" already has its claimant; a second one is refused"));
+
+    // Each request is answered once, by the core.
+    scene.monterCount = 2;
+    EXPECT_TRUE(events.DeadMonsterReported(*b.engine->CreateObject("Dead")));
+    EXPECT_EQ(scene.monterCount, 1);
+    EXPECT_TRUE(events.SunPickedUp(*b.engine->CreateObject("Sun")));
+    EXPECT_EQ(scene.sunNumber, 350);
+    EXPECT_EQ(mine, 0);
+
+    b.engine->Destroy(&scene.gameObject());
+    b.engine->Step(b.dt);
+    EXPECT_FALSE(events.DeadMonsterReported(*b.engine->CreateObject("Later")));
+    EXPECT_TRUE(events.removeDeadMonster.Claim([&](engine::Object&) { ++mine; }, claim));
 }
 
 TEST(GameScene, VictoryIsDeclaredOnceWhenTheCountReachesZero) {

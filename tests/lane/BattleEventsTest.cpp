@@ -11,13 +11,11 @@ namespace {
 
 struct Counter : BattleEvents::Observer {
     int victories = 0;
-    bool takesDeadMonsters = false;
     std::unique_ptr<Counter>* kills = nullptr;
     void OnVictory() override {
         ++victories;
         if (kills) kills->reset();  // destroys an observer while being told
     }
-    bool OnDeadMonsterReported(engine::Object&) override { return takesDeadMonsters; }
 };
 
 engine::Engine::Config Config() { return {std::filesystem::temp_directory_path()}; }
@@ -62,16 +60,21 @@ TEST(BattleEvents, EachEngineTellsOnlyItsOwnObserversWhichMayOutliveIt) {
     EXPECT_EQ(second.victories, 1);
 }
 
-TEST(BattleEvents, ADeadMonsterCountsAsReportedOnlyWhenAnObserverTakesIt) {
+TEST(BattleEvents, ADeadMonsterCountsAsReportedOnlyWhileItsSlotHasAClaimant) {
     engine::Engine world(Config());
     engine::Object* monster = world.CreateObject("monster");
     BattleEvents& events = BattleEvents::Of(world);
-    Counter watcher, controller;
-    events.Subscribe(watcher);
+    Counter watcher;
+    events.Subscribe(watcher);  // watching is not answering
     EXPECT_FALSE(events.DeadMonsterReported(*monster));
-    controller.takesDeadMonsters = true;
-    events.Subscribe(controller);
-    EXPECT_TRUE(events.DeadMonsterReported(*monster));
+    int removed = 0;
+    {
+        engine::Connection claim;
+        ASSERT_TRUE(events.removeDeadMonster.Claim([&](engine::Object& m) { removed += &m == monster; }, claim));
+        EXPECT_TRUE(events.DeadMonsterReported(*monster));
+    }
+    EXPECT_FALSE(events.DeadMonsterReported(*monster));
+    EXPECT_EQ(removed, 1);
 }
 
 }  // namespace
