@@ -80,7 +80,7 @@ void GamePanel::HidePanel(std::function<void()> cellBack) {
 
 void GamePanel::RefSunNum() {
     if (GameScene* scene = GameScene::Instance(engine()))
-        if (enegyText) enegyText->text = std::to_string(scene->sunNumber);
+        if (enegyText) enegyText->text = std::to_string(scene->SunNumber());
 }
 
 std::string GamePanel::StoredCount(int position) const {

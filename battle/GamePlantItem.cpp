@@ -45,7 +45,7 @@ void GamePlantItem::Txtprice(int value) {
 
 bool GamePlantItem::CheckSun() const {
     GameScene* scene = GameScene::Instance(engine());
-    return scene && scene->sunNumber >= txtprice;
+    return scene && scene->CanPay(txtprice);
 }
 
 void GamePlantItem::FirePricePanel(const char* trigger) {

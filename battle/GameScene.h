@@ -44,7 +44,7 @@ public:
     std::vector<int> listPlantSelected;  // positions in dataPlants->plants
     std::vector<int> listMagicSeleted;   // positions in dataItems->itemsShop
     std::vector<engine::ObjRef> montersList;
-    int sunNumber = 300;
+    int sunNumber = 300;  // changed by UpSunNum, SubSun and GiveBackSun only; read through SunNumber()
     int level = 0;  // index in dataLevel->levels
     int numberRow = 5;
     int monterCount = 0;
@@ -74,6 +74,10 @@ public:
     // The end of the lanes: a monster got through. The host shows the defeat.
     void ReportDefeat();
     void UpSunNum(engine::Object* sunObj);
+    // The sun counter, for whoever shows it.
+    int SunNumber() const { return sunNumber; }
+    // Whether the counter covers `price`.
+    bool CanPay(int price) const { return sunNumber >= price; }
     // Pays `value` when the counter covers it; false, changing nothing, when it does not.
     bool SubSun(int value);
     // Returns a payment whose purchase could not be made.

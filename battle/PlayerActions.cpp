@@ -12,7 +12,7 @@ const DataPlants::Plant* PlayerActions::ChosenPlant(int slot) const {
     return index >= 0 && index < static_cast<int>(plants.size()) ? &plants[static_cast<size_t>(index)] : nullptr;
 }
 
-bool PlayerActions::CheckSun(int price) const { return scene_.sunNumber >= price; }
+bool PlayerActions::CheckSun(int price) const { return scene_.CanPay(price); }
 
 PlayerActions::Refusal PlayerActions::CheckCell(const engine::Object* cellObject) {
     const Cell* cell = cellObject ? cellObject->GetComponent<Cell>() : nullptr;

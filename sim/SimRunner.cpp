@@ -549,7 +549,7 @@ void SimRunner::Release(engine::Engine& engine) {
 void SimRunner::Dump(engine::Engine& engine) {
     ordered_json f;
     GameScene* scene = GameScene::Instance(engine);
-    f["sunNumber"] = scene ? scene->sunNumber : 0;
+    f["sunNumber"] = scene ? scene->SunNumber() : 0;
     f["monterCount"] = scene ? scene->monterCount : 0;
     f["timeScale"] = Round4(engine.timeScale);
     ordered_json plants = ordered_json::array();
