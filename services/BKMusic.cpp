@@ -10,6 +10,7 @@
 #include "engine/audio/Audio.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
+#include "profile/StoredKeys.h"
 
 ENGINE_REGISTER_COMPONENT(BKMusic)
 
@@ -64,15 +65,12 @@ void BKMusic::OnDestroy() {
 void BKMusic::ReadStoredVolumes() {
     engine::Prefs* prefs = engine().prefs;
     if (!prefs) return;
-    if (prefs->HasKey(kMusicKey)) MusicValue = Clamped(prefs->GetFloat(kMusicKey, MusicValue));
-    if (prefs->HasKey(kSoundKey)) SoundValue = Clamped(prefs->GetFloat(kSoundKey, SoundValue));
+    MusicValue = Clamped(StoredKeys::kMusicValue.ReadFloat(*prefs));
+    SoundValue = Clamped(StoredKeys::kSoundValue.ReadFloat(*prefs));
 }
 
-void BKMusic::StoreVolume(const char* key, float value) {
-    if (engine::Prefs* prefs = engine().prefs) {
-        prefs->SetFloat(key, value);
-        prefs->Save();
-    }
+void BKMusic::StoreVolume(const StoredKey& key, float value) {
+    if (engine::Prefs* prefs = engine().prefs) key.WriteFloat(*prefs, value);
 }
 
 void BKMusic::Tell(std::string_view res, float volume, bool music) {
@@ -177,7 +175,7 @@ void BKMusic::UpdateVolumeSettings() {
 
 void BKMusic::ChangeMusicValue(float value) {
     MusicValue = Clamped(value);
-    StoreVolume(kMusicKey, MusicValue);
+    StoreVolume(StoredKeys::kMusicValue, MusicValue);
     _bgmSource->SetVolume(MusicValue);
     for (engine::AudioSource* s : LiveSounds())
         if (s->gameObject().activeInHierarchy() && Starts(s->gameObject(), "LoopSound_") && s->loop)
@@ -186,7 +184,7 @@ void BKMusic::ChangeMusicValue(float value) {
 
 void BKMusic::ChangeSoundValue(float value) {
     SoundValue = Clamped(value);
-    StoreVolume(kSoundKey, SoundValue);
+    StoreVolume(StoredKeys::kSoundValue, SoundValue);
     _btnSource->SetVolume(SoundValue);
     for (engine::AudioSource* s : LiveSounds())
         if (!s->loop && !Starts(s->gameObject(), "Voice_")) s->SetVolume(SoundValue);

@@ -8,6 +8,8 @@
 #include "engine/Object.h"
 #include "engine/Signal.h"
 
+struct StoredKey;
+
 namespace engine {
 class AudioClip;
 class AudioSource;
@@ -19,10 +21,6 @@ class AudioSource;
 class BKMusic : public engine::Component {
 public:
     ENGINE_COMPONENT_TYPE(BKMusic)
-    // The stored volumes' keys; the profile's table of stored keys lists them (its layer is not ours
-    // to include, so a test holds the two together).
-    static constexpr const char* kMusicKey = "MusicValue";
-    static constexpr const char* kSoundKey = "SoundValue";
     // The live player of the game `engine` runs; null when there is none.
     static BKMusic* instance(engine::Engine& engine);
     // Plays through the engine's live player; nothing when there is none (a scene started on its own).
@@ -84,7 +82,7 @@ private:
     std::vector<engine::AudioSource*> LiveSounds();
     void StopVoices();
     void ResumeMusic();
-    // The stored volumes; a key that is absent leaves the volume as it is.
+    // The stored volumes, as the stored-key table says (absent reads as its default).
     void ReadStoredVolumes();
-    void StoreVolume(const char* key, float value);
+    void StoreVolume(const StoredKey& key, float value);
 };

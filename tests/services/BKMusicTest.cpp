@@ -108,13 +108,6 @@ TEST_F(Player, AFirstLaunchPlaysAtFullVolumeAndEveryOneShotPlaysToItsEnd) {
     EXPECT_EQ(player->soundObjects.size(), 0u);
 }
 
-TEST(BKMusic, ItsVolumesAreTheKeysTheStoredKeyTableLists) {
-    EXPECT_EQ(BKMusic::kMusicKey, StoredKeys::kMusicValue.name);
-    EXPECT_EQ(BKMusic::kSoundKey, StoredKeys::kSoundValue.name);
-    EXPECT_EQ(StoredKeys::kMusicValue.floatDefault, BKMusic().MusicValue);
-    EXPECT_EQ(StoredKeys::kSoundValue.floatDefault, BKMusic().SoundValue);
-}
-
 TEST_F(Player, VolumesAreClampedStoredAndReadAtTheNextStart) {
     player->ChangeMusicValue(1.5f);
     player->ChangeSoundValue(-1);
