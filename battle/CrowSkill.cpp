@@ -69,22 +69,20 @@ engine::Routine CrowSkill::ShowIE(float delay) {
 }
 
 void CrowSkill::CreateBomb(engine::Vec2 pos, int row) {
-    CreateEffect(BombPrefab, pos, row);
+    CreateEffect("BombPrefab", BombPrefab, pos, row);
 }
 void CrowSkill::CreateThunder(engine::Vec2 pos, int row) {
-    CreateEffect(ThunderPrefab, pos, row);
+    CreateEffect("ThunderPrefab", ThunderPrefab, pos, row);
 }
 
-void CrowSkill::CreateEffect(const engine::TemplateRef& prefab, engine::Vec2 pos, int row) {
+void CrowSkill::CreateEffect(const char* field, const engine::TemplateRef& prefab, engine::Vec2 pos, int row) {
     engine::Object* effect = engine().Instantiate(prefab, {pos.x, pos.y, 0});
     if (!effect) {
         engine::Log("CrowSkill: the effect \"" + prefab.path() + "\" could not be made");
         return;
     }
-    if (auto* carrier = effect->GetComponent<BulletAutoDestroy>())
-        carrier->SetRowOder(row);
-    else
-        engine::Log("CrowSkill: the effect \"" + prefab.path() + "\" carries no BulletAutoDestroy");
+    if (auto* carrier = effect->GetComponent<BulletAutoDestroy>()) carrier->SetRowOder(row);
+    else engine::ComponentNeeds::CheckMade(*this, field, *effect);
     effect->SetActive(true);
 }
 

@@ -49,5 +49,5 @@ class CrowSkill : public engine::Component {
     static constexpr float kShowDelay = 0.2f;
 
   private:
-    void CreateEffect(const engine::TemplateRef& prefab, engine::Vec2 pos, int row);
+    void CreateEffect(const char* field, const engine::TemplateRef& prefab, engine::Vec2 pos, int row);
 };

@@ -1,13 +1,39 @@
 #include "engine/ComponentNeeds.h"
 
 #include "engine/Component.h"
+#include "engine/Log.h"
 #include "engine/Object.h"
+#include "engine/skeleton/SkeletonAnimation.h"
 
 namespace engine {
+
+namespace {
+bool Carries(const Object& object, std::string_view name) {
+    for (const auto& c : object.components())
+        if (name == c->TypeName()) return true;
+    return false;
+}
+}  // namespace
 
 ComponentNeeds& ComponentNeeds::Needs(std::string field, const TemplateRef& ref,
                                       std::initializer_list<const char*> components, std::string role) {
     templates_.push_back({std::move(field), ref.path(), {components.begin(), components.end()}, std::move(role)});
+    return *this;
+}
+
+ComponentNeeds& ComponentNeeds::File(std::string field, std::string path, std::string loss) {
+    files_.push_back({std::move(field), std::move(path), std::move(loss)});
+    return *this;
+}
+
+ComponentNeeds& ComponentNeeds::Animation(std::string field, std::string name, const SkeletonAnimation* skeleton,
+                                          std::string role) {
+    animations_.push_back({std::move(field), std::move(name), skeleton, std::move(role)});
+    return *this;
+}
+
+ComponentNeeds& ComponentNeeds::Beside(std::string component, std::string loss) {
+    beside_.push_back({std::move(component), std::move(loss)});
     return *this;
 }
 
@@ -19,11 +45,8 @@ ComponentNeeds ComponentNeeds::Of(const Component& component) {
 
 std::string ComponentNeeds::Lacking(const Object& root, const Template& need) {
     std::string lacking;
-    for (const std::string& name : need.components) {
-        bool found = false;
-        for (const auto& c : root.components()) found = found || name == c->TypeName();
-        if (!found) lacking += (lacking.empty() ? "" : ", ") + name;
-    }
+    for (const std::string& name : need.components)
+        if (!Carries(root, name)) lacking += (lacking.empty() ? "" : ", ") + name;
     return lacking;
 }
 
@@ -31,6 +54,50 @@ const ComponentNeeds::Template* ComponentNeeds::Find(const ComponentNeeds& needs
     for (const Template& t : needs.templates_)
         if (t.field == field) return &t;
     return nullptr;
+}
+
+std::string ComponentNeeds::MadeProblem(const Template& need, const Object& made) {
+    std::string lacking = Lacking(made, need);
+    if (lacking.empty()) return lacking;
+    return "field \"" + need.field + "\": template \"" + need.path + "\" lacks " + lacking + " on its root (" +
+           need.role + ")";
+}
+
+bool ComponentNeeds::CheckMade(const Component& user, std::string_view field, const Object& made) {
+    const ComponentNeeds needs = Of(user);
+    const Template* need = Find(needs, field);
+    if (!need) return true;
+    std::string problem = MadeProblem(*need, made);
+    if (problem.empty()) return true;
+    LogWarning(user.gameObject().name + ": " + problem);
+    return false;
+}
+
+std::vector<std::string> ComponentNeeds::OwnProblems(const Component& component) {
+    const ComponentNeeds needs = Of(component);
+    std::vector<std::string> problems;
+    for (const Template& t : needs.templates_)
+        if (t.path.empty())
+            problems.push_back("field \"" + t.field + "\": names no template, but " + component.TypeName() + " makes " +
+                               t.role + " from it");
+    for (const FileNeed& f : needs.files_)
+        if (f.path.empty()) problems.push_back("field \"" + f.field + "\": names no file; " + f.loss);
+    for (const AnimationNeed& a : needs.animations_) {
+        if (!a.skeleton) continue;
+        if (a.name.empty()) {
+            problems.push_back("no " + a.field + " for " + a.role + "; it will take no time");
+        } else if (!a.skeleton->skeleton.empty() && a.skeleton->Loads() && !a.skeleton->HasAnimation(a.name)) {
+            problems.push_back("field \"" + a.field + "\": \"" + a.name + "\" is no animation of " +
+                               a.skeleton->skeleton + "; " + a.role + " will take no time");
+        }
+    }
+    for (const BesideNeed& b : needs.beside_)
+        if (!Carries(component.gameObject(), b.component)) problems.push_back("no " + b.component + "; " + b.loss);
+    return problems;
+}
+
+void ComponentNeeds::LogOwnProblems(const Component& component) {
+    for (const std::string& problem : OwnProblems(component)) LogWarning(component.gameObject().name + ": " + problem);
 }
 
 }  // namespace engine

@@ -10,11 +10,14 @@ namespace engine {
 
 class Component;
 class Object;
+class SkeletonAnimation;
 
-// What a component needs of the templates its fields name: the template must be named (a field left
-// "" makes nothing), and its root must carry the components its user reaches for. Each component states
-// this once (Component::StateNeeds); the content check reads the statement for every component of every
-// template and scene, and the component's own code reads it when it makes the template.
+// What a component needs to work: the templates its fields name (each named, a field left "" makes
+// nothing, and each root carrying the components its user reaches for), the files it loads, the
+// animations it plays and the components that must sit beside it on its own object. Each component
+// states this once (Component::StateNeeds); the content check reads the statement for every component
+// of every template and scene, and the component's own code reads it when it wakes or makes the
+// template, so the game and the check say the same line.
 class ComponentNeeds {
 public:
     struct Template {
@@ -26,6 +29,14 @@ public:
 
     ComponentNeeds& Needs(std::string field, const TemplateRef& ref, std::initializer_list<const char*> components,
                           std::string role);
+    // A file `field` must name; `loss` says what goes without it ("it draws nothing").
+    ComponentNeeds& File(std::string field, std::string path, std::string loss);
+    // An animation `skeleton` must hold, played for `role` ("its volley"). Unchecked without a skeleton
+    // (nothing is played) or without its file (that is the skeleton's own need).
+    ComponentNeeds& Animation(std::string field, std::string name, const SkeletonAnimation* skeleton, std::string role);
+    // A component the user's own object must carry; `loss` says what goes without it.
+    ComponentNeeds& Beside(std::string component, std::string loss);
+
     const std::vector<Template>& templates() const { return templates_; }
 
     // What `component` states.
@@ -34,9 +45,34 @@ public:
     static std::string Lacking(const Object& root, const Template& need);
     // The statement for `field` of `component`, or null when it states none.
     static const Template* Find(const ComponentNeeds& needs, std::string_view field);
+    // What `made` lacks of the statement for the template of `field`, as one line
+    // ("field \"F\": template \"P\" lacks X on its root (role)"); empty when it lacks nothing.
+    static std::string MadeProblem(const Template& need, const Object& made);
+    // The same for a template `user` has just made, logged as one warning naming the user's object.
+    // True when `made` has all it needs.
+    static bool CheckMade(const Component& user, std::string_view field, const Object& made);
+    // What the statement of `component` finds wrong without making anything: templates left unnamed,
+    // files left unnamed, animations missing, components missing beside it. One line each.
+    static std::vector<std::string> OwnProblems(const Component& component);
+    // OwnProblems, each logged as one warning naming the component's object.
+    static void LogOwnProblems(const Component& component);
 
 private:
+    struct FileNeed {
+        std::string field, path, loss;
+    };
+    struct AnimationNeed {
+        std::string field, name;
+        const SkeletonAnimation* skeleton;
+        std::string role;
+    };
+    struct BesideNeed {
+        std::string component, loss;
+    };
     std::vector<Template> templates_;
+    std::vector<FileNeed> files_;
+    std::vector<AnimationNeed> animations_;
+    std::vector<BesideNeed> beside_;
 };
 
 }  // namespace engine

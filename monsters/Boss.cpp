@@ -5,6 +5,7 @@
 #include "lane/BaseOder.h"
 #include "lane/BattleEvents.h"
 #include "lane/GameLayers.h"
+#include "engine/ComponentNeeds.h"
 #include "engine/ComponentRegistry.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
@@ -30,11 +31,16 @@ void Boss::Fields(engine::FieldVisitor& v) {
 void Boss::Awake() {
     plantsMask_ = GameLayers::Of(engine()).plantsMask;
     if (!skelAnim) engine::LogWarning(gameObject().name + ": no skeleton; its attacks take one frame");
-    if (attackAnims.empty()) engine::LogWarning(gameObject().name + ": no attack animation");
     if (!RayStart || !RayEnd)
         engine::LogWarning(gameObject().name + ": no RayStart/RayEnd; it will never stop at a plant");
-    if (const char* what = SecondAttack(); what && (attackAnims.size() < 2 || attackAnims[1].empty()))
-        engine::LogWarning(gameObject().name + ": no attackAnims[1] for " + what + "; it will take no time");
+    engine::ComponentNeeds::LogOwnProblems(*this);
+}
+
+void Boss::StateNeeds(engine::ComponentNeeds& needs) const {
+    needs.Beside("MonterHealth", "it cannot be hurt").Beside("Movement", "it stands where it was made");
+    auto attack = [&](size_t i) { return i < attackAnims.size() ? attackAnims[i] : std::string(); };
+    needs.Animation("attackAnims[0]", attack(0), skelAnim.get(), "its attack");
+    if (const char* what = SecondAttack()) needs.Animation("attackAnims[1]", attack(1), skelAnim.get(), what);
 }
 
 void Boss::Start() {
@@ -45,14 +51,9 @@ void Boss::Start() {
 
 void Boss::Data(const DataMonter::Monter& record) {
     data = record;
-    if (auto* health = gameObject().GetComponent<MonterHealth>())
-        health->MaxHealth(record.healthBasic);
-    else
-        engine::LogWarning(gameObject().name + ": no MonterHealth; it cannot be hurt");
-    if (auto* movement = gameObject().GetComponent<Movement>())
-        movement->BasicSpeed(record.speedBasic);
-    else
-        engine::LogWarning(gameObject().name + ": no Movement; it stands where it was made");
+    // Without them it was said on waking.
+    if (auto* health = gameObject().GetComponent<MonterHealth>()) health->MaxHealth(record.healthBasic);
+    if (auto* movement = gameObject().GetComponent<Movement>()) movement->BasicSpeed(record.speedBasic);
     TimeLoadAtk(record.delayAttack);
     DamageBasic(record.damageBasic);
 }

@@ -73,6 +73,7 @@ public:
     virtual const char* SecondAttack() const { return nullptr; }
 
     void Awake() override;
+    void StateNeeds(engine::ComponentNeeds& needs) const override;
     // Idle animation and the length of the ordinary attack; the kinds without a start step of their own.
     void Start() override;
     // The plain cycle: stop at a target, stand, attack.

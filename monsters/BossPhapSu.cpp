@@ -43,13 +43,7 @@ engine::Routine BossPhapSu::CreateFireBall(float delay) {
     if (auto* bullet = ball->GetComponent<Bullet>()) bullet->damage = damage;
     // It falls out once it drops below the wizard's own height.
     if (auto* movement = ball->GetComponent<Movement>()) movement->MinY(transform().position().y);
-    if (std::string lacking = FireBallLacks(*ball); !lacking.empty())
-        engine::LogWarning(gameObject().name + ": the fire ball \"" + FireBallPr.path() + "\" lacks " + lacking);
-}
-
-std::string BossPhapSu::FireBallLacks(engine::Object& ball) const {
-    engine::ComponentNeeds needs = engine::ComponentNeeds::Of(*this);
-    return engine::ComponentNeeds::Lacking(ball, *engine::ComponentNeeds::Find(needs, "FireBallPr"));
+    engine::ComponentNeeds::CheckMade(*this, "FireBallPr", *ball);
 }
 
 engine::Routine BossPhapSu::CreateFireMagic(float delay) {
@@ -93,6 +87,7 @@ void BossPhapSu::AddMana(int more) {
 }
 
 void BossPhapSu::StateNeeds(engine::ComponentNeeds& needs) const {
+    Boss::StateNeeds(needs);
     needs.Needs("FireBallPr", FireBallPr, {"MonterAttack", "Bullet", "Movement"}, "a fire ball");
     needs.Needs("FireMagicPr", FireMagicPr, {"MonterAttack"}, "the fire rain");
 }

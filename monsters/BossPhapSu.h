@@ -32,9 +32,6 @@ public:
     void ReloadSkill();
     void AddMana(int more);
 
-    // What a fire ball template's root lacks of what the wizard sets on it ("Bullet, Movement"), or empty.
-    std::string FireBallLacks(engine::Object& ball) const;
-
     engine::Routine CreateFireBall(float delay);
     engine::Routine CreateFireMagic(float delay);
     engine::Routine TestAddMana(float delay);

@@ -5,6 +5,7 @@
 #include "lane/BattleEvents.h"
 #include "lane/Messages.h"
 #include "lane/RowOrder.h"
+#include "engine/ComponentNeeds.h"
 #include "engine/ComponentRegistry.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
@@ -27,13 +28,19 @@ void MonterBase::Fields(engine::FieldVisitor& v) {
 
 void MonterBase::Awake() {
     plantsMask_ = GameLayers::Of(engine()).plantsMask;
-    if (animState.size() <= kDeath)
-        engine::LogWarning(gameObject().name + ": animState needs four names (idle, attack, walk, death)");
+    engine::ComponentNeeds::LogOwnProblems(*this);
     if (anim && animState.size() > kAttack) timeAttackAnimation = anim->Duration(animState[kAttack]);
     else engine::LogWarning(gameObject().name + ": no skeleton or attack animation; attacks take one frame");
     timeHitEffect = timeAttackAnimation * hitTimePecent;
     if (!RayStart || !RayEnd)
         engine::LogWarning(gameObject().name + ": no RayStart/RayEnd; it will never stop at a plant");
+}
+
+void MonterBase::StateNeeds(engine::ComponentNeeds& needs) const {
+    constexpr const char* kRoles[] = {"its idle", "its attack", "its walk", "its death"};
+    for (size_t i = kIdle; i <= kDeath; ++i)
+        needs.Animation("animState[" + std::to_string(i) + "]", i < animState.size() ? animState[i] : std::string(),
+                        anim.get(), kRoles[i]);
 }
 
 void MonterBase::OnEnable() {

@@ -70,6 +70,7 @@ public:
     engine::Routine MonterDeadIE();
 
     void Awake() override;
+    void StateNeeds(engine::ComponentNeeds& needs) const override;
     void OnEnable() override;
     void Update() override;
     void Fields(engine::FieldVisitor& v) override;

@@ -34,11 +34,8 @@ void Weapon::CreateHit() {
     engine::Object* hit = engine().Instantiate(EffectHit, at);
     if (!hit) return;
     hit->SendMessage(Messages::kSetRowOder, OwnRow());
-    if (auto* attack = hit->GetComponent<MonterAttack>())
-        attack->damage = damage;
-    else
-        engine::LogWarning(gameObject().name + ": the hit \"" + EffectHit.path() +
-                           "\" carries no MonterAttack; it strikes nothing");
+    if (auto* attack = hit->GetComponent<MonterAttack>()) attack->damage = damage;
+    else engine::ComponentNeeds::CheckMade(*this, "EffectHit", *hit);
     hit->transform.SetPosition(at);
 }
 

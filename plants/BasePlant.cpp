@@ -5,6 +5,7 @@
 #include "lane/BaseOder.h"
 #include "lane/Cell.h"
 #include "lane/Messages.h"
+#include "engine/ComponentNeeds.h"
 #include "engine/Log.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/skeleton/SkeletonAnimation.h"
@@ -21,7 +22,7 @@ void BasePlant::Cell(::Cell* value) { cell = value; }
 void BasePlant::PlantData(const DataPlants::Plant& value) {
     plantData = value;
     if (auto* health = gameObject().GetComponent<HealPlants>()) health->BasicHealth(value.health);
-    else engine::LogWarning("BasePlant: " + gameObject().name + " has no HealPlants; its health is not set");
+    else engine::ComponentNeeds::LogOwnProblems(*this);
     TimeReloadBase(value.delay);
     DamagePerShootBase(value.damage);
 }
@@ -47,6 +48,11 @@ void BasePlant::StateIDLE() { PlayAnim(0, true); }
 void BasePlant::OnMessage(std::string_view name, int) {
     if (name == Messages::kDeadthState) DeadthState();
     else if (name == Messages::kRebonState) RebonState();
+}
+
+void BasePlant::StateNeeds(engine::ComponentNeeds& needs) const {
+    if (CanBeHurt()) needs.Beside("HealPlants", "it cannot be hurt and its health is not set");
+    needs.Beside("BaseOder", "it keeps no row and strikes in row 0");
 }
 
 int BasePlant::OwnRow() const {

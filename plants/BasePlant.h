@@ -38,6 +38,10 @@ public:
     double timer = 0;  // frames add up in double, so a reload ends on the frame it names
 
     void Fields(engine::FieldVisitor& v) override;
+    // A placed plant is hurt through its HealPlants and keeps its row in its BaseOder.
+    void StateNeeds(engine::ComponentNeeds& needs) const override;
+    // Whether monsters can hurt it; a kind that is never hurt needs no HealPlants.
+    virtual bool CanBeHurt() const { return true; }
 
     ::Cell* Cell() const { return cell.get(); }
     void Cell(::Cell* value);

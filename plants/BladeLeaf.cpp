@@ -18,13 +18,13 @@ engine::Routine BladeLeaf::MakeBullet() {
     // Draws in a fixed order (x, then y) so a seed always gives the same blades.
     float a = random.Range(-0.1f, 0.1f);
     float b = random.Range(-0.1f, 0.15f);
-    if (engine::Object* blade = MakeProjectile(BulletPrefab, {s.x + a, s.y + b, 0}))
+    if (engine::Object* blade = MakeProjectile("BulletPrefab", BulletPrefab, {s.x + a, s.y + b, 0}))
         engine().Destroy(blade, kFirstBladeLife);
     co_await engine::Wait(kSecondBladeAfter);
     s = StartPosition();
     float c = random.Range(-0.15f, 0.15f);
     float d = random.Range(-0.15f, 0.1f);
-    if (engine::Object* blade = MakeProjectile(BulletPrefabUp, {s.x + c, s.y + d, 0}))
+    if (engine::Object* blade = MakeProjectile("BulletPrefabUp", BulletPrefabUp, {s.x + c, s.y + d, 0}))
         engine().Destroy(blade, kSecondBladeLife);
 }
 

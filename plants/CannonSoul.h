@@ -26,6 +26,7 @@ public:
     // Neither dies nor is reborn.
     void DeadthState() override {}
     void RebonState() override {}
+    bool CanBeHurt() const override { return false; }
 
     void Fields(engine::FieldVisitor& v) override;
 

@@ -1,5 +1,6 @@
 #include "plants/DefFlower.h"
 
+#include "engine/ComponentNeeds.h"
 #include "engine/ComponentRegistry.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
@@ -16,10 +17,11 @@ engine::Routine DefFlower::MakeBullet() {
         carrier->SetRowOder(OwnRow());
         carrier->damage = damagePerShoot;
     } else {
-        engine::LogWarning(gameObject().name + ": strike " + softMuzzle.path() + " has no BulletAutoDestroy");
+        engine::ComponentNeeds::CheckMade(*this, "softMuzzle", *strike);
     }
 }
 
 void DefFlower::StateNeeds(engine::ComponentNeeds& needs) const {
+    BasePlant::StateNeeds(needs);
     needs.Needs("softMuzzle", softMuzzle, {"BulletAutoDestroy"}, "its strike");
 }

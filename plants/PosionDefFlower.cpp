@@ -25,7 +25,7 @@ engine::Routine PosionDefFlower::MakeBullet() {
     co_await engine::Wait(timeBullet);
     engine::Vec3 e = Expo ? Expo->transform.position() : StartPosition();
     SpawnInRow(softMuzzle, {e.x, e.y, 0});
-    engine::ObjRef shot = MakeProjectile(BulletPrefab, e);
+    engine::ObjRef shot = MakeProjectile("BulletPrefab", BulletPrefab, e);
     co_await engine::Wait(kAimAfter);
     if (!target || !shot) co_return;
     // A part of a monster or boss: aim at the monster's root, two levels up.

@@ -83,18 +83,18 @@ engine::Object* ShooterPlant::SpawnInRow(const engine::TemplateRef& ref, engine:
     return o;
 }
 
-engine::Object* ShooterPlant::MakeProjectile(const engine::TemplateRef& ref, engine::Vec3 position) {
+engine::Object* ShooterPlant::MakeProjectile(const char* field, const engine::TemplateRef& ref, engine::Vec3 position) {
     engine::Object* o = SpawnInRow(ref, position);
     if (!o) return nullptr;
     BKMusic::Play(engine(), GameSounds::Shoot);
     if (auto* bullet = o->GetComponent<BulletBase>()) bullet->damage = damagePerShoot;
-    else engine::LogWarning(gameObject().name + ": projectile " + ref.path() + " has no BulletBase");
+    else engine::ComponentNeeds::CheckMade(*this, field, *o);
     return o;
 }
 
 engine::Object* ShooterPlant::Shot(engine::Vec3 muzzleAt, engine::Vec3 shotAt) {
     SpawnInRow(softMuzzle, muzzleAt);
-    return MakeProjectile(BulletPrefab, shotAt);
+    return MakeProjectile("BulletPrefab", BulletPrefab, shotAt);
 }
 
 engine::Routine ShooterPlant::MakeBullet() {
@@ -105,5 +105,6 @@ engine::Routine ShooterPlant::MakeBullet() {
 
 
 void ShooterPlant::StateNeeds(engine::ComponentNeeds& needs) const {
+    BasePlant::StateNeeds(needs);
     needs.Needs("BulletPrefab", BulletPrefab, {"BulletBase"}, "a projectile");
 }

@@ -52,8 +52,8 @@ protected:
     static bool IsZombie(const engine::Object& o);
     // Creates a template at a place without rotation and hands it the plant's row ("SetRowOder").
     engine::Object* SpawnInRow(const engine::TemplateRef& ref, engine::Vec3 position);
-    // A projectile from `ref` carrying damagePerShoot.
-    engine::Object* MakeProjectile(const engine::TemplateRef& ref, engine::Vec3 position);
+    // A projectile from `ref`, the template of `field`, carrying damagePerShoot.
+    engine::Object* MakeProjectile(const char* field, const engine::TemplateRef& ref, engine::Vec3 position);
     // Muzzle effect at `muzzleAt`, then a projectile at `shotAt`.
     engine::Object* Shot(engine::Vec3 muzzleAt, engine::Vec3 shotAt);
     engine::Vec3 StartPosition() const;

@@ -80,5 +80,6 @@ engine::Routine SunShine::TakeBulletIE() {
 
 
 void SunShine::StateNeeds(engine::ComponentNeeds& needs) const {
+    BasePlant::StateNeeds(needs);
     needs.Needs("sunPrefab", sunPrefab, {"Sun"}, "a sun");
 }

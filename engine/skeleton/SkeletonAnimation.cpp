@@ -1,5 +1,7 @@
 #include "engine/skeleton/SkeletonAnimation.h"
 
+#include "engine/ComponentNeeds.h"
+
 #include "engine/ComponentRegistry.h"
 #include "engine/Engine.h"
 #include "engine/FieldVisitor.h"
@@ -14,6 +16,10 @@ ENGINE_REGISTER_COMPONENT(SkeletonAnimation)
 void SkeletonAnimation::Fields(FieldVisitor& v) {
     v("skeleton", skeleton)("animation", animation)("loop", loop)("timeScale", timeScale);
     v.Refers("skeleton", skeleton, FileReference::Kind::Skeleton);
+}
+
+void SkeletonAnimation::StateNeeds(ComponentNeeds& needs) const {
+    needs.File("skeleton", skeleton, "it draws nothing and its animations take no time");
 }
 
 bool SkeletonAnimation::EnsureLoaded() const {

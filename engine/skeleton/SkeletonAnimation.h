@@ -24,12 +24,15 @@ public:
     float timeScale = 1;
 
     void Fields(FieldVisitor& v) override;
+    void StateNeeds(ComponentNeeds& needs) const override;
     void Awake() override;
     void Update() override;
 
     // From the skeleton data; 0 and a log line when the animation is unknown.
     float Duration(std::string_view name) const;
     bool HasAnimation(std::string_view name) const;
+    // Whether the skeleton file loads (it is read on the first call that needs it).
+    bool Loads() const { return EnsureLoaded(); }
 
     // Starts `name` on the track now, dropping whatever was queued there.
     void SetAnimation(int track, std::string_view name, bool loop);

@@ -117,7 +117,7 @@ const Fault kFaults[] = {
          c.Edit("data/plants.json", [](json& j) { j["plants"][1]["PlantPrefab"] = "Prefabs/Bullets/ArcherFlowerBullet"; });
      },
      "data/plants.json: plants[1]: field \"PlantPrefab\": template \"Prefabs/Bullets/ArcherFlowerBullet\" lacks on its "
-     "root: a plant kind, HealPlants"},
+     "root: a plant kind"},
     {"unknown_field_beside_a_wrong_kind",
      [](const TempContent& c) {
          c.Edit("data/plants.json", [](json& j) {
@@ -152,16 +152,30 @@ const Fault kFaults[] = {
      [](const TempContent& c) {
          EditComponent(c, "Prefabs/Monsters/Sprinter.json", "MonterBase", [](json& m) { m["animState"] = json::array(); });
      },
-     "needs the names of 4 animations in MonterBase.animState (idle, attack, walk, death), found 0"},
+     "Prefabs/Monsters/Sprinter.json: Sprinter: no animState[3] for its death; it will take no time"},
+    {"skeleton_left_empty",
+     [](const TempContent& c) {
+         EditComponent(c, "Prefabs/Plants/ArcherFlowerDrag.json", "SkeletonAnimation", [](json& s) { s["skeleton"] = ""; });
+     },
+     "Prefabs/Plants/ArcherFlowerDrag.json: ArcherFlowerDrag: field \"skeleton\": names no file; it draws nothing"},
+    {"placed_plant_without_its_row_order",
+     [](const TempContent& c) { c.Edit("Prefabs/Plants/ArcherFlower.json", [](json& j) { j["components"].erase(2); }); },
+     "Prefabs/Plants/ArcherFlower.json: ArcherFlower: no BaseOder; it keeps no row"},
     // A boss and what its kind uses: the battle would only say so when it meets them.
     {"boss_without_health",
      [](const TempContent& c) { c.Edit("Prefabs/Monsters/Warlord.json", [](json& j) { j["components"].erase(2); }); },
-     "data/monsters.json: monters[4]: field \"prefab\": template \"Prefabs/Monsters/Warlord\" lacks MonterHealth"},
+     "Prefabs/Monsters/Warlord.json: Warlord: no MonterHealth; it cannot be hurt"},
     {"wizard_without_its_volley",
      [](const TempContent& c) {
          EditComponent(c, "Prefabs/Monsters/Wizard.json", "BossPhapSu", [](json& b) { b["attackAnims"] = {"attack"}; });
      },
-     "template \"Prefabs/Monsters/Wizard\" lacks attackAnims[1] for its volley"},
+     "Prefabs/Monsters/Wizard.json: Wizard: no attackAnims[1] for its volley; it will take no time"},
+    {"wizard_volley_not_in_its_skeleton",
+     [](const TempContent& c) {
+         EditComponent(c, "Prefabs/Monsters/Wizard.json", "BossPhapSu", [](json& b) { b["attackAnims"][1] = "volleyy"; });
+     },
+     "Prefabs/Monsters/Wizard.json: Wizard: field \"attackAnims[1]\": \"volleyy\" is no animation of "
+     "skeletons/monsters/Wizard; its volley will take no time"},
     {"fire_ball_without_bullet",
      [](const TempContent& c) { c.Edit("Prefabs/Monsters/FireBall.json", [](json& j) { j["components"].erase(0); }); },
      "Prefabs/Monsters/Wizard.json: Wizard: field \"FireBallPr\": template \"Prefabs/Monsters/FireBall\" lacks Bullet "

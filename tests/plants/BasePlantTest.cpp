@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "PlantFixture.h"
 
 using namespace planttest;
@@ -81,8 +83,9 @@ TEST_F(BasePlantTest, ARecordOnAPlantWithoutHealthIsLoggedNotFatal) {
     auto* p = o->AddComponent<StillPlant>();
     p->PlantData(Record(100, 20, 1));
     EXPECT_EQ(p->damagePerShoot, 20);
-    ASSERT_FALSE(logs.empty());
-    EXPECT_NE(logs.back().find("no HealPlants"), std::string::npos);
+    EXPECT_TRUE(std::any_of(logs.begin(), logs.end(), [](const std::string& l) {
+        return l.find("Bare: no HealPlants; it cannot be hurt") != std::string::npos;
+    }));
 }
 
 TEST_F(BasePlantTest, LifeCycleMessagesReachTheKind) {

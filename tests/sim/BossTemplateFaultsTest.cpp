@@ -52,10 +52,16 @@ INSTANTIATE_TEST_SUITE_P(
         FaultCase{
             "HitWithoutMonterAttack", kChieftain, "Prefabs/Monsters/ChieftainHit.json",
             [](json& j) { j["components"].erase(0); },
-            "Weapon: the hit \"Prefabs/Monsters/ChieftainHit\" carries no MonterAttack; it strikes nothing"},
+            "Weapon: field \"EffectHit\": template \"Prefabs/Monsters/ChieftainHit\" lacks MonterAttack on its root "
+            "(a weapon's hit)"},
         FaultCase{"FireBallWithoutBullet", kWizard, "Prefabs/Monsters/FireBall.json",
                   [](json& j) { j["components"].erase(0); },
-                  "Wizard: the fire ball \"Prefabs/Monsters/FireBall\" lacks Bullet"},
+                  "Wizard: field \"FireBallPr\": template \"Prefabs/Monsters/FireBall\" lacks Bullet on its root (a fire "
+                  "ball)"},
+        FaultCase{"WizardVolleyNotInItsSkeleton", kWizard, "Prefabs/Monsters/Wizard.json",
+                  [](json& j) { j["components"][0]["attackAnims"][1] = "volleyy"; },
+                  "Wizard: field \"attackAnims[1]\": \"volleyy\" is no animation of skeletons/monsters/Wizard; its "
+                  "volley will take no time"},
         FaultCase{"WizardWithoutVolley", kWizard, "Prefabs/Monsters/Wizard.json", OnlyOneAttack,
                   "Wizard: no attackAnims[1] for its volley; it will take no time"},
         FaultCase{"GatekeeperWithoutGate", kGatekeeper, "Prefabs/Monsters/Gatekeeper.json", OnlyOneAttack,
