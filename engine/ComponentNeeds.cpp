@@ -21,8 +21,8 @@ ComponentNeeds& ComponentNeeds::Needs(std::string field, const TemplateRef& ref,
     return *this;
 }
 
-ComponentNeeds& ComponentNeeds::File(std::string field, std::string path, std::string loss) {
-    files_.push_back({std::move(field), std::move(path), std::move(loss)});
+ComponentNeeds& ComponentNeeds::Named(std::string field, std::string value, std::string what, std::string loss) {
+    named_.push_back({std::move(field), std::move(value), std::move(what), std::move(loss)});
     return *this;
 }
 
@@ -80,8 +80,8 @@ std::vector<std::string> ComponentNeeds::OwnProblems(const Component& component)
         if (t.path.empty())
             problems.push_back("field \"" + t.field + "\": names no template, but " + component.TypeName() + " makes " +
                                t.role + " from it");
-    for (const FileNeed& f : needs.files_)
-        if (f.path.empty()) problems.push_back("field \"" + f.field + "\": names no file; " + f.loss);
+    for (const NamedNeed& n : needs.named_)
+        if (n.value.empty()) problems.push_back("field \"" + n.field + "\": names no " + n.what + "; " + n.loss);
     for (const AnimationNeed& a : needs.animations_) {
         if (!a.skeleton) continue;
         if (a.name.empty()) {

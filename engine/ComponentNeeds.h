@@ -29,8 +29,9 @@ public:
 
     ComponentNeeds& Needs(std::string field, const TemplateRef& ref, std::initializer_list<const char*> components,
                           std::string role);
-    // A file `field` must name; `loss` says what goes without it ("it draws nothing").
-    ComponentNeeds& File(std::string field, std::string path, std::string loss);
+    // What `field` must name (`what`: "file", "text"), `value` being what it names now; `loss` says what
+    // goes without it ("it draws nothing").
+    ComponentNeeds& Named(std::string field, std::string value, std::string what, std::string loss);
     // An animation `skeleton` must hold, played for `role` ("its volley"). Unchecked without a skeleton
     // (nothing is played) or without its file (that is the skeleton's own need).
     ComponentNeeds& Animation(std::string field, std::string name, const SkeletonAnimation* skeleton, std::string role);
@@ -52,14 +53,14 @@ public:
     // True when `made` has all it needs.
     static bool CheckMade(const Component& user, std::string_view field, const Object& made);
     // What the statement of `component` finds wrong without making anything: templates left unnamed,
-    // files left unnamed, animations missing, components missing beside it. One line each.
+    // files or texts left unnamed, animations missing, components missing beside it. One line each.
     static std::vector<std::string> OwnProblems(const Component& component);
     // OwnProblems, each logged as one warning naming the component's object.
     static void LogOwnProblems(const Component& component);
 
 private:
-    struct FileNeed {
-        std::string field, path, loss;
+    struct NamedNeed {
+        std::string field, value, what, loss;
     };
     struct AnimationNeed {
         std::string field, name;
@@ -70,7 +71,7 @@ private:
         std::string component, loss;
     };
     std::vector<Template> templates_;
-    std::vector<FileNeed> files_;
+    std::vector<NamedNeed> named_;
     std::vector<AnimationNeed> animations_;
     std::vector<BesideNeed> beside_;
 };

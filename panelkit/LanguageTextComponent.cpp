@@ -1,5 +1,6 @@
 #include "panelkit/LanguageTextComponent.h"
 
+#include "engine/ComponentNeeds.h"
 #include "engine/ComponentRegistry.h"
 #include "engine/Engine.h"
 #include "engine/FieldVisitor.h"
@@ -29,6 +30,12 @@ std::string LanguageTextComponent::LineBreaks(std::string text) {
     return text;
 }
 
+void LanguageTextComponent::StateNeeds(engine::ComponentNeeds& needs) const {
+    needs.Named("ChineseText", ChineseText, "text", "a Chinese player reads a blank label");
+    needs.Named("EnglishText", EnglishText, "text", "an English player reads a blank label");
+    if (!mText) needs.Beside("Text", "it shows nothing");
+}
+
 void LanguageTextComponent::OnEnable() {
     for (size_t i = 0; i < TextArr.size() && i < TextArr2.size(); ++i)
         if (ChineseText == TextArr[i]) ChineseText = TextArr2[i];
@@ -37,7 +44,11 @@ void LanguageTextComponent::OnEnable() {
 
 void LanguageTextComponent::Apply() {
     if (!mText) mText = gameObject().GetComponent<engine::Text>();
-    if (!mText) return;
+    if (!mText) {
+        if (!told_) engine::ComponentNeeds::LogOwnProblems(*this);
+        told_ = true;
+        return;
+    }
     bool chinese = LanguageState::Of(engine()).mLanguage == engine::Language::Chinese;
     mText->text = LineBreaks(chinese ? ChineseText : EnglishText);
 }

@@ -31,4 +31,9 @@ public:
     static std::string LineBreaks(std::string text);
 
     void Fields(engine::FieldVisitor& v) override;
+    // A text in each language, and a text element to show it on.
+    void StateNeeds(engine::ComponentNeeds& needs) const override;
+
+private:
+    bool told_ = false;  // a missing text element is logged once
 };

@@ -19,7 +19,7 @@ void SkeletonAnimation::Fields(FieldVisitor& v) {
 }
 
 void SkeletonAnimation::StateNeeds(ComponentNeeds& needs) const {
-    needs.File("skeleton", skeleton, "it draws nothing and its animations take no time");
+    needs.Named("skeleton", skeleton, "file", "it draws nothing and its animations take no time");
 }
 
 bool SkeletonAnimation::EnsureLoaded() const {

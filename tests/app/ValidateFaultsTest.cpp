@@ -201,6 +201,24 @@ const Fault kFaults[] = {
      },
      "Prefabs/Plants/ArcherFlower.json: ArcherFlower: field \"BulletPrefab\": names no template, but ArcherFlower makes a "
      "projectile from it"},
+    // A fixed label: a text in each language on a text element.
+    {"label_without_its_english",
+     [](const TempContent& c) {
+         c.Edit("UI/PausePanel.json", [](json& j) {
+             for (auto& comp : j["children"][0]["children"][1]["components"])
+                 if (comp["type"] == "LanguageTextComponent") comp["EnglishText"] = "";
+         });
+     },
+     "UI/PausePanel.json: Title: field \"EnglishText\": names no text; an English player reads a blank label"},
+    {"label_without_a_text_element",
+     [](const TempContent& c) {
+         c.Edit("UI/PausePanel.json", [](json& j) {
+             auto& comps = j["children"][0]["children"][1]["components"];
+             for (size_t i = 0; i < comps.size(); ++i)
+                 if (comps[i]["type"] == "Text") comps.erase(i--);
+         });
+     },
+     "UI/PausePanel.json: Title: no Text; it shows nothing"},
     // The panels the game opens and the battle's controller.
     {"panel_template_deleted", [](const TempContent& c) { fs::remove(c.dir() / "UI/MainPanel.json"); },
      "UI/MainPanel.json: the game opens the panel MainPanel from this template, but it does not exist"},
