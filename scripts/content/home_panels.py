@@ -7,14 +7,10 @@ import math
 
 from common import write
 from menu_panels import dialog
-from panels import GOLD, WOOD, WOOD_EDGE, image, node, rt, stretch, text
+from panels import GOLD, WOOD, WOOD_EDGE, image, lang, node, rt, stretch, text
 
 CREAM = "#fff3d6ff"
 GREEN, AMBER, BROWN, PURPLE, RED, GREY = "#2e8b57ff", "#c27c0eff", "#7a5230ff", "#7b4fb0ff", "#b8412cff", "#6e6258ff"
-
-
-def lang(chinese, english):
-    return {"type": "LanguageTextComponent", "ChineseText": chinese, "EnglishText": english}
 
 
 def label(name, rect, chinese, english, size, color="#ffffffff", align="MiddleCenter", bold=True, wrap=False):
@@ -55,13 +51,11 @@ def home_button(name, pos, icon, chinese, english):
     ])
 
 
-def counter(name, x, icon, width, clock=False):
-    # A counter with a clock line keeps its number in the upper part; a plain one centres it.
-    value = (rt((0, 1), (1, 1), pivot=(0, 1), pos=(66, -4), size=(-74, 38)) if clock
-             else rt((0, 0), (1, 1), pivot=(0, 0.5), pos=(66, 0), size=(-74, 0)))
+def counter(name, x, icon, width):
+    """An icon and its number, centred in the box's height."""
     return node(name, [rt((0, 1), pivot=(0, 1), pos=(x, -18), size=(width, 64)), image(WOOD)], [
         node("Icon", [rt((0, 0.5), pivot=(0, 0.5), pos=(8, 0), size=(50, 50)), image(sprite=icon, raycast=False)]),
-        node("Value", [value, text("0", 32, GOLD, "MiddleLeft")]),
+        node("Value", [rt((0, 0), (1, 1), pivot=(0, 0.5), pos=(66, 0), size=(-74, 0)), text("0", 32, GOLD, "MiddleLeft")]),
     ])
 
 
@@ -76,9 +70,11 @@ HOME_RIGHT = [("ShopButton", "shopBtn", "sprites/ui/Bag", "道具商店", "Item 
 
 
 def main_panel():
-    energy = counter("EnergyBox", 270, "sprites/ui/Energy", 250, clock=True)
-    energy["children"].append(node("Clock", [rt((0, 0), (1, 0), pivot=(0, 0), pos=(66, 2), size=(-74, 22)),
-                                             text("", 18, "#ffffffff", "MiddleLeft", bold=False)]))
+    # The refill clock shares the number's line at the box's right end: shown only below the maximum,
+    # where the number is short.
+    energy = counter("EnergyBox", 270, "sprites/ui/Energy", 250)
+    energy["children"].append(node("Clock", [rt((1, 0), (1, 1), pivot=(1, 0.5), pos=(-12, 0), size=(72, 0)),
+                                             text("", 22, "#ffffffff", "MiddleRight", bold=False)]))
     columns = []
     fields = {}
     for side, rows in ((-1, HOME_LEFT), (1, HOME_RIGHT)):

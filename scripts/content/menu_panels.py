@@ -2,10 +2,10 @@
 the victory, defeat and pause panels, the level select and the energy panel (the home screen is
 home_panels.py's, the shops shop_panels.py's). Canvas units: 1280x720, origin at the centre, y up;
 object paths in fields run from the template root. Every fixed text is written in both languages through
-a LanguageTextComponent. Run it after a change and commit
+a LanguageTextComponent beside it (panels.says). Run it after a change and commit
 the output."""
 from common import write
-from panels import CARD, GOLD, PRICE_BACK, WOOD, WOOD_EDGE, framed, image, node, rt, stretch, text
+from panels import CARD, GOLD, PRICE_BACK, WOOD, WOOD_EDGE, framed, image, node, rt, says, stretch, text
 
 FORM_FILL = "#5b3a1eff"
 DIM = "#000000a0"
@@ -13,55 +13,6 @@ GREEN, AMBER, BROWN, PURPLE, RED = "#2e8b57ff", "#c27c0eff", "#7a5230ff", "#7b4f
 
 PLANT_W, PLANT_H = 118, 140
 
-# The fixed texts of each panel, by the path of their text element: (Chinese, English).
-TEXTS = {
-    "BrawnPanel": {
-        "Form/Title": ("体力", "Energy"),
-        "Form/Notice": ("每关消耗1点体力,主页上每5分钟恢复1点。", "Each level costs 1 energy. On the home screen 1 point comes back every 5 minutes."),
-        "Form/FreeButton/Label": ("领取 +10", "GET +10"),
-        "Form/NoButton/Label": ("关闭", "CLOSE"),
-    },
-    "LevelPanel": {
-        "Form/Title": ("选择关卡", "Choose a level"),
-        "Form/UnlockButton/Label": ("解锁全部关卡", "UNLOCK ALL LEVELS"),
-    },
-    "LostPanel": {
-        "Form/Title": ("失败!", "DEFEAT!"),
-        "Form/NextButton/Label": ("跳过本关", "SKIP LEVEL"),
-        "Form/RestartButton/Label": ("再玩一次", "PLAY AGAIN"),
-        "Form/HomeButton/Label": ("主页", "HOME"),
-    },
-    "PausePanel": {
-        "Form/Title": ("暂停", "PAUSED"),
-        "Form/ResumeButton/Label": ("继续", "RESUME"),
-        "Form/RestartButton/Label": ("重新开始", "RESTART"),
-        "Form/HomeButton/Label": ("主页", "HOME"),
-    },
-    "SelectPanel": {
-        "Form/Title": ("选择植物和技能", "Choose your plants and skills"),
-        "Form/PlantsHeader": ("植物(选5种)", "Plants (pick 5)"),
-        "Form/SkillsHeader": ("技能(最多3种)", "Skills (up to 3)"),
-        "Form/StartButton/Label": ("开战!", "FIGHT!"),
-        "Form/HomeButton/Label": ("主页", "HOME"),
-    },
-    "WinPanel": {
-        "Form/Title": ("胜利!", "VICTORY!"),
-        "Form/NextButton/Label": ("下一关", "NEXT LEVEL"),
-        "Form/RestartButton/Label": ("再玩一次", "PLAY AGAIN"),
-        "Form/HomeButton/Label": ("主页", "HOME"),
-    },
-}
-
-
-def with_texts(template, kind):
-    """Gives each fixed text of the panel its language component, so that it shows in the interface
-    language from the first frame."""
-    for path, (chinese, english) in TEXTS[kind].items():
-        n = template
-        for part in path.split("/"):
-            n = next(c for c in n["children"] if c["name"] == part)
-        n["components"].append({"type": "LanguageTextComponent", "ChineseText": chinese, "EnglishText": english})
-    return template
 SKILL_W, SKILL_H = 98, 112
 
 
@@ -111,16 +62,18 @@ def stars():
 
 def result_panel(kind, accent, next_fill, next_icon=None):
     """The victory panel has a row of stars under its title; the defeat panel is that much shorter."""
-    rows = [("NextButton", next_fill, next_icon), ("RestartButton", AMBER, None), ("HomeButton", BROWN, None)]
     win = kind == "WinPanel"
+    rows = [("NextButton", next_fill, next_icon, ("下一关", "NEXT LEVEL") if win else ("跳过本关", "SKIP LEVEL")),
+            ("RestartButton", AMBER, None, ("再玩一次", "PLAY AGAIN")), ("HomeButton", BROWN, None, ("主页", "HOME"))]
     top = -30 if win else 50
-    buttons = [button(n, (0, top - i * 92), (360, 76), fill, 28, icon) for i, (n, fill, icon) in enumerate(rows)]
+    buttons = [says(button(n, (0, top - i * 92), (360, 76), fill, 28, icon), *words)
+               for i, (n, fill, icon, words) in enumerate(rows)]
     deco = [stars(), coin_line()] if win else []
     fields = {"nextBtn": "Form/NextButton", "restartBtn": "Form/RestartButton", "homeBtn": "Form/HomeButton"}
     if win:
         fields["coinsText"] = "Form/Coins/Count"
-    return dialog(kind, (560, 530 if win else 390), [title(accent)] + deco + buttons, fields,
-                  pop=[r[0] for r in rows])
+    heading = says(title(accent), "胜利!", "VICTORY!") if win else says(title(accent), "失败!", "DEFEAT!")
+    return dialog(kind, (560, 530 if win else 390), [heading] + deco + buttons, fields, pop=[r[0] for r in rows])
 
 
 def coin_line():
@@ -132,9 +85,10 @@ def coin_line():
 
 
 def pause_panel():
-    rows = [("ResumeButton", GREEN), ("RestartButton", AMBER), ("HomeButton", BROWN)]
-    buttons = [button(n, (0, 70 - i * 92), (340, 76), fill, 30) for i, (n, fill) in enumerate(rows)]
-    return dialog("PausePanel", (520, 420), [title("#ffffffff")] + buttons,
+    rows = [("ResumeButton", GREEN, "继续", "RESUME"), ("RestartButton", AMBER, "重新开始", "RESTART"),
+            ("HomeButton", BROWN, "主页", "HOME")]
+    buttons = [says(button(n, (0, 70 - i * 92), (340, 76), fill, 30), zh, en) for i, (n, fill, zh, en) in enumerate(rows)]
+    return dialog("PausePanel", (520, 420), [says(title("#ffffffff"), "暂停", "PAUSED")] + buttons,
                   {"resumeBtn": "Form/ResumeButton", "restartBtn": "Form/RestartButton", "homeBtn": "Form/HomeButton"},
                   pop=[r[0] for r in rows])
 
@@ -180,8 +134,9 @@ def select_panel():
     left, top = 24, 84
     plants_w, plants_h = 6 * (PLANT_W + 10) - 10, 2 * (PLANT_H + 10) - 10
     skills_top = top + 36 + plants_h + 14
-    def header(name, y):
-        return node(name, [rt((0, 1), pivot=(0, 1), pos=(left, -y), size=(plants_w, 32)), text("", 26, GOLD, "MiddleLeft")])
+    def header(name, y, chinese, english):
+        return says(node(name, [rt((0, 1), pivot=(0, 1), pos=(left, -y), size=(plants_w, 32)), text("", 26, GOLD, "MiddleLeft")]),
+                    chinese, english)
     detail_x = left + plants_w + 24
     detail_w = 1200 - detail_x - 24
     detail = framed("Detail", rt((0, 1), pivot=(0, 1), pos=(detail_x, -top), size=(detail_w, 460)), "#3b2a14ff", [
@@ -192,14 +147,15 @@ def select_panel():
                               dict(text("", 22, "#fff6e0ff", "UpperLeft", bold=False), wrap=True)]),
     ], edge="#2b1a0cff", inset=4)
     children = [
-        node("Title", [rt((0.5, 1), pivot=(0.5, 1), pos=(0, -14), size=(700, 56)), text("", 38, "#ffffffff")]),
-        button("HomeButton", (left, -16), (150, 56), BROWN, 26, anchor=(0, 1), pivot=(0, 1)),
-        header("PlantsHeader", top),
+        says(node("Title", [rt((0.5, 1), pivot=(0.5, 1), pos=(0, -14), size=(700, 56)), text("", 38, "#ffffffff")]),
+             "选择植物和技能", "Choose your plants and skills"),
+        says(button("HomeButton", (left, -16), (150, 56), BROWN, 26, anchor=(0, 1), pivot=(0, 1)), "主页", "HOME"),
+        header("PlantsHeader", top, "植物(选5种)", "Plants (pick 5)"),
         node("Plants", [rt((0, 1), pivot=(0, 1), pos=(left, -(top + 36)), size=(plants_w, plants_h))]),
-        header("SkillsHeader", skills_top),
+        header("SkillsHeader", skills_top, "技能(最多3种)", "Skills (up to 3)"),
         node("Skills", [rt((0, 1), pivot=(0, 1), pos=(left, -(skills_top + 36)), size=(plants_w, SKILL_H))]),
         detail,
-        button("StartButton", (-24, 22), (detail_w, 84), GREEN, 40, anchor=(1, 0), pivot=(1, 0)),
+        says(button("StartButton", (-24, 22), (detail_w, 84), GREEN, 40, anchor=(1, 0), pivot=(1, 0)), "开战!", "FIGHT!"),
     ]
     form = node("Form", [rt(size=(1200, 680)), image(WOOD_EDGE)], [node("Fill", [stretch(6), image(FORM_FILL, raycast=False)])] + children)
     return {"name": "SelectPanel", "layer": "UI", "components": [stretch(), image("#00000080"), {
@@ -230,12 +186,13 @@ def level_panel():
             for d in range(2)])
         pages.append(node(f"Page{p}", [rt(pos=(0, 20), size=(760, 132))], buttons + [dots], active=p == 0))
     children = [
-        title("#ffffffff"),
+        says(title("#ffffffff"), "选择关卡", "Choose a level"),
         icon_button("CloseButton", (-14, -14), (58, 58), "sprites/ui/Close", anchor=(1, 1), pivot=(1, 1)),
         node("Pages", [rt(size=(760, 180))], pages),
         icon_button("PrevButton", (-420, 20), (60, 90), "sprites/ui/Arrow", rotation=180),
         icon_button("NextButton", (420, 20), (60, 90), "sprites/ui/Arrow"),
-        button("UnlockButton", (0, 26), (420, 72), PURPLE, 26, icon="sprites/ui/Video", anchor=(0.5, 0), pivot=(0.5, 0)),
+        says(button("UnlockButton", (0, 26), (420, 72), PURPLE, 26, icon="sprites/ui/Video", anchor=(0.5, 0), pivot=(0.5, 0)),
+             "解锁全部关卡", "UNLOCK ALL LEVELS"),
     ]
     levels = [f"Form/Pages/Page{p}/Level{p * 5 + i + 1}" for p in range(2) for i in range(5)]
     return dialog("LevelPanel", (940, 470), children, {
@@ -249,24 +206,25 @@ def notice(y, height, width=480):
 
 def brawn_panel():
     return dialog("BrawnPanel", (600, 500), [
-        title(GOLD),
+        says(title(GOLD), "体力", "Energy"),
         node("Energy", [rt(pos=(0, 104), size=(240, 70))], [
             node("Icon", [rt((0, 0.5), pivot=(0, 0.5), size=(64, 64)), image(sprite="sprites/ui/Energy", raycast=False)]),
             node("Value", [rt((0, 0), (1, 1), pos=(40, 0), size=(-80, 0)), text("0/10", 44, "#ffffffff")]),
         ]),
-        notice(26, 100, 520),
-        button("FreeButton", (0, -96), (340, 76), PURPLE, 30, icon="sprites/ui/Video"),
-        button("NoButton", (0, 24), (220, 62), BROWN, 26, anchor=(0.5, 0), pivot=(0.5, 0))],
+        says(notice(26, 100, 520), "每关消耗1点体力,主页上每5分钟恢复1点。",
+             "Each level costs 1 energy. On the home screen 1 point comes back every 5 minutes."),
+        says(button("FreeButton", (0, -96), (340, 76), PURPLE, 30, icon="sprites/ui/Video"), "领取 +10", "GET +10"),
+        says(button("NoButton", (0, 24), (220, 62), BROWN, 26, anchor=(0.5, 0), pivot=(0.5, 0)), "关闭", "CLOSE")],
         {"noBtn": "Form/NoButton", "freeBtn": "Form/FreeButton", "brawns": "Form/Energy/Value"},
         pop=["FreeButton", "NoButton"])
 
 
 if __name__ == "__main__":
-    write("UI/SelectPanel.json", with_texts(select_panel(), "SelectPanel"))
+    write("UI/SelectPanel.json", select_panel())
     write("UI/PlantItem.json", plant_item())
     write("UI/MagicItem.json", magic_item())
-    write("UI/WinPanel.json", with_texts(result_panel("WinPanel", "#ffe27aff", GREEN), "WinPanel"))
-    write("UI/LostPanel.json", with_texts(result_panel("LostPanel", "#ff7a6bff", PURPLE, "sprites/ui/Video"), "LostPanel"))
-    write("UI/PausePanel.json", with_texts(pause_panel(), "PausePanel"))
-    write("UI/LevelPanel.json", with_texts(level_panel(), "LevelPanel"))
-    write("UI/BrawnPanel.json", with_texts(brawn_panel(), "BrawnPanel"))
+    write("UI/WinPanel.json", result_panel("WinPanel", "#ffe27aff", GREEN))
+    write("UI/LostPanel.json", result_panel("LostPanel", "#ff7a6bff", PURPLE, "sprites/ui/Video"))
+    write("UI/PausePanel.json", pause_panel())
+    write("UI/LevelPanel.json", level_panel())
+    write("UI/BrawnPanel.json", brawn_panel())

@@ -3,7 +3,7 @@ panels, the start and loading screens and the two small reward panels. Canvas un
 at the centre, y up; object paths in fields run from the template root. Every fixed text is written in
 both languages through a LanguageTextComponent. Run it after a change and commit the output."""
 from common import write
-from panels import rt, stretch, image, node, WOOD_EDGE, GOLD
+from panels import rt, stretch, image, lang, node, WOOD_EDGE, GOLD
 
 BOX_FILL = "#5b3a1eff"
 CREAM = "#fff3d6ff"
@@ -15,10 +15,6 @@ def text(value, size, color="#ffffffff", align="MiddleCenter", bold=True, wrap=F
     if bold:
         c["font"] = "bold"
     return c
-
-
-def lang(chinese, english):
-    return {"type": "LanguageTextComponent", "ChineseText": chinese, "EnglishText": english}
 
 
 def label(name, rect, chinese, english, size, color="#ffffffff", **kw):

@@ -50,6 +50,21 @@ def node(name, components, children=None, active=True):
     return n
 
 
+def lang(chinese, english):
+    """A fixed text in both languages; it sits beside the node's Text."""
+    return {"type": "LanguageTextComponent", "ChineseText": chinese, "EnglishText": english}
+
+
+def says(n, chinese, english):
+    """The node `n` with its fixed text in both languages: on its Label child (a button) or on itself."""
+    target = n
+    for child in n.get("children", []):
+        if child["name"] == "Label":
+            target = child
+    target["components"].append(lang(chinese, english))
+    return n
+
+
 def framed(name, rect, fill, children=None, edge=WOOD_EDGE, inset=4):
     """A box with a dark edge: the edge is the node's own image, the fill a stretched child."""
     return node(name, [rect, image(edge, raycast=True)], [node("Fill", [stretch(inset), image(fill, raycast=False)])] + (children or []))

@@ -8,7 +8,7 @@ import os
 
 from common import ROOT, write
 from menu_panels import AMBER, BROWN, GREEN, PURPLE, button, dialog, icon_button, title
-from panels import CARD, GOLD, PRICE_BACK, WOOD, framed, image, node, rt, stretch, text
+from panels import CARD, GOLD, PRICE_BACK, WOOD, framed, image, lang, node, rt, says, stretch, text
 
 CREAM = "#fff6e0ff"
 GREY = "#6b6358ff"
@@ -16,20 +16,6 @@ GREY = "#6b6358ff"
 # The boards a skin gives the battle (scripts/art/board.py draws them), by skin id, with the price.
 SKINS = [("sprites/Board", "白天草坪", "Day lawn", 0), ("sprites/BoardNight", "夜晚花园", "Night garden", 600),
          ("sprites/BoardAutumn", "金秋庭院", "Autumn yard", 900), ("sprites/BoardWinter", "冬日雪景", "Winter snow", 1200)]
-
-
-def lang(chinese, english):
-    return {"type": "LanguageTextComponent", "ChineseText": chinese, "EnglishText": english}
-
-
-def says(n, chinese, english):
-    """The node `n` (a button or a titled node) with its text in both languages."""
-    target = n
-    for child in n.get("children", []):
-        if child["name"] == "Label":
-            target = child
-    target["components"].append(lang(chinese, english))
-    return n
 
 
 def lbutton(name, pos, size, fill, chinese, english, font=28, icon=None, **kw):
