@@ -2,32 +2,10 @@
 
 #include "engine/ComponentRegistry.h"
 #include "engine/Engine.h"
-#include "engine/FieldVisitor.h"
-#include "engine/ui/Button.h"
-#include "services/BKMusic.h"
-#include "services/ChannelService.h"
 #include "panelkit/UIManager.h"
+#include "services/ChannelService.h"
 
 ENGINE_REGISTER_COMPONENT(ExitPanel)
-
-void ExitPanel::Fields(engine::FieldVisitor& v) {
-    BasePanel::Fields(v);
-    v("noBtn", noBtn)("yesBtn", yesBtn);
-}
-
-void ExitPanel::Init() {
-    engine::Engine& e = engine();
-    if (noBtn)
-        noBtn->onClick.AddListener([&e] {
-            UIManager::HidePanel<ExitPanel>(e);
-            BKMusic::Play(e, "Sounds/Button");
-        });
-    if (yesBtn)
-        yesBtn->onClick.AddListener([&e] {
-            BKMusic::Play(e, "Sounds/Button");
-            Exit(e);
-        });
-}
 
 void ExitPanel::ShowPanel() {
     engine::Engine* e = &engine();
