@@ -1,38 +1,30 @@
 #include "lane/BattleEvents.h"
 
-#include <algorithm>
+#include <utility>
 
 #include "engine/Engine.h"
 
-BattleEvents::Observer::~Observer() {
-    // Unsubscribing edits the list walked here: walk a copy.
-    for (BattleEvents* events : std::vector<BattleEvents*>(subscriptions_)) events->Unsubscribe(*this);
-}
-
-BattleEvents::~BattleEvents() {
-    for (Observer* o : observers_) std::erase(o->subscriptions_, this);
-}
+BattleEvents::Observer::~Observer() = default;
 
 BattleEvents& BattleEvents::Of(engine::Engine& engine) { return engine.Context<BattleEvents>(); }
 
 void BattleEvents::Subscribe(Observer& observer) {
-    if (std::find(observers_.begin(), observers_.end(), &observer) != observers_.end()) return;
-    observers_.push_back(&observer);
-    observer.subscriptions_.push_back(this);
+    auto& subscriptions = observer.subscriptions_;
+    // A battle that has ended took its end of the connection with it.
+    std::erase_if(subscriptions, [](const auto& s) { return !s.second.connected(); });
+    for (const auto& s : subscriptions)
+        if (s.first == this) return;
+    subscriptions.emplace_back(this, told_.Connect([&observer](const Visit& visit) { visit(observer); }));
 }
 
 void BattleEvents::Unsubscribe(Observer& observer) {
-    std::erase(observers_, &observer);
-    std::erase(observer.subscriptions_, this);
+    std::erase_if(observer.subscriptions_, [this](const auto& s) { return s.first == this; });
 }
 
-// Observers may leave (or be destroyed) while being told: walk a copy, and skip whoever left meanwhile.
+// The signal walks the observers as they were when the telling began and skips whoever left meanwhile.
 template <class F>
 void BattleEvents::Tell(F f) {
-    if (observers_.empty()) return;
-    auto copy = observers_;
-    for (auto* o : copy)
-        if (std::find(observers_.begin(), observers_.end(), o) != observers_.end()) f(*o);
+    told_.Emit(Visit(std::move(f)));
 }
 
 void BattleEvents::MonsterSpawned(engine::Object& m, int record, int row) {

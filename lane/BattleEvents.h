@@ -1,7 +1,10 @@
 #pragma once
+#include <functional>
+#include <utility>
 #include <vector>
 
 #include "engine/RequestSlot.h"
+#include "engine/Signal.h"
 
 namespace engine {
 class Engine;
@@ -49,14 +52,14 @@ public:
 
     private:
         friend class BattleEvents;
-        std::vector<BattleEvents*> subscriptions_;
+        // One connection per battle watched: it goes with the observer, and a battle that ends first
+        // leaves it unconnected.
+        std::vector<std::pair<const BattleEvents*, engine::Connection>> subscriptions_;
     };
 
     BattleEvents() = default;
     BattleEvents(const BattleEvents&) = delete;
     BattleEvents& operator=(const BattleEvents&) = delete;
-    // Observers still subscribed are let go: they may outlive the engine.
-    ~BattleEvents();
 
     // The events of the battle `engine` runs.
     static BattleEvents& Of(engine::Engine& engine);
@@ -123,8 +126,10 @@ public:
     void SkillUsed(int skill, int left);
 
 private:
+    using Visit = std::function<void(Observer&)>;
     template <class F>
     void Tell(F f);
 
-    std::vector<Observer*> observers_;
+    // Every subscribed observer, in the order it subscribed; observers may outlive it.
+    engine::Signal<const Visit&> told_;
 };
