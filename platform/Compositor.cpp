@@ -26,7 +26,9 @@ void Compositor::Begin(engine::Color bg) {
     collecting_ = true;
 }
 
-void Compositor::Composite(const engine::Bitmap& bitmap, int x, int y) { bitmap.CompositeOnto(frame_, w_, h_, pitch_, x, y); }
+void Compositor::Composite(const engine::Bitmap& bitmap, int x, int y, engine::Color tint) {
+    bitmap.CompositeOnto(frame_, w_, h_, pitch_, x, y, tint);
+}
 
 void Compositor::End() {
     if (!collecting_) return;

@@ -17,7 +17,7 @@ public:
 
     void Begin(engine::Color background);
     bool collecting() const { return collecting_; }
-    void Composite(const engine::Bitmap& bitmap, int x, int y);
+    void Composite(const engine::Bitmap& bitmap, int x, int y, engine::Color tint);
     // Sends the frame to the renderer, covering the logical canvas.
     void End();
 

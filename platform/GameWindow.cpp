@@ -211,10 +211,10 @@ void GameWindow::PrintStats() const {
                 graphics_ && graphics_->compositing() ? "composited in memory" : "copied by the renderer");
     figures(stats_.update, "update");
     figures(stats_.draw, "draw");
-    std::printf("vector pictures per frame: %.0f copies, %.2f Mpixels (mean); %zu bitmaps cached (%.1f MB), %zu built\n",
+    std::printf("vector pictures per frame: %.0f copies, %.2f Mpixels (mean); %zu bitmaps cached (%.1f MB), %zu built, %zu draws from a neighbour\n",
                 std::accumulate(stats_.copies.begin(), stats_.copies.end(), 0.0) / std::max<size_t>(1, stats_.copies.size()),
                 std::accumulate(stats_.pixels.begin(), stats_.pixels.end(), 0.0) / std::max<size_t>(1, stats_.pixels.size()),
                 graphics_->pictureCache().entries(), static_cast<double>(graphics_->pictureCache().bytes()) / (1 << 20),
-                graphics_->pictureCache().built());
+                graphics_->pictureCache().built(), graphics_->pictureCache().reused());
     std::fflush(stdout);
 }

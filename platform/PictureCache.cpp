@@ -1,6 +1,7 @@
 #include "platform/PictureCache.h"
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 
 #include "engine/vector/Rasterizer.h"
@@ -8,12 +9,15 @@
 
 namespace {
 
-constexpr size_t kBudget = 256u << 20;  // bytes of bitmaps and textures kept
 constexpr int kMaxSide = 4096;
-constexpr float kScaleSteps = 32;       // per doubling: about 2.2% apart
+constexpr float kScaleSteps = 32;  // per doubling: about 2.2% apart
 constexpr float kShearSteps = 32;
-constexpr float kTintSteps = 31;        // 5 bits per channel
 constexpr int kScaleBias = 1 << 13;
+constexpr float kTintSteps = 31;
+// A neighbour in the cache stands in for a picture when its farthest pixel lands this close to where
+// the exact one would put it: a moving part a pixel off is not seen.
+constexpr float kUnnoticed = 1.0f;
+constexpr int kMaxTurn = 3;  // degrees searched either side
 
 int QuantizeScale(float s) {
     if (std::fabs(s) < 1e-4f) return 0;
@@ -26,6 +30,12 @@ float ScaleOf(int q) {
     return q < 0 ? -s : s;
 }
 
+// How far apart two scale steps are, relative to the first; infinite across a flip.
+float ScaleApart(int q, int other) {
+    if ((q < 0) != (other < 0)) return 1e30f;
+    return std::fabs(std::exp2(static_cast<float>(std::abs(other) - std::abs(q)) / kScaleSteps) - 1);
+}
+
 }  // namespace
 
 PictureCache::~PictureCache() {
@@ -34,7 +44,9 @@ PictureCache::~PictureCache() {
 }
 
 bool PictureCache::Snap(const void* source, const engine::Affine2& m, engine::Color tint, Snapped& out) {
-    tint = {std::clamp(tint.r, 0.0f, 1.0f), std::clamp(tint.g, 0.0f, 1.0f), std::clamp(tint.b, 0.0f, 1.0f), std::clamp(tint.a, 0.0f, 1.0f)};
+    // Tints keep the 1/31 steps they had when each tint was a bitmap of its own, so pictures look as they did.
+    auto step = [](float v) { return std::round(std::clamp(v, 0.0f, 1.0f) * kTintSteps) / kTintSteps; };
+    tint = {step(tint.r), step(tint.g), step(tint.b), step(tint.a)};
     if (tint.a <= 0) return false;
     // m's linear part = rotation(theta) * [[sx, k], [0, sy]]; each factor snaps to a step.
     float theta = std::atan2(m.b, m.a);
@@ -47,15 +59,11 @@ bool PictureCache::Snap(const void* source, const engine::Affine2& m, engine::Co
     int qx = QuantizeScale(sx), qy = QuantizeScale(sy);
     if (qx == 0 || qy == 0) return false;
     int qk = static_cast<int>(std::lround(shear / sx * kShearSteps));
-    auto q = [](float v) { return static_cast<uint32_t>(std::lround(v * kTintSteps)); };
-    uint32_t qt = q(tint.r) | q(tint.g) << 5 | q(tint.b) << 10 | q(tint.a) << 15;
-    if ((qt >> 15) == 0) return false;
-    out.key = Key{source, qa, qx, qy, qk, qt};
+    out.key = Key{source, qa, qx, qy, qk};
     float a = static_cast<float>(qa) * engine::kDegToRad, c = std::cos(a), s = std::sin(a);
     float qsx = ScaleOf(qx), qsy = ScaleOf(qy), qsh = static_cast<float>(qk) / kShearSteps * qsx;
     out.linear = {c * qsx, s * qsx, c * qsh - s * qsy, s * qsh + c * qsy, 0, 0};
-    auto back = [](uint32_t v) { return static_cast<float>(v & 31) / kTintSteps; };
-    out.tint = {back(qt), back(qt >> 5), back(qt >> 10), back(qt >> 15)};
+    out.tint = tint;
     return true;
 }
 
@@ -66,44 +74,82 @@ PictureCache::Entry* PictureCache::Find(const Key& key) {
     return &it->second;
 }
 
-PictureCache::Entry* PictureCache::Store(const Key& key, engine::Bitmap bitmap, float originX, float originY,
-                                         std::shared_ptr<const void> keep) {
-    ++built_;
-    size_t size = bitmap.pixels().size() * 4;
-    while (bytes_ + size > kBudget && !ages_.empty()) {
+PictureCache::Entry* PictureCache::Nearest(const Key& key, size_t wanted) {
+    if (bytes_ + wanted <= budget_) return nullptr;
+    auto [source, qa, qx, qy, qk] = key;
+    Entry* best = nullptr;
+    float bestOff = kUnnoticed;
+    for (int turn = -kMaxTurn; turn <= kMaxTurn; ++turn) {
+        int angle = ((qa + turn) % 360 + 360) % 360;
+        float turned = static_cast<float>(std::abs(turn)) * engine::kDegToRad;
+        for (auto it = entries_.lower_bound(Key{source, angle, INT_MIN, INT_MIN, INT_MIN});
+             it != entries_.end() && std::get<0>(it->first) == source && std::get<1>(it->first) == angle; ++it) {
+            if (std::get<4>(it->first) != qk) continue;
+            float apart = std::max(ScaleApart(qx, std::get<2>(it->first)), ScaleApart(qy, std::get<3>(it->first)));
+            float off = it->second.reach * (turned + apart);
+            if (off <= bestOff) best = &it->second, bestOff = off;
+        }
+    }
+    if (best) {
+        ages_.splice(ages_.end(), ages_, best->age);
+        ++reused_;
+    }
+    return best;
+}
+
+void PictureCache::MakeRoom(size_t more) {
+    // The newest entry is the one being drawn: it stays.
+    while (bytes_ + more > budget_ && ages_.size() > 1) {
         auto old = entries_.find(ages_.front());
-        bytes_ -= old->second.bitmap.pixels().size() * 4 * (old->second.texture ? 2 : 1);
+        bytes_ -= old->second.bytes;
         if (old->second.texture) SDL_DestroyTexture(old->second.texture);
         entries_.erase(old);
         ages_.pop_front();
     }
+}
+
+PictureCache::Entry* PictureCache::Store(const Key& key, engine::Bitmap bitmap, float originX, float originY,
+                                         std::shared_ptr<const void> keep) {
+    ++built_;
+    size_t size = bitmap.bytes();
+    MakeRoom(size);
     Entry e;
+    float w = static_cast<float>(bitmap.width()), h = static_cast<float>(bitmap.height());
+    e.reach = std::sqrt(std::max(originX * originX, (w - originX) * (w - originX)) +
+                        std::max(originY * originY, (h - originY) * (h - originY)));
     e.bitmap = std::move(bitmap);
     e.originX = originX;
     e.originY = originY;
+    e.bytes = size;
     e.keep = std::move(keep);
     e.age = ages_.insert(ages_.end(), key);
     bytes_ += size;
     return &entries_.emplace(key, std::move(e)).first->second;
 }
 
-void PictureCache::Blit(Entry& e, const engine::Affine2& m) {
+void PictureCache::Blit(Entry& e, const engine::Affine2& m, engine::Color tint) {
     int x = static_cast<int>(std::lround(m.tx - e.originX)), y = static_cast<int>(std::lround(m.ty - e.originY));
     ++draws_;
     pixels_ += e.bitmap.visiblePixels();
     if (compositor_ && compositor_->collecting()) {
-        compositor_->Composite(e.bitmap, x, y);
+        compositor_->Composite(e.bitmap, x, y, tint);
         return;
     }
     if (!e.texture) {
         int w = e.bitmap.width(), h = e.bitmap.height();
+        size_t size = static_cast<size_t>(w) * static_cast<size_t>(h) * 4;
+        MakeRoom(size);
         std::vector<uint32_t> straight = e.bitmap.Straight();
         e.texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, w, h);
         if (!e.texture) return;
         SDL_UpdateTexture(e.texture, nullptr, straight.data(), w * 4);
         SDL_SetTextureBlendMode(e.texture, SDL_BLENDMODE_BLEND);
-        bytes_ += straight.size() * 4;
+        e.bytes += size;
+        bytes_ += size;
     }
+    auto to8 = [](float v) { return static_cast<Uint8>(std::lround(v * 255)); };
+    SDL_SetTextureColorMod(e.texture, to8(tint.r), to8(tint.g), to8(tint.b));
+    SDL_SetTextureAlphaMod(e.texture, to8(tint.a));
     SDL_Rect dst{x, y, e.bitmap.width(), e.bitmap.height()};
     SDL_RenderCopy(renderer_, e.texture, nullptr, &dst);
 }
@@ -113,24 +159,27 @@ void PictureCache::Draw(const std::shared_ptr<const engine::VectorSprite>& sprit
     Snapped snap;
     if (!Snap(sprite.get(), m, tint, snap)) return;
     Entry* e = Find(snap.key);
-    if (!e) {
-        // The bitmap's extent: the transformed vertices plus room for the soft edge.
-        float lx = 1e30f, ly = 1e30f, hx = -1e30f, hy = -1e30f;
-        for (const auto& v : sprite->vertices) {
-            engine::Vec2 p = snap.linear.Apply(v.pos);
-            lx = std::min(lx, p.x), ly = std::min(ly, p.y), hx = std::max(hx, p.x), hy = std::max(hy, p.y);
-        }
-        float x0 = std::floor(lx) - 2, y0 = std::floor(ly) - 2;
-        int w = static_cast<int>(std::ceil(hx) - x0) + 2, h = static_cast<int>(std::ceil(hy) - y0) + 2;
-        if (w <= 0 || h <= 0 || w > kMaxSide || h > kMaxSide) return;
-        engine::Affine2 place = snap.linear;
-        place.tx = -x0;
-        place.ty = -y0;
-        engine::Rasterizer raster(w, h);
-        raster.Draw(*sprite, place, snap.tint);
-        e = Store(snap.key, engine::Bitmap::From(raster), -x0, -y0, sprite);
+    if (!e) e = Build(sprite, snap);
+    if (e) Blit(*e, m, snap.tint);
+}
+
+PictureCache::Entry* PictureCache::Build(const std::shared_ptr<const engine::VectorSprite>& sprite, const Snapped& snap) {
+    // The bitmap's extent: the transformed vertices plus room for the soft edge.
+    float lx = 1e30f, ly = 1e30f, hx = -1e30f, hy = -1e30f;
+    for (const auto& v : sprite->vertices) {
+        engine::Vec2 p = snap.linear.Apply(v.pos);
+        lx = std::min(lx, p.x), ly = std::min(ly, p.y), hx = std::max(hx, p.x), hy = std::max(hy, p.y);
     }
-    Blit(*e, m);
+    float x0 = std::floor(lx) - 2, y0 = std::floor(ly) - 2;
+    int w = static_cast<int>(std::ceil(hx) - x0) + 2, h = static_cast<int>(std::ceil(hy) - y0) + 2;
+    if (w <= 0 || h <= 0 || w > kMaxSide || h > kMaxSide) return nullptr;
+    if (Entry* near = Nearest(snap.key, static_cast<size_t>(w) * static_cast<size_t>(h) * 4)) return near;
+    engine::Affine2 place = snap.linear;
+    place.tx = -x0;
+    place.ty = -y0;
+    engine::Rasterizer raster(w, h);
+    raster.Draw(*sprite, place, {1, 1, 1, 1});
+    return Store(snap.key, engine::Bitmap::From(raster), -x0, -y0, sprite);
 }
 
 void PictureCache::DrawSurface(SDL_Surface* surface, float unit, const engine::Affine2& m, engine::Color tint) {
@@ -138,57 +187,56 @@ void PictureCache::DrawSurface(SDL_Surface* surface, float unit, const engine::A
     Snapped snap;
     if (!Snap(surface, m, tint, snap)) return;
     Entry* e = Find(snap.key);
-    if (!e) {
-        // Picture units to bitmap pixels: the surface's pixel (u, v) sits at ((u - w/2)/unit, (h/2 - v)/unit).
-        float sw = static_cast<float>(surface->w), sh = static_cast<float>(surface->h);
-        engine::Affine2 fromPixels{1 / unit, 0, 0, -1 / unit, -sw / 2 / unit, sh / 2 / unit};
-        engine::Affine2 toBitmap = snap.linear * fromPixels;
-        const engine::Vec2 corners[4] = {toBitmap.Apply({0, 0}), toBitmap.Apply({sw, 0}), toBitmap.Apply({sw, sh}),
-                                         toBitmap.Apply({0, sh})};
-        float lx = 1e30f, ly = 1e30f, hx = -1e30f, hy = -1e30f;
-        for (auto& p : corners) lx = std::min(lx, p.x), ly = std::min(ly, p.y), hx = std::max(hx, p.x), hy = std::max(hy, p.y);
-        float x0 = std::floor(lx) - 1, y0 = std::floor(ly) - 1;
-        int w = static_cast<int>(std::ceil(hx) - x0) + 1, h = static_cast<int>(std::ceil(hy) - y0) + 1;
-        if (w <= 0 || h <= 0 || w > kMaxSide || h > kMaxSide) return;
-        SDL_Surface* rgba = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0);
-        if (!rgba) return;
-        // Inverse map from bitmap pixel centres to surface pixels, bilinear in premultiplied colour.
-        float det = toBitmap.a * toBitmap.d - toBitmap.b * toBitmap.c;
-        if (std::fabs(det) < 1e-12f) {
-            SDL_FreeSurface(rgba);
-            return;
+    if (!e) e = Build(surface, unit, snap);
+    if (e) Blit(*e, m, snap.tint);
+}
+
+PictureCache::Entry* PictureCache::Build(SDL_Surface* surface, float unit, const Snapped& snap) {
+    // Picture units to bitmap pixels: the surface's pixel (u, v) sits at ((u - w/2)/unit, (h/2 - v)/unit).
+    float sw = static_cast<float>(surface->w), sh = static_cast<float>(surface->h);
+    engine::Affine2 fromPixels{1 / unit, 0, 0, -1 / unit, -sw / 2 / unit, sh / 2 / unit};
+    engine::Affine2 toBitmap = snap.linear * fromPixels;
+    const engine::Vec2 corners[4] = {toBitmap.Apply({0, 0}), toBitmap.Apply({sw, 0}), toBitmap.Apply({sw, sh}),
+                                     toBitmap.Apply({0, sh})};
+    float lx = 1e30f, ly = 1e30f, hx = -1e30f, hy = -1e30f;
+    for (auto& p : corners) lx = std::min(lx, p.x), ly = std::min(ly, p.y), hx = std::max(hx, p.x), hy = std::max(hy, p.y);
+    float x0 = std::floor(lx) - 1, y0 = std::floor(ly) - 1;
+    int w = static_cast<int>(std::ceil(hx) - x0) + 1, h = static_cast<int>(std::ceil(hy) - y0) + 1;
+    if (w <= 0 || h <= 0 || w > kMaxSide || h > kMaxSide) return nullptr;
+    // Inverse map from bitmap pixel centres to surface pixels, bilinear in premultiplied colour.
+    float det = toBitmap.a * toBitmap.d - toBitmap.b * toBitmap.c;
+    if (std::fabs(det) < 1e-12f) return nullptr;
+    if (Entry* near = Nearest(snap.key, static_cast<size_t>(w) * static_cast<size_t>(h) * 4)) return near;
+    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0);
+    if (!rgba) return nullptr;
+    float ia = toBitmap.d / det, ib = -toBitmap.b / det, ic = -toBitmap.c / det, id = toBitmap.a / det;
+    std::vector<uint32_t> out(static_cast<size_t>(w) * static_cast<size_t>(h));
+    auto texel = [&](int u, int v, float* acc, float weight) {
+        if (u < 0 || v < 0 || u >= rgba->w || v >= rgba->h || weight <= 0) return;
+        uint32_t p = static_cast<const uint32_t*>(rgba->pixels)[static_cast<size_t>(v) * static_cast<size_t>(rgba->pitch / 4) + static_cast<size_t>(u)];
+        float a = static_cast<float>(p >> 24) / 255 * weight;
+        acc[0] += static_cast<float>((p >> 16) & 255) / 255 * a;
+        acc[1] += static_cast<float>((p >> 8) & 255) / 255 * a;
+        acc[2] += static_cast<float>(p & 255) / 255 * a;
+        acc[3] += a;
+    };
+    auto to8 = [](float v) { return static_cast<uint32_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255)); };
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            float bx = static_cast<float>(x) + 0.5f + x0 - toBitmap.tx, by = static_cast<float>(y) + 0.5f + y0 - toBitmap.ty;
+            float u = ia * bx + ic * by - 0.5f, v = ib * bx + id * by - 0.5f;
+            int u0 = static_cast<int>(std::floor(u)), v0 = static_cast<int>(std::floor(v));
+            float fu = u - static_cast<float>(u0), fv = v - static_cast<float>(v0);
+            float acc[4] = {0, 0, 0, 0};
+            texel(u0, v0, acc, (1 - fu) * (1 - fv));
+            texel(u0 + 1, v0, acc, fu * (1 - fv));
+            texel(u0, v0 + 1, acc, (1 - fu) * fv);
+            texel(u0 + 1, v0 + 1, acc, fu * fv);
+            uint32_t a8 = to8(acc[3]);
+            if (a8 == 0) continue;
+            uint32_t r8 = std::min(a8, to8(acc[0])), g8 = std::min(a8, to8(acc[1])), b8 = std::min(a8, to8(acc[2]));
+            out[static_cast<size_t>(y) * static_cast<size_t>(w) + static_cast<size_t>(x)] = a8 << 24 | r8 << 16 | g8 << 8 | b8;
         }
-        float ia = toBitmap.d / det, ib = -toBitmap.b / det, ic = -toBitmap.c / det, id = toBitmap.a / det;
-        std::vector<uint32_t> out(static_cast<size_t>(w) * static_cast<size_t>(h));
-        auto texel = [&](int u, int v, float* acc, float weight) {
-            if (u < 0 || v < 0 || u >= rgba->w || v >= rgba->h || weight <= 0) return;
-            uint32_t p = static_cast<const uint32_t*>(rgba->pixels)[static_cast<size_t>(v) * static_cast<size_t>(rgba->pitch / 4) + static_cast<size_t>(u)];
-            float a = static_cast<float>(p >> 24) / 255 * weight;
-            acc[0] += static_cast<float>((p >> 16) & 255) / 255 * a;
-            acc[1] += static_cast<float>((p >> 8) & 255) / 255 * a;
-            acc[2] += static_cast<float>(p & 255) / 255 * a;
-            acc[3] += a;
-        };
-        auto to8 = [](float v) { return static_cast<uint32_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255)); };
-        for (int y = 0; y < h; ++y)
-            for (int x = 0; x < w; ++x) {
-                float bx = static_cast<float>(x) + 0.5f + x0 - toBitmap.tx, by = static_cast<float>(y) + 0.5f + y0 - toBitmap.ty;
-                float u = ia * bx + ic * by - 0.5f, v = ib * bx + id * by - 0.5f;
-                int u0 = static_cast<int>(std::floor(u)), v0 = static_cast<int>(std::floor(v));
-                float fu = u - static_cast<float>(u0), fv = v - static_cast<float>(v0);
-                float acc[4] = {0, 0, 0, 0};
-                texel(u0, v0, acc, (1 - fu) * (1 - fv));
-                texel(u0 + 1, v0, acc, fu * (1 - fv));
-                texel(u0, v0 + 1, acc, (1 - fu) * fv);
-                texel(u0 + 1, v0 + 1, acc, fu * fv);
-                uint32_t a8 = to8(acc[3] * snap.tint.a);
-                if (a8 == 0) continue;
-                uint32_t r8 = std::min(a8, to8(acc[0] * snap.tint.r * snap.tint.a)), g8 = std::min(a8, to8(acc[1] * snap.tint.g * snap.tint.a)),
-                         b8 = std::min(a8, to8(acc[2] * snap.tint.b * snap.tint.a));
-                out[static_cast<size_t>(y) * static_cast<size_t>(w) + static_cast<size_t>(x)] = a8 << 24 | r8 << 16 | g8 << 8 | b8;
-            }
-        SDL_FreeSurface(rgba);
-        e = Store(snap.key, engine::Bitmap(w, h, std::move(out)), -x0, -y0, nullptr);
-    }
-    Blit(*e, m);
+    SDL_FreeSurface(rgba);
+    return Store(snap.key, engine::Bitmap(w, h, std::move(out)), -x0, -y0, nullptr);
 }

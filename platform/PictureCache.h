@@ -16,15 +16,19 @@
 
 class Compositor;
 
-// Pictures drawn from bitmaps made once per (picture, rotation, scale, tint): a vector picture is
-// rasterized, a PNG resampled. Each draw is then one unscaled copy, which every SDL back end does
-// fast, or a composite into the software frame (SDL's own triangle filling and tinted copies are far
-// too slow to run every frame on the software renderer). Rotations snap to whole degrees, scales to
-// steps of about 2%, tints to 1/31, positions to whole pixels. The least recently used bitmaps go
-// when the cache passes its memory budget.
+// Pictures drawn from bitmaps made once per (picture, rotation, scale): a vector picture is rasterized,
+// a PNG resampled. Each draw is then one unscaled copy, which every SDL back end does fast, or a
+// composite into the software frame (SDL's own triangle filling and tinted copies are far too slow to
+// run every frame on the software renderer); the tint is applied as the bitmap is copied, so fades and
+// flashes need no bitmaps of their own. Rotations snap to whole degrees, scales to steps of about 2%,
+// positions to whole pixels. The bitmaps stay within a memory budget: once it is full, a picture
+// reuses the nearest cached rotation and scale whose farthest pixel lands within a pixel of the exact
+// one, and only when there is none do the least recently used bitmaps go for a new one.
 class PictureCache {
 public:
-    explicit PictureCache(SDL_Renderer* renderer) : renderer_(renderer) {}
+    static constexpr size_t kDefaultBudget = 128u << 20;
+
+    explicit PictureCache(SDL_Renderer* renderer, size_t budget = kDefaultBudget) : renderer_(renderer), budget_(budget) {}
     ~PictureCache();
     PictureCache(const PictureCache&) = delete;
     PictureCache& operator=(const PictureCache&) = delete;
@@ -38,17 +42,23 @@ public:
     void DrawSurface(SDL_Surface* surface, float unit, const engine::Affine2& m, engine::Color tint);
 
     size_t bytes() const { return bytes_; }
+    size_t budget() const { return budget_; }
     size_t entries() const { return entries_.size(); }
+    // Bitmaps made, and draws served by a neighbouring rotation or scale, since the cache began.
     size_t built() const { return built_; }
+    size_t reused() const { return reused_; }
     // Copies and their visible pixels since the last call.
     std::pair<size_t, size_t> TakeDrawCounts() { return {std::exchange(draws_, 0), std::exchange(pixels_, 0)}; }
 
 private:
-    using Key = std::tuple<const void*, int, int, int, int, uint32_t>;
+    // (source, degrees, scale x step, scale y step, shear step)
+    using Key = std::tuple<const void*, int, int, int, int>;
     struct Entry {
         engine::Bitmap bitmap;
         SDL_Texture* texture = nullptr;  // made on first draw through the renderer
         float originX = 0, originY = 0;  // the picture's origin inside the bitmap, pixels
+        float reach = 0;                 // the farthest bitmap corner from the origin, pixels
+        size_t bytes = 0;
         std::shared_ptr<const void> keep;
         std::list<Key>::iterator age;
     };
@@ -59,12 +69,19 @@ private:
     };
     static bool Snap(const void* source, const engine::Affine2& m, engine::Color tint, Snapped& out);
     Entry* Find(const Key& key);
+    Entry* Build(const std::shared_ptr<const engine::VectorSprite>& sprite, const Snapped& snap);
+    Entry* Build(SDL_Surface* surface, float unit, const Snapped& snap);
+    // A cached neighbour of `key` within a pixel of it, when the budget leaves no room for a new bitmap.
+    Entry* Nearest(const Key& key, size_t wanted);
     Entry* Store(const Key& key, engine::Bitmap bitmap, float originX, float originY, std::shared_ptr<const void> keep);
-    void Blit(Entry& e, const engine::Affine2& m);
+    // Drops least recently used bitmaps until `more` bytes fit the budget.
+    void MakeRoom(size_t more);
+    void Blit(Entry& e, const engine::Affine2& m, engine::Color tint);
 
     SDL_Renderer* renderer_;
+    size_t budget_;
     Compositor* compositor_ = nullptr;
     std::map<Key, Entry> entries_;
     std::list<Key> ages_;  // least recently used first
-    size_t bytes_ = 0, built_ = 0, draws_ = 0, pixels_ = 0;
+    size_t bytes_ = 0, built_ = 0, reused_ = 0, draws_ = 0, pixels_ = 0;
 };

@@ -12,12 +12,13 @@
 
 namespace engine {
 
-Bitmap::Bitmap(int width, int height, std::vector<uint32_t> premultiplied)
-    : w_(width), h_(height), px_(std::move(premultiplied)) {
+Bitmap::Bitmap(int width, int height, std::vector<uint32_t> premultiplied) : w_(width), h_(height) {
     rowStart_.reserve(static_cast<size_t>(h_) + 1);
+    rowX0_.reserve(static_cast<size_t>(h_));
+    rowPixel_.reserve(static_cast<size_t>(h_));
     for (int y = 0; y < h_; ++y) {
         rowStart_.push_back(static_cast<int>(runs_.size()));
-        const uint32_t* row = px_.data() + static_cast<size_t>(y) * static_cast<size_t>(w_);
+        const uint32_t* row = premultiplied.data() + static_cast<size_t>(y) * static_cast<size_t>(w_);
         int x = 0;
         while (x < w_) {
             while (x < w_ && (row[x] >> 24) == 0) ++x;
@@ -34,9 +35,23 @@ Bitmap::Bitmap(int width, int height, std::vector<uint32_t> premultiplied)
             }
             visible_ += static_cast<size_t>(x - start);
         }
+        bool empty = runs_.size() == static_cast<size_t>(rowStart_.back());
+        int x0 = empty ? 0 : runs_[static_cast<size_t>(rowStart_.back())].x0, x1 = empty ? 0 : runs_.back().x1;
+        rowX0_.push_back(x0);
+        rowPixel_.push_back(static_cast<int>(px_.size()));
+        px_.insert(px_.end(), row + x0, row + x1);
     }
     rowStart_.push_back(static_cast<int>(runs_.size()));
+    px_.shrink_to_fit();
+    runs_.shrink_to_fit();
 }
+
+size_t Bitmap::bytes() const {
+    return sizeof(Bitmap) + px_.capacity() * sizeof(uint32_t) + runs_.capacity() * sizeof(Run) +
+           (rowStart_.capacity() + rowX0_.capacity() + rowPixel_.capacity()) * sizeof(int);
+}
+
+const uint32_t* Bitmap::RowPixels(int y) const { return px_.data() + rowPixel_[static_cast<size_t>(y)]; }
 
 Bitmap Bitmap::From(const Rasterizer& raster) {
     int w = raster.width(), h = raster.height();
@@ -96,32 +111,65 @@ void BlendSpan(uint32_t* d, const uint32_t* s, int n) {
 void Bitmap::CompositeOnto(uint32_t* frame, int dw, int dh, int pitch, int x, int y) const {
     int y0 = std::max(0, -y), y1 = std::min(h_, dh - y);
     for (int sy = y0; sy < y1; ++sy) {
-        const uint32_t* src = px_.data() + static_cast<size_t>(sy) * static_cast<size_t>(w_);
+        const uint32_t* src = RowPixels(sy);
+        int sx0 = rowX0_[static_cast<size_t>(sy)];
         uint32_t* dst = frame + static_cast<size_t>(sy + y) * static_cast<size_t>(pitch);
         for (const Run* r = RowBegin(sy); r != RowEnd(sy); ++r) {
             int a0 = std::max(r->x0, -x), a1 = std::min(r->x1, dw - x);
             if (a0 >= a1) continue;
             if (r->opaque) {
-                std::memcpy(dst + a0 + x, src + a0, static_cast<size_t>(a1 - a0) * 4);
+                std::memcpy(dst + a0 + x, src + (a0 - sx0), static_cast<size_t>(a1 - a0) * 4);
                 continue;
             }
-            BlendSpan(dst + x + a0, src + a0, a1 - a0);
+            BlendSpan(dst + x + a0, src + (a0 - sx0), a1 - a0);
+        }
+    }
+}
+
+void Bitmap::CompositeOnto(uint32_t* frame, int dw, int dh, int pitch, int x, int y, Color tint) const {
+    // Factors out of 256 on the premultiplied channels: colour times alpha, and alpha.
+    auto factor = [](float v) { return static_cast<uint32_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 256)); };
+    uint32_t fa = factor(tint.a), fr = factor(tint.r * tint.a), fg = factor(tint.g * tint.a), fb = factor(tint.b * tint.a);
+    if (fa == 256 && fr == 256 && fg == 256 && fb == 256) return CompositeOnto(frame, dw, dh, pitch, x, y);
+    if (fa == 0) return;
+    auto scale = [](uint32_t v, uint32_t f) { return (v * f + 128) >> 8; };
+    int y0 = std::max(0, -y), y1 = std::min(h_, dh - y);
+    for (int sy = y0; sy < y1; ++sy) {
+        const uint32_t* src = RowPixels(sy);
+        int sx0 = rowX0_[static_cast<size_t>(sy)];
+        uint32_t* dst = frame + static_cast<size_t>(sy + y) * static_cast<size_t>(pitch);
+        for (const Run* r = RowBegin(sy); r != RowEnd(sy); ++r) {
+            int a0 = std::max(r->x0, -x), a1 = std::min(r->x1, dw - x);
+            for (int sx = a0; sx < a1; ++sx) {
+                uint32_t p = src[sx - sx0];
+                // A channel never exceeds alpha before, and its factor never exceeds alpha's, so neither after.
+                uint32_t a = scale(p >> 24, fa);
+                if (a == 0) continue;
+                uint32_t t = a << 24 | scale((p >> 16) & 255, fr) << 16 | scale((p >> 8) & 255, fg) << 8 | scale(p & 255, fb);
+                dst[sx + x] = BlendPixel(t, dst[sx + x]);
+            }
         }
     }
 }
 
 std::vector<uint32_t> Bitmap::Straight() const {
-    std::vector<uint32_t> out(px_.size());
-    for (size_t i = 0; i < px_.size(); ++i) {
-        uint32_t p = px_[i], a = p >> 24;
-        if (a == 0) continue;
-        if (a == 255) {
-            out[i] = p;
-            continue;
+    std::vector<uint32_t> out(static_cast<size_t>(w_) * static_cast<size_t>(h_));
+    for (int y = 0; y < h_; ++y) {
+        const uint32_t* src = RowPixels(y);
+        int sx0 = rowX0_[static_cast<size_t>(y)], n = (y + 1 < h_ ? rowPixel_[static_cast<size_t>(y) + 1] : static_cast<int>(px_.size())) -
+                                                        rowPixel_[static_cast<size_t>(y)];
+        uint32_t* row = out.data() + static_cast<size_t>(y) * static_cast<size_t>(w_) + sx0;
+        for (int i = 0; i < n; ++i) {
+            uint32_t p = src[i], a = p >> 24;
+            if (a == 0) continue;
+            if (a == 255) {
+                row[i] = p;
+                continue;
+            }
+            uint32_t r = std::min(255u, (((p >> 16) & 255) * 255 + a / 2) / a),
+                     g = std::min(255u, (((p >> 8) & 255) * 255 + a / 2) / a), b = std::min(255u, ((p & 255) * 255 + a / 2) / a);
+            row[i] = a << 24 | r << 16 | g << 8 | b;
         }
-        uint32_t r = std::min(255u, (((p >> 16) & 255) * 255 + a / 2) / a), g = std::min(255u, (((p >> 8) & 255) * 255 + a / 2) / a),
-                 b = std::min(255u, ((p & 255) * 255 + a / 2) / a);
-        out[i] = a << 24 | r << 16 | g << 8 | b;
     }
     return out;
 }

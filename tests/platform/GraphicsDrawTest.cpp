@@ -76,15 +76,41 @@ TEST_F(GraphicsDraw, WorldPicturesLandWhereTheirMapPutsThemTinted) {
     EXPECT_GT(left.b, 200);
     EXPECT_LT(left.r, 40);
     EXPECT_GT(right.r, 200);
-    EXPECT_EQ(g.pictureCache().entries(), 3u);
+    EXPECT_EQ(g.pictureCache().entries(), 2u);  // the tinted square is the plain one's bitmap, tinted as copied
     // The same picture at the same turn and scale comes from the cache.
     g.BeginWorld({0, 0, 0, 1});
     g.DrawSprite("sprites/Square", engine::Affine2{100, 0, 0, -100, 310, 210}, {1, 1, 1, 1});
     g.EndWorld();
-    EXPECT_EQ(g.pictureCache().built(), 3u);
+    EXPECT_EQ(g.pictureCache().built(), 2u);
     // A missing picture draws nothing and does not throw.
     g.DrawSprite("sprites/Nothing", engine::Affine2{}, {1, 1, 1, 1});
     g.DrawSprite("pictures/Nothing.png", engine::Affine2{}, {1, 1, 1, 1});
+}
+
+TEST_F(GraphicsDraw, TheCacheKeepsItsBudgetReusingANeighbourOnceFull) {
+    Graphics g(renderer, *world);
+    auto square = g.Vector("sprites/Square");
+    auto turned = [](float degrees) { return engine::Affine2::TRS({300, 300}, degrees, {20, -20}); };
+    size_t one = 0;
+    {
+        PictureCache probe(renderer);
+        probe.Draw(square, turned(0), {1, 1, 1, 1});
+        one = probe.bytes();
+    }
+    PictureCache cache(renderer, one * 3 + one / 10);  // room for three 20 px squares
+    for (float degrees : {0, 10, 20}) cache.Draw(square, turned(degrees), {1, 1, 1, 1});
+    EXPECT_EQ(cache.built(), 3u);
+    // Full: a degree away is a fraction of a pixel at the corners, so the neighbour stands in.
+    cache.Draw(square, turned(21), {1, 0.5f, 0.5f, 1});
+    EXPECT_EQ(cache.built(), 3u);
+    EXPECT_EQ(cache.reused(), 1u);
+    // Nothing near 45 degrees: the least recently used (0 first) go for its larger bitmap, and 0 comes
+    // back built anew.
+    cache.Draw(square, turned(45), {1, 1, 1, 1});
+    EXPECT_LE(cache.bytes(), cache.budget());
+    cache.Draw(square, turned(0), {1, 1, 1, 1});
+    EXPECT_EQ(cache.built(), 5u);
+    EXPECT_LE(cache.bytes(), cache.budget());
 }
 
 }  // namespace

@@ -165,4 +165,46 @@ TEST(VectorArt, BitmapCompositesOverAFrameAndClipsAtItsEdges) {
     EXPECT_EQ(b.Straight()[0], 0x80ff0000u);
 }
 
+// One bitmap serves every tint. A colour tint gives what rasterizing in that colour gave; a fade fades
+// the picture as one, so its overlapping shapes do not show through each other.
+TEST(VectorArt, TintedCompositesColourAsRasterizingInTheTintAndFadeThePictureAsOne) {
+    auto dot = Shapes(R"([{"type": "circle", "radius": 0.5,
+        "fill": {"radial": [[0, 0], 0.5], "stops": [[0, "#ffffffff"], [0.45, "#ffffffc0"], [1, "#ffffff00"]]}},
+        {"type": "rect", "center": [0.2, 0], "size": [0.3, 0.2], "fill": "#3080ff"}])");
+    Affine2 m{36, 0, 0, -36, 20, 20};
+    Rasterizer plain(40, 40);
+    plain.Draw(*dot, m, {1, 1, 1, 1});
+    Bitmap once = Bitmap::From(plain);
+    EXPECT_LT(once.bytes(), 40u * 40u * 4u);  // the empty corners are not kept
+    auto channels = [](uint32_t p, int c) { return static_cast<int>((p >> c) & 255); };
+    const uint32_t ground = 0xff406020u;
+    for (Color tint : {Color{1, 0.4f, 0.2f, 1}, Color{0.6f, 0.9f, 1, 1}, Color{0, 0, 0, 1}}) {
+        Rasterizer tinted(40, 40);
+        tinted.Draw(*dot, m, tint);
+        Bitmap baked = Bitmap::From(tinted);
+        std::vector<uint32_t> a(48 * 48, ground), b = a;
+        for (int shift : {0, 5}) {  // twice, overlapping
+            once.CompositeOnto(a.data(), 48, 48, 48, 2 + shift, 3, tint);
+            baked.CompositeOnto(b.data(), 48, 48, 48, 2 + shift, 3);
+        }
+        int worst = 0;
+        for (size_t i = 0; i < a.size(); ++i)
+            for (int c = 0; c < 24; c += 8) worst = std::max(worst, std::abs(channels(a[i], c) - channels(b[i], c)));
+        EXPECT_LE(worst, 2) << "tint " << tint.r << " " << tint.g << " " << tint.b;
+    }
+    std::vector<uint32_t> whole(48 * 48, ground);
+    once.CompositeOnto(whole.data(), 48, 48, 48, 2, 3);
+    for (float alpha : {0.35f, 0.7f, 0.02f}) {
+        std::vector<uint32_t> faded(48 * 48, ground);
+        once.CompositeOnto(faded.data(), 48, 48, 48, 2, 3, {1, 1, 1, alpha});
+        int worst = 0;
+        for (size_t i = 0; i < faded.size(); ++i)
+            for (int c = 0; c < 24; c += 8) {
+                float expected = static_cast<float>(channels(ground, c)) + alpha * static_cast<float>(channels(whole[i], c) - channels(ground, c));
+                worst = std::max(worst, static_cast<int>(std::lround(std::fabs(expected - static_cast<float>(channels(faded[i], c))))));
+            }
+        EXPECT_LE(worst, 2) << "alpha " << alpha;
+    }
+}
+
 }  // namespace
