@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "battle/BattleHost.h"
 #include "battle/GamePlantItem.h"
 #include "battle/GameScene.h"
 #include "battle/PlayerActions.h"
@@ -110,7 +111,9 @@ void AutoPlayer::Tick() {
     GameScene* scene = GameScene::Instance(engine_);
     if (!scene) return;
     if (!scene->Started()) {
-        if (scene->CanStart()) scene->StartGame(Lineup(engine_), AutoPlayerSkills::Owned(engine_));
+        if (scene->CanStart())
+            if (auto* host = scene->gameObject().GetComponent<BattleHost>())
+                host->Choose(Lineup(engine_), AutoPlayerSkills::Owned(engine_));
         return;
     }
     if (carrying_) {

@@ -4,3 +4,7 @@
 #include "engine/Object.h"
 
 GameScene* BattleHost::Core() const { return gameObject().GetComponent<GameScene>(); }
+
+void BattleHost::Choose(std::vector<int> plants, std::vector<int> skills) {
+    if (GameScene* core = Core()) core->StartGame(std::move(plants), std::move(skills));
+}

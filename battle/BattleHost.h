@@ -1,4 +1,6 @@
 #pragma once
+#include <vector>
+
 #include "engine/Component.h"
 #include "engine/Routine.h"
 
@@ -29,6 +31,9 @@ public:
     // Each time a monster reaches the players' end of a lane. Tell BattleEvents Defeat() at the moment
     // the player sees it.
     virtual void Defeat() = 0;
+    // The automatic player's lineup, while the battle has not started: the core starts with it. A host
+    // whose flow chooses in a dialog of its own chooses there instead.
+    virtual void Choose(std::vector<int> plants, std::vector<int> skills);
 
 protected:
     // The core this host serves; null when the object carries none.

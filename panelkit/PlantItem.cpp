@@ -16,9 +16,13 @@ void PlantItem::Fields(engine::FieldVisitor& v) {
 }
 
 void PlantItem::Init(int plantId, const engine::SpriteRef& sprite, int cost) {
+    Init(plantId, sprite, std::to_string(cost));
+}
+
+void PlantItem::Init(int plantId, const engine::SpriteRef& sprite, const std::string& caption) {
     id = plantId;
     if (icon) icon->sprite = sprite;
-    if (price) price->text = std::to_string(cost);
+    if (price) price->text = caption;
 }
 
 void PlantItem::Seleted(bool value) {

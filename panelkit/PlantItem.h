@@ -1,4 +1,6 @@
 #pragma once
+#include <string>
+
 #include "engine/Component.h"
 #include "engine/Object.h"
 #include "engine/Refs.h"
@@ -22,6 +24,8 @@ class PlantItem : public engine::Component {
 
     // Shows the record's picture and price.
     void Init(int plantId, const engine::SpriteRef& sprite, int cost);
+    // Shows a picture and a caption instead of the price (a locked plant).
+    void Init(int plantId, const engine::SpriteRef& sprite, const std::string& caption);
     int Id() const { return id; }
     bool Seleted() const { return seleted; }
     void Seleted(bool value);

@@ -35,6 +35,7 @@ GENERATORS = [
     "content/shop_panels.py",
     "content/menus.py",
     "content/service_screens.py",
+    "content/older_game.py",
     "art/make_all.py",
     "art/menus.py",
     "art/ui.py",

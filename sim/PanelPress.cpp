@@ -39,11 +39,39 @@ engine::Object* PartOf(engine::Object& entry, const std::string& name) {
     return nullptr;
 }
 
-// The object the field names, or the reason there is none.
-engine::Object* Element(BasePanel& panel, const SimAction& a, std::string& why) {
+// The live, shown component of type `type` (a scene's dialog rather than a panel); null when none.
+engine::Component* LiveComponent(engine::Engine& engine, const std::string& type) {
+    for (const auto& o : engine.objects()) {
+        if (o->IsDestroyed() || !o->activeInHierarchy()) continue;
+        for (const auto& c : o->components())
+            if (type == c->TypeName()) return c.get();
+    }
+    return nullptr;
+}
+
+// The child of `root` at the '/'-separated `path`; null when there is none.
+engine::Object* ChildAt(engine::Object& root, const std::string& path) {
+    engine::Object* o = &root;
+    size_t from = 0;
+    while (o && from <= path.size()) {
+        size_t to = path.find('/', from);
+        std::string name = path.substr(from, to == std::string::npos ? std::string::npos : to - from);
+        engine::Object* next = nullptr;
+        for (auto* child : o->transform.children())
+            if (child->object().name == name) next = &child->object();
+        o = next;
+        if (to == std::string::npos) break;
+        from = to + 1;
+    }
+    return o;
+}
+
+// The object the field names, or the reason there is none. A component that is not a panel may also
+// name a child of its object by path ("Victory/NextButton"): its buttons are bound in content.
+engine::Object* Element(engine::Component& owner, const SimAction& a, std::string& why) {
     std::vector<engine::FieldSlot> slots;
     engine::FieldVisitor capture(slots);
-    panel.Fields(capture);
+    owner.Fields(capture);
     const std::string field = "\"" + a.panel + "/" + a.field + "\"";
     for (const engine::FieldSlot& slot : slots) {
         if (a.field != slot.name) continue;
@@ -84,6 +112,13 @@ engine::Object* Element(BasePanel& panel, const SimAction& a, std::string& why) 
             why = field + " entry " + std::to_string(a.index) + " has no button or object \"" + a.part + "\"";
         return part && !part->IsDestroyed() ? part : nullptr;
     }
+    if (!dynamic_cast<BasePanel*>(&owner)) {
+        std::string path = a.field + (a.index >= 0 ? "/" + std::to_string(a.index) : "") +
+                           (a.part.empty() ? "" : "/" + a.part);
+        if (engine::Object* child = ChildAt(owner.gameObject(), path); child && !child->IsDestroyed()) return child;
+        why = a.panel + " has no field or child \"" + path + "\"";
+        return nullptr;
+    }
     why = a.panel + " has no field \"" + a.field + "\"";
     return nullptr;
 }
@@ -91,10 +126,11 @@ engine::Object* Element(BasePanel& panel, const SimAction& a, std::string& why) 
 }  // namespace
 
 std::string PanelPress::Press(engine::Engine& engine, PlayerPointer& pointer, const SimAction& a) {
-    BasePanel* panel = UIManager::Find(engine, a.panel);
-    if (!panel) return "no panel " + a.panel + " is up";
+    engine::Component* owner = UIManager::Find(engine, a.panel);
+    if (!owner) owner = LiveComponent(engine, a.panel);
+    if (!owner) return "no panel or live " + a.panel + " is up";
     std::string why;
-    engine::Object* target = Element(*panel, a, why);
+    engine::Object* target = Element(*owner, a, why);
     if (!target) return why;
     // What the last frame drew is what a person aims at.
     engine.ui().Layout();

@@ -10,6 +10,7 @@
 #include "battle/AutoPlayer.h"
 #include "battle/GamePlantItem.h"
 #include "battle/GameScene.h"
+#include "legacy/GameManager.h"
 #include "battle/PlayerActions.h"
 #include "battle/SkillItem.h"
 #include "lane/BaseOder.h"
@@ -607,6 +608,10 @@ void SimRunner::Dump(engine::Engine& engine) {
     }
     f["suns"] = suns;
     f["panels"] = UIManager::Registered(engine);
+    // The older battle's gold: won in this battle, and the player's stored total.
+    if (GameManager* older = GameManager::instance(engine))
+        f["gold"] = {{"battle", older->gold},
+                     {"total", engine.prefs ? StoredKeys::kPlayerGold.ReadInt(*engine.prefs) : 0}};
     f["profile"] = ProfileState(engine);
     Emit("state", std::move(f));
 }

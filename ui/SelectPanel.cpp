@@ -19,38 +19,13 @@
 #include "panelkit/MagicItem.h"
 #include "panelkit/PlantItem.h"
 #include "ui/ShopPanel.h"
+#include "panelkit/EntryGrid.h"
 #include "panelkit/LanguageState.h"
 #include "panelkit/MsgPanel.h"
 #include "panelkit/MutilLangue.h"
 #include "panelkit/UIManager.h"
 
 ENGINE_REGISTER_COMPONENT(SelectPanel)
-
-namespace {
-
-constexpr float kEntryGap = 10;
-
-// Entries fill their parent's rectangle row by row from the top left, as many to a row as fit.
-void PlaceEntry(engine::Object& entry, engine::Object* parent, size_t index) {
-    auto* rt = entry.GetComponent<engine::RectTransform>();
-    auto* area = parent ? parent->GetComponent<engine::RectTransform>() : nullptr;
-    if (!rt || !area) return;
-    engine::Vec2 cell = rt->size();
-    int perRow = std::max(1, static_cast<int>((area->size().x + kEntryGap) / (cell.x + kEntryGap)));
-    int col = static_cast<int>(index) % perRow, row = static_cast<int>(index) / perRow;
-    rt->SetAnchors({0, 1}, {0, 1});
-    rt->pivot = {0, 1};
-    rt->SetAnchoredPosition({col * (cell.x + kEntryGap), -row * (cell.y + kEntryGap)});
-}
-
-void Press(engine::Object& entry, std::function<void()> action) {
-    if (auto* b = entry.GetComponent<engine::Button>())
-        b->onClick.AddListener(std::move(action));
-    else
-        engine::LogWarning("UI: the selection entry " + entry.name + " has no button");
-}
-
-}  // namespace
 
 void SelectPanel::Fields(engine::FieldVisitor& v) {
     BasePanel::Fields(v);
@@ -96,10 +71,10 @@ void SelectPanel::BuildPlants() {
         }
         item->Init(p.id, p.icon, p.price);
         item->Unlock(true);
-        PlaceEntry(*o, plantContextTrans.get(), plants.size());
+        EntryGrid::Place(*o, plantContextTrans.get(), plants.size());
         plants.emplace_back(o);
         int id = p.id;
-        Press(*o, [this, id] { ItemContextClick(id); });
+        EntryGrid::OnPress(*o, [this, id] { ItemContextClick(id); });
     }
 }
 
@@ -119,10 +94,10 @@ void SelectPanel::BuildItems() {
         item->Sprite(r.icon);
         item->Number(std::to_string(profile.SkillCount(r.id)));
         item->Unlock(true);
-        PlaceEntry(*o, skillContextTrans.get(), items.size());
+        EntryGrid::Place(*o, skillContextTrans.get(), items.size());
         items.emplace_back(o);
         int id = r.id;
-        Press(*o, [this, id] { ItemBarClick(id); });
+        EntryGrid::OnPress(*o, [this, id] { ItemBarClick(id); });
     }
 }
 

@@ -565,11 +565,13 @@ def ghost_template(k):
 
 
 def record(i, k):
-    """The catalogue record; its name and info are keys of the language table (data/language.json)."""
+    """The catalogue record; its name and info are keys of the language table (data/language.json). The
+    older selection offers the first five plants from the first level on (five make a battle), then one
+    more each level."""
     kind = k["kind"]
     key = text_key("plant", k["name"])
     return {"name": key + ".name", "id": i, "health": k["health"], "damage": k["damage"], "delay": k["delay"],
-            "info": key + ".info", "powerInfo": "", "soulInfo": "", "price": k["price"], "levelUnlock": min(i // 2, 9),
+            "info": key + ".info", "powerInfo": "", "soulInfo": "", "price": k["price"], "levelUnlock": min(max(0, i - 4), 9),
             "icon": f"sprites/plants/{kind}Icon", "imageInfo": f"sprites/plants/{kind}Icon",
             "iconLock": "sprites/plants/locked", "iconSelected": None,
             "plant": f"Prefabs/Plants/{kind}Drag", "PlantTemp": f"Prefabs/Plants/{kind}Temp",

@@ -1,0 +1,31 @@
+#include "panelkit/EntryGrid.h"
+
+#include <algorithm>
+
+#include "engine/Log.h"
+#include "engine/Object.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
+
+namespace {
+constexpr float kEntryGap = 10;
+}
+
+void EntryGrid::Place(engine::Object& entry, engine::Object* parent, size_t index) {
+    auto* rt = entry.GetComponent<engine::RectTransform>();
+    auto* area = parent ? parent->GetComponent<engine::RectTransform>() : nullptr;
+    if (!rt || !area) return;
+    engine::Vec2 cell = rt->size();
+    int perRow = std::max(1, static_cast<int>((area->size().x + kEntryGap) / (cell.x + kEntryGap)));
+    int col = static_cast<int>(index) % perRow, row = static_cast<int>(index) / perRow;
+    rt->SetAnchors({0, 1}, {0, 1});
+    rt->pivot = {0, 1};
+    rt->SetAnchoredPosition({col * (cell.x + kEntryGap), -row * (cell.y + kEntryGap)});
+}
+
+void EntryGrid::OnPress(engine::Object& entry, std::function<void()> action) {
+    if (auto* b = entry.GetComponent<engine::Button>())
+        b->onClick.AddListener(std::move(action));
+    else
+        engine::LogWarning("UI: the selection entry " + entry.name + " has no button");
+}
