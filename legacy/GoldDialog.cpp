@@ -13,7 +13,7 @@ engine::Text* ChildText(engine::Object* parent, size_t index) {
     if (!parent) return nullptr;
     auto& children = parent->transform.children();
     if (index >= children.size()) return nullptr;
-    return children[index]->object().GetComponentInChildren<engine::Text>(true);
+    return children[index]->object().GetComponent<engine::Text>();
 }
 
 // One coin a frame once the count runs.

@@ -43,27 +43,29 @@ def slide(shown_y=0, hidden_y=OFF, unscaled=True):
          "ease": "InSine", "unscaled": unscaled}]}
 
 
-def gold_line(name, y, chinese, english):
-    return node(name, [rt(pos=(0, y), size=(420, 56))], [
-        label("Caption", rt((0, 0.5), pivot=(0, 0.5), pos=(0, 0), size=(220, 56)), chinese, english, 28, GOLD),
-        node("Coin", [rt((1, 0.5), pivot=(1, 0.5), pos=(0, 0), size=(44, 44)), image(sprite="sprites/ui/Coin", raycast=False)]),
-        node("Value", [rt((1, 0.5), pivot=(1, 0.5), pos=(-52, 0), size=(160, 56)), text("0 ", 34, "#ffffffff", "MiddleRight")]),
-    ])
+def gold_lines(path):
+    """The captions and coins of the two gold lines; their values are the children of Content."""
+    out = []
+    for name, y, chinese, english in (("BattleLine", 34, "本局金币", "Gold won"), ("TotalLine", -34, "金币总数", "Total gold")):
+        out.append(node(name, [rt(pos=(0, 40 + y), size=(420, 56))], [
+            label("Caption", rt((0, 0.5), pivot=(0, 0.5), pos=(0, 0), size=(220, 56)), chinese, english, 28, GOLD),
+            node("Coin", [rt((1, 0.5), pivot=(1, 0.5), pos=(0, 0), size=(44, 44)), image(sprite="sprites/ui/Coin", raycast=False)])]))
+    out.append(node("Content", [rt(pos=(0, 40), size=(420, 140))], [
+        node("Battle", [rt((1, 0.5), pivot=(1, 0.5), pos=(-52, 34), size=(160, 56)), text("0 ", 34, "#ffffffff", "MiddleRight")]),
+        node("Total", [rt((1, 0.5), pivot=(1, 0.5), pos=(-52, -34), size=(160, 56)), text("0 ", 34, "#ffffffff", "MiddleRight")])]))
+    return out
 
 
 def result_dialog(kind, title, fill, buttons):
     path = f"{UI}/{kind}"
     children = [
         label("Title", rt((0.5, 1), pivot=(0.5, 1), pos=(0, -22), size=(520, 70)), title[0], title[1], 52, GOLD),
-        node("Content", [rt(pos=(0, 40), size=(420, 140))], [
-            gold_line("Battle", 34, "本局金币", "Gold won"),
-            gold_line("Total", -34, "金币总数", "Total gold")]),
-    ]
+    ] + gold_lines(path)
     for i, (name, colour, chinese, english, message) in enumerate(buttons):
         x = (i - (len(buttons) - 1) / 2) * 170
         children.append(message_button(name, rt(pos=(x, -120), size=(156, 64)), colour, chinese, english, path, message, 24))
     form = framed("Logo", rt(size=(560, 400)), "#5b3a1eff", children[:1])
-    return {"name": kind, "components": [
+    return {"name": kind, "active": False, "components": [
         rt(pos=(0, OFF), size=(560, 400)), {"type": kind, "Logo": f"{path}/Logo", "Content": f"{path}/Content"}, slide()],
         "children": [form] + children[1:]}
 

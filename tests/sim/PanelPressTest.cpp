@@ -121,7 +121,7 @@ TEST_F(PanelPress, OnlyWhatAPointerWouldReachReacts) {
         {"PressTestPanel/count",
          "\"PressTestPanel/count\" is neither a button, an object nor a list of objects"},
         {"PressTestPanel/nothing", "PressTestPanel has no field \"nothing\""},
-        {"WinPanel/nextBtn", "no panel WinPanel is up"},
+        {"WinPanel/nextBtn", "no panel or live WinPanel is up"},
     };
     json actions = json::array();
     std::vector<std::string> expected;
