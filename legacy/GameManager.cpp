@@ -100,7 +100,7 @@ int GameManager::LevelCount() const {
 
 int GameManager::SunNumber() const {
     GameScene* core = Core();
-    return core ? core->sunNumber : 0;
+    return core ? core->SunNumber() : 0;
 }
 
 void GameManager::OpenSelection() {
@@ -162,7 +162,7 @@ engine::Routine GameManager::Opening() {
     core->RevealCannons();
     co_await engine::Wait(2);
     if (auto* hub = On<engine::Animator>(GameHub)) hub->SetBool("show", true);
-    if (auto* hub = On<HubManager>(GameHub)) hub->UpdateEnegyBar(core->sunNumber);
+    if (auto* hub = On<HubManager>(GameHub)) hub->UpdateEnegyBar(core->SunNumber());
     co_await engine::Wait(1);
     engine::Log("初始化游戏UI内容");
     if (GamePanel* hud = UIManager::ShowPanel<GamePanel>(engine())) {
