@@ -103,9 +103,11 @@ public:
     bool DeadMonsterReported(engine::Object& monster);
     // GameScene.UpdateListMonter, for each removal that counts; `left` is monterCount after it.
     void MonsterRemoved(engine::Object* monster, int left);
-    // GameScene.UpdateListMonter, when the count reaches 0 and the victory panel is shown.
+    // The flow's battle host, when the player sees the victory: the current flow's as the count reaches 0
+    // and the win panel opens.
     void Victory();
-    // EndGame, each time a monster reaches the end of a lane and the lose panel is shown.
+    // The flow's battle host, when the player sees a defeat: the current flow's each time a monster
+    // reaches the end of a lane and the lose panel opens.
     void Defeat();
     // CannonSoul, when it sees a monster and starts its one shot; `row` is the cannon's lane.
     void CannonFired(engine::Object& cannon, int row);
