@@ -12,7 +12,8 @@ output is written to a raw file (44100 Hz, 16-bit stereo) and read back:
 - the music is heard under the clicks, is silent while its switch is off and back after "on";
 - the click of the press that turns the sound off is not heard;
 - nothing reaches full scale.
-It takes about 25 s of real time, so it is not part of the test suite. Exit code 0 when all holds.
+It takes about 25 s of real time (7 s of CPU); ctest runs it as `disk_audio` in the normal build.
+Exit code 0 when all holds.
 """
 
 import array
