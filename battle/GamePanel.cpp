@@ -6,6 +6,7 @@
 #include "battle/GamePlantItem.h"
 #include "battle/GameScene.h"
 #include "battle/SkillItem.h"
+#include "battle/ZombiesBar.h"
 #include "engine/ComponentRegistry.h"
 #include "engine/Engine.h"
 #include "engine/FieldVisitor.h"
@@ -54,8 +55,19 @@ void GamePanel::Awake() {
         }
 }
 
+ZombiesBar& GamePanel::WaveBar() {
+    engine::Object& on = zombieBar ? zombieBar->gameObject() : gameObject();
+    if (auto* bar = on.GetComponent<ZombiesBar>()) return *bar;
+    auto* bar = on.AddComponent<ZombiesBar>();
+    if (zombieBar) bar->Bar = engine::ObjRef(&on);
+    bar->maxTime = maxTime;
+    bar->curTime = curTime;
+    return *bar;
+}
+
 void GamePanel::Init() {
     curTime = maxTime;
+    WaveBar().curTime = curTime;
     if (pauseBtn) pauseBtn->onClick.AddListener([this] { PauseGame(); });
     if (levelText)
         levelText->text = PickText(engine(), "关卡 ", "LEVEL ") + std::to_string(BrawnManager::Instance(engine()).tempLevelId);
@@ -120,15 +132,16 @@ void GamePanel::RefNum() {
 }
 
 void GamePanel::SetMaxTime(float total) {
+    WaveBar().Init(total);
     maxTime = total;
     curTime = total;
     engine::Log("GamePanel total time " + Fixed(total));
 }
 
 void GamePanel::updateTime(float subTime) {
-    curTime = std::max(0.0f, curTime - subTime);
-    // A level whose entries all wait 0 s has no time to share out: its bar stands empty.
-    UpdateBar(maxTime > 0 ? curTime / maxTime : 0);
+    ZombiesBar& bar = WaveBar();
+    bar.updateTime(subTime);
+    curTime = bar.curTime;
     engine::Log("GamePanel wave bar " + Fixed(BarValue()));
 }
 
@@ -170,9 +183,7 @@ engine::Routine GamePanel::HideBanner(int shownAs) {
 
 bool GamePanel::BannerShown() const { return bossBanner && bossBanner->activeSelf(); }
 
-void GamePanel::UpdateBar(float pecent) {
-    if (zombieBar) zombieBar->SetValue(pecent);
-}
+void GamePanel::UpdateBar(float pecent) { WaveBar().UpdateBar(pecent); }
 
 float GamePanel::BarValue() const { return zombieBar ? zombieBar->value() : 0; }
 std::string GamePanel::LevelText() const { return levelText ? levelText->text : ""; }

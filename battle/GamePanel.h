@@ -13,6 +13,8 @@ class Slider;
 class Text;
 }  // namespace engine
 
+class ZombiesBar;
+
 // The battle HUD: level, sun counter, wave bar, the plant and skill card slots and the pause button.
 // It appears at once and leaves at once; only its slide-out after that is the panels' own.
 class GamePanel : public BasePanel {
@@ -62,6 +64,9 @@ public:
 
     // What the HUD shows, for whoever checks it: the bar's value, the texts.
     float BarValue() const;
+    // The wave bar's arithmetic and display: the ZombiesBar on zombieBar (on the panel when it has no
+    // slider), made on first use.
+    ZombiesBar& WaveBar();
     std::string LevelText() const;
     std::string SunText() const;
 

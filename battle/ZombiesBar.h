@@ -3,13 +3,13 @@
 #include "engine/Object.h"
 #include "engine/Refs.h"
 
-// The older flow's wave bar: a filled image and a marker that moves along it, both showing the share of
-// the spawn time still to come.
+// The wave bar of both flows' battles: the share of the spawn time still to come, shown by a slider or a
+// filled image and, where there is one, a marker that moves along it. The HUD's bar is one of these.
 class ZombiesBar : public engine::Component {
 public:
     ENGINE_COMPONENT_TYPE(ZombiesBar)
 
-    engine::ObjRef Bar;  // carries the filled image
+    engine::ObjRef Bar;  // carries the slider or the filled image
     engine::ObjRef Dot;  // the marker
     float maxX = 320;    // length of the marker's path, interface units
     float maxTime = 600;

@@ -167,6 +167,8 @@ engine::Routine GameManager::Opening() {
     engine::Log("初始化游戏UI内容");
     if (GamePanel* hud = UIManager::ShowPanel<GamePanel>(engine())) {
         hud->InitSkill(core->listMagicSeleted);
+        // One wave bar for both flows: the HUD's.
+        ZombiesBar = engine::ObjRef(&hud->WaveBar().gameObject());
         // The hub shows this flow's sun, level and pause button.
         if (hud->pauseBtn) hud->pauseBtn->gameObject().SetActive(false);
         if (hud->levelText) hud->levelText->gameObject().SetActive(false);

@@ -2,7 +2,7 @@
 content/Prefabs/Coin/GoldDrop.json. The board, lanes, cannons and the battle core come from
 content/scenes/GameScene.json, so both flows fight on one board; the older flow's host GameManager takes
 the place of the current flow's, and a canvas of its own carries the choice of plants and skills, the hub
-with its energy bar, wave bar and pause button, the level caption, the cooldown and the three result
+with its energy bar and pause button (the wave bar is the HUD's, which both flows share), the level caption, the cooldown and the three result
 dialogs, which slide in and out by their flag "show". Canvas units: 1280x720, origin at the centre, y up.
 Run it after a change to GameScene.json or here, and commit the output."""
 import copy
@@ -143,19 +143,13 @@ def hub():
         node("Fill", [rt((0, 0.5), pivot=(0, 0.5), pos=(4, 0), size=(58, 50)), image(WOOD, raycast=False)]),
         node("Icon", [rt((0, 0.5), pivot=(0, 0.5), pos=(4, 0), size=(54, 54)), image(sprite="sprites/ui/Energy", raycast=False)]),
     ])
-    waves = node("ZombiesBar", [rt((1, 1), pivot=(1, 1), pos=(-20, -150), size=(340, 34)), image(WOOD_EDGE),
-                                {"type": "ZombiesBar", "Bar": f"{path}/ZombiesBar/Bar", "Dot": f"{path}/ZombiesBar/Dot", "maxX": 320}], [
-        node("Back", [stretch(4), image("#2a1a10ff", raycast=False)]),
-        node("Bar", [stretch(5), image(BERRY, raycast=False, sprite="sprites/ui/BarFill", imageType="Filled", fillMethod="Horizontal")]),
-        node("Dot", [rt(pos=(160, 0), size=(36, 36)), image(sprite="sprites/ui/Dot", raycast=False)]),
-    ])
     pause = message_button("PauseButton", rt((1, 1), pivot=(1, 1), pos=(-20, -194), size=(120, 52)), BROWN_BTN, "暂停", "PAUSE", "GameScene", "PauseClick", 24)
     return {"name": "Hub", "components": [
-        rt((0, 0), (1, 1), pos=(-OFF * 2, 0), size=(0, 0)), {"type": "HubManager", "EnegyBar": f"{path}/EnegyBar", "ZombieBar": f"{path}/ZombiesBar"},
+        rt((0, 0), (1, 1), pos=(-OFF * 2, 0), size=(0, 0)), {"type": "HubManager", "EnegyBar": f"{path}/EnegyBar"},
         {"type": "Animator", "motions": [
             {"flag": "show", "value": True, "move": True, "position": [0, 0, 0], "duration": 0.5, "ease": "OutBack"},
             {"flag": "show", "value": False, "move": True, "position": [-OFF * 2, 0, 0], "duration": 0.4, "ease": "InSine"}]}],
-        "children": [energy, waves, pause]}
+        "children": [energy, pause]}
 
 
 BROWN_BTN = "#7a5230ff"
@@ -204,7 +198,7 @@ def main():
             if c.get("type") == "CurrentFlowHost":
                 c = {"type": "GameManager", "LevelText": f"{UI}/LevelText", "PlantsAndSkillTables": f"{UI}/PlantAndSkill",
                      "GamePause": f"{UI}/Pause", "GameVictory": f"{UI}/Victory", "GameDefead": f"{UI}/Defeated",
-                     "ScrowInGame": "CrowSkill", "GameHub": f"{UI}/Hub", "ZombiesBar": f"{UI}/Hub/ZombiesBar",
+                     "ScrowInGame": "CrowSkill", "GameHub": f"{UI}/Hub",
                      "Cooldown": f"{UI}/Cooldown", "GoldDropPrefab": "Prefabs/Coin/GoldDrop"}
             comps.append(c)
         o["components"] = comps

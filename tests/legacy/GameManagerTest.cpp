@@ -5,7 +5,10 @@
 #include "OlderWorld.h"
 #include "data/Catalogues.h"
 #include "engine/Animator.h"
+#include "battle/GamePanel.h"
+#include "battle/ZombiesBar.h"
 #include "legacy/GoldDrop.h"
+#include "panelkit/UIManager.h"
 #include "plants/CannonSoul.h"
 
 namespace {
@@ -98,6 +101,34 @@ TEST_F(OlderBattle, ACoinDropsOntoItsCannonRestsAndFliesToTheCounter) {
     RunFor(1.0);
     engine::Vec3 d = coin->transform.position() - from;
     EXPECT_NEAR(std::sqrt(d.x * d.x + d.y * d.y), 3.0, 0.06);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(OlderBattle, TheOpeningTakes22SecondsAndTheWaveBarIsTheHudsOne) {
+    content.Edit("data/levels.json", [](nlohmann::json& j) {
+        j["levels"][0]["listSwamp"] = {{{"monterId", 0}, {"lastTime", 4}}, {{"monterId", 0}, {"lastTime", 6}}};
+    });
+    GameManager& m = Open();
+    PlantAndSkill& dialog = Selection();
+    for (int id = 0; id < 5; ++id) dialog.ItemTableClick(id);
+    dialog.PlayClick();
+    const double t0 = engine->time();
+    RunFor(21.98);
+    EXPECT_EQ(Core().monterCount, 0);
+    RunFor(0.03);
+    EXPECT_EQ(Core().monterCount, 2);
+    auto* hub = m.GameHub->GetComponent<engine::Animator>();
+    EXPECT_TRUE(hub->GetBool("show"));
+    GamePanel* hud = UIManager::GetPanel<GamePanel>(*engine);
+    ASSERT_NE(hud, nullptr);
+    ASSERT_EQ(m.ZombiesBar.get(), &hud->WaveBar().gameObject());
+    RunFor(t0 + 26.01 - engine->time());
+    EXPECT_EQ(Core().montersList.size(), 1u);
+    EXPECT_FLOAT_EQ(hud->BarValue(), 0.6f);
+    EXPECT_FLOAT_EQ(m.ZombiesBar->GetComponent<ZombiesBar>()->curTime, 6);
 }
 
 }  // namespace
