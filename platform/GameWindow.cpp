@@ -158,22 +158,27 @@ int GameWindow::Run(engine::Engine& engine) {
     Uint64 freq = SDL_GetPerformanceFrequency();
     Uint64 last = SDL_GetPerformanceCounter(), started = last;
     long frames = 0;
+    double elapsed = 0;  // game time stepped so far
     bool quit = false;
     int code = 0;
     while (!quit && !quitRequested_) {
         SDL_Event e;
         while (SDL_PollEvent(&e)) HandleEvent(e, quit);
         Uint64 now = SDL_GetPerformanceCounter();
-        double dt = fixed > 0 ? fixed : std::min(kMaxRealDt, static_cast<double>(now - last) / static_cast<double>(freq));
+        double dt = frameDt ? frameDt()
+                    : fixed > 0 ? fixed
+                                : std::min(kMaxRealDt, static_cast<double>(now - last) / static_cast<double>(freq));
         last = now;
         for (auto& f : beforeStep) f(static_cast<float>(dt));
         Uint64 t0 = SDL_GetPerformanceCounter();
         engine.Step(dt);
+        for (auto& f : afterStep) f(dt);
         Uint64 t1 = SDL_GetPerformanceCounter();
         DrawFrame(engine);
+        elapsed += dt;
+        double reached = frameDt ? elapsed : static_cast<double>(frames + 1) * fixed;
         // Every shot due by the end of this frame's time is this frame (two times within one frame: twice).
-        for (; shooting && nextShot < shots.size() && static_cast<double>(frames + 1) * fixed >= shots[nextShot] - 1e-9;
-             ++nextShot)
+        for (; shooting && nextShot < shots.size() && reached >= shots[nextShot] - 1e-9; ++nextShot)
             if (!SaveScreenshot(ShotFile(options_.screenshot, shots[nextShot], shots.size() > 1))) code = 1;
         bool last_frame = shooting && nextShot == shots.size();
         SDL_RenderPresent(renderer_);
@@ -185,8 +190,8 @@ int GameWindow::Run(engine::Engine& engine) {
         stats_.pixels.push_back(static_cast<double>(pixels) / 1e6);
         ++frames;
         if (last_frame) break;
-        if (options_.realTime && fixed > 0) {
-            double due = static_cast<double>(frames) * fixed;
+        if (options_.realTime && (fixed > 0 || frameDt)) {
+            double due = frameDt ? elapsed : static_cast<double>(frames) * fixed;
             double spent = static_cast<double>(SDL_GetPerformanceCounter() - started) / static_cast<double>(freq);
             if (due > spent) SDL_Delay(static_cast<Uint32>((due - spent) * 1000));
         }

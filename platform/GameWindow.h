@@ -55,8 +55,12 @@ public:
     // Offered every event before the window's own handling; true consumes it. Pointer positions
     // are already in logical canvas pixels.
     std::vector<std::function<bool(const SDL_Event&)>> eventHandlers;
-    // Called before each engine step with that frame's time.
+    // Called before each engine step with that frame's time, and after it with the exact time stepped.
     std::vector<std::function<void(float dt)>> beforeStep;
+    std::vector<std::function<void(double dt)>> afterStep;
+    // When set, each frame's time comes from here (a recorded session's), not from the clock or the
+    // fixed frame time; screenshot times are then the sum of those frame times.
+    std::function<double()> frameDt;
 
     // Draws one frame (world and overlays) without presenting it.
     void DrawFrame(engine::Engine& engine);

@@ -19,6 +19,7 @@ public:
     InterfaceLayer& operator=(const InterfaceLayer&) = delete;
 
     CanvasRenderer& renderer() { return *renderer_; }
+    PointerInput& input() { return *input_; }
 
 private:
     engine::Engine& engine_;

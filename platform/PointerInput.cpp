@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "engine/ui/EventSystem.h"
 #include "engine/ui/PointerEventData.h"
 
 engine::Vec2 PointerInput::WindowToLogical(engine::Vec2 p, engine::Vec2 window, engine::Vec2 logical) {
@@ -29,35 +28,40 @@ int PointerInput::FingerId(SDL_FingerID finger, bool add) {
     return id;
 }
 
+void PointerInput::Feed(engine::PointerFeed::Kind kind, int pointer, engine::Vec2 screen) {
+    engine::PointerFeed feed{kind, pointer, screen};
+    if (listener) listener(feed);
+    feed.ApplyTo(events_);
+}
+
 bool PointerInput::Handle(const SDL_Event& e) {
+    using Kind = engine::PointerFeed::Kind;
     constexpr int kMouse = engine::PointerEventData::kMouse;
     switch (e.type) {
         case SDL_MOUSEMOTION:
             if (e.motion.which != SDL_TOUCH_MOUSEID)
-                events_.PointerMove(kMouse, {static_cast<float>(e.motion.x), static_cast<float>(e.motion.y)});
+                Feed(Kind::Move, kMouse, {static_cast<float>(e.motion.x), static_cast<float>(e.motion.y)});
             break;
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP:
-            if (e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_LEFT) {
-                engine::Vec2 p{static_cast<float>(e.button.x), static_cast<float>(e.button.y)};
-                if (e.type == SDL_MOUSEBUTTONDOWN) events_.PointerDown(kMouse, p);
-                else events_.PointerUp(kMouse, p);
-            }
+            if (e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_LEFT)
+                Feed(e.type == SDL_MOUSEBUTTONDOWN ? Kind::Down : Kind::Up, kMouse,
+                     {static_cast<float>(e.button.x), static_cast<float>(e.button.y)});
             break;
         case SDL_WINDOWEVENT:
-            if (e.window.event == SDL_WINDOWEVENT_LEAVE) events_.PointerLeave(kMouse);
+            if (e.window.event == SDL_WINDOWEVENT_LEAVE) Feed(Kind::Leave, kMouse, {});
             break;
         case SDL_FINGERDOWN:
-            events_.PointerDown(FingerId(e.tfinger.fingerId, true), FingerPoint(e.tfinger.x, e.tfinger.y));
+            Feed(Kind::Down, FingerId(e.tfinger.fingerId, true), FingerPoint(e.tfinger.x, e.tfinger.y));
             break;
         case SDL_FINGERMOTION:
             if (int id = FingerId(e.tfinger.fingerId, false); id >= 0)
-                events_.PointerMove(id, FingerPoint(e.tfinger.x, e.tfinger.y));
+                Feed(Kind::Move, id, FingerPoint(e.tfinger.x, e.tfinger.y));
             break;
         case SDL_FINGERUP:
             if (int id = FingerId(e.tfinger.fingerId, false); id >= 0) {
-                events_.PointerUp(id, FingerPoint(e.tfinger.x, e.tfinger.y));
-                events_.PointerLeave(id);
+                Feed(Kind::Up, id, FingerPoint(e.tfinger.x, e.tfinger.y));
+                Feed(Kind::Leave, id, {});
                 fingers_.erase(e.tfinger.fingerId);
             }
             break;

@@ -1,9 +1,11 @@
 #pragma once
 #include <SDL.h>
 
+#include <functional>
 #include <map>
 
 #include "engine/Math.h"
+#include "engine/ui/PointerFeed.h"
 
 namespace engine {
 class EventSystem;
@@ -20,10 +22,14 @@ public:
     // Never consumes the event.
     bool Handle(const SDL_Event& e);
 
+    // Told every pointer event just before the event system hears it (a session being recorded).
+    std::function<void(const engine::PointerFeed&)> listener;
+
     // A window point (pixels) in the logical view letterboxed into the window.
     static engine::Vec2 WindowToLogical(engine::Vec2 point, engine::Vec2 windowSize, engine::Vec2 logicalSize);
 
 private:
+    void Feed(engine::PointerFeed::Kind kind, int pointer, engine::Vec2 screen);
     int FingerId(SDL_FingerID finger, bool add);
     engine::Vec2 FingerPoint(float nx, float ny) const;
 

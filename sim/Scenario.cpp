@@ -139,10 +139,11 @@ engine::DateTime ParseClock(const json& j) {
 }
 
 // How the channel service answers: rewarded videos, custom images, the channel's information.
-ChannelConfig ParseService(const json& j) {
+ChannelConfig ParseService(const json& j, bool& screens) {
     if (!j.is_object()) Fail("service", std::string("expected an object, found ") + j.type_name());
-    OnlyKeys(j, {"rewarded", "images", "channel", "shortcut"}, "service");
+    OnlyKeys(j, {"rewarded", "images", "channel", "shortcut", "screens"}, "service");
     ChannelConfig c;
+    if (auto it = j.find("screens"); it != j.end()) screens = Bool(*it, "service.screens");
     if (auto it = j.find("rewarded"); it != j.end()) c.rewarded = Bool(*it, "service.rewarded");
     if (auto it = j.find("shortcut"); it != j.end()) c.shortcutInstalled = Bool(*it, "service.shortcut");
     if (auto it = j.find("images"); it != j.end()) {
@@ -274,6 +275,67 @@ SimAction ParseAction(const json& node, size_t index) {
     return a;
 }
 
+// [[DT, COUNT], ...]: the frame times of a recorded session, run-length encoded.
+std::vector<SimFrames> ParseFrames(const json& j) {
+    if (!j.is_array()) Fail("frames", std::string("expected a list of [DT, COUNT], found ") + j.type_name());
+    std::vector<SimFrames> frames;
+    for (size_t i = 0; i < j.size(); ++i) {
+        const std::string w = "frames[" + std::to_string(i) + "]";
+        const json& run = j[i];
+        if (!run.is_array() || run.size() != 2) Fail(w, "expected [DT, COUNT]");
+        // A window's frame can be shorter than the simulator's shortest; never longer than a second.
+        double dt = SecondsIn(run[0], w + "[0]", 0, kSimMaxDt);
+        int count = IntIn(run[1], w + "[1]", 1, INT32_MAX);
+        frames.push_back({dt, static_cast<uint64_t>(count)});
+    }
+    return frames;
+}
+
+// {"frame": N, "down" | "move" | "up": [X, Y], "pointer": ID}, {"frame": N, "leave": true, "pointer": ID}
+// or {"frame": N, "key": "Escape"}; "pointer" is -1 (the mouse, the default) or a finger from 0.
+SimInput ParseInput(const json& node, size_t index) {
+    SimInput in;
+    in.where = "input[" + std::to_string(index) + "]";
+    const std::string& w = in.where;
+    if (!node.is_object()) Fail(w, std::string("expected an object, found ") + node.type_name());
+    OnlyKeys(node, {"frame", "down", "move", "up", "leave", "key", "pointer"}, w);
+    in.frame = static_cast<uint64_t>(IntIn(Member(node, "frame", w), w + ".frame", 0, INT32_MAX));
+    const std::string expected = "expected one of \"down\", \"move\", \"up\", \"leave\" or \"key\"";
+    int kinds = 0;
+    for (const char* k : {"down", "move", "up", "leave", "key"}) kinds += node.contains(k) ? 1 : 0;
+    if (kinds != 1) Fail(w, expected);
+    if (auto it = node.find("key"); it != node.end()) {
+        if (node.contains("pointer")) Fail(w + ".pointer", "unknown field");
+        if (*it != "Escape" && *it != "AC Back") Fail(w + ".key", "expected \"Escape\" or \"AC Back\"");
+        in.key = true;
+        in.keyName = it->get<std::string>();
+        return in;
+    }
+    using Kind = engine::PointerFeed::Kind;
+    if (auto it = node.find("pointer"); it != node.end()) in.pointer.pointer = IntIn(*it, w + ".pointer", -1, 999);
+    if (auto it = node.find("leave"); it != node.end()) {
+        if (*it != json(true)) Fail(w + ".leave", "expected true");
+        in.pointer.kind = Kind::Leave;
+        return in;
+    }
+    const char* key = node.contains("down") ? "down" : node.contains("up") ? "up" : "move";
+    in.pointer.kind = node.contains("down") ? Kind::Down : node.contains("up") ? Kind::Up : Kind::Move;
+    const json& at = node[key];
+    const std::string f = w + "." + key;
+    if (!at.is_array() || at.size() != 2) Fail(f, "expected [X, Y] in screen pixels");
+    // Screen points: a window's canvas is 1280 by 720; a pointer outside it is still on the desktop.
+    constexpr double kReach = 100000;
+    for (size_t i = 0; i < 2; ++i) {
+        const json& v = at[i];
+        const std::string fi = f + "[" + std::to_string(i) + "]";
+        if (!v.is_number()) Fail(fi, std::string("expected a number, found ") + v.type_name());
+        double d = v.get<double>();
+        if (!(d >= -kReach && d <= kReach)) Fail(fi, "must be -100000 to 100000 pixels, found " + NumberText(d));
+    }
+    in.pointer.screen = {at[0].get<float>(), at[1].get<float>()};
+    return in;
+}
+
 }  // namespace
 
 const std::vector<std::string>& SimEventNames() {
@@ -290,7 +352,7 @@ Scenario ParseScenario(const json& doc, const std::filesystem::path& baseDir) {
     if (!doc.is_object()) throw ScenarioError(std::string("expected a JSON object, found ") + doc.type_name());
     OnlyKeys(doc,
              {"seed", "dt", "language", "content", "prefs", "scene", "level", "actions", "until", "autoplay",
-              "clock", "service"},
+              "clock", "service", "frames", "input"},
              "");
     Scenario s;
     if (auto it = doc.find("seed"); it != doc.end()) {
@@ -342,7 +404,14 @@ Scenario ParseScenario(const json& doc, const std::filesystem::path& baseDir) {
         s.autoplay = it->get<bool>();
     }
     if (auto it = doc.find("clock"); it != doc.end()) s.clockStart = ParseClock(*it);
-    if (auto it = doc.find("service"); it != doc.end()) s.service = ParseService(*it);
+    if (auto it = doc.find("service"); it != doc.end()) s.service = ParseService(*it, s.serviceScreens);
+    if (auto it = doc.find("frames"); it != doc.end()) s.frames = ParseFrames(*it);
+    if (auto it = doc.find("input"); it != doc.end()) {
+        if (!it->is_array()) Fail("input", std::string("expected a list, found ") + it->type_name());
+        for (size_t i = 0; i < it->size(); ++i) s.input.push_back(ParseInput((*it)[i], i));
+        std::stable_sort(s.input.begin(), s.input.end(),
+                         [](const SimInput& a, const SimInput& b) { return a.frame < b.frame; });
+    }
     if (auto it = doc.find("until"); it != doc.end()) {
         if (!it->is_object() || it->size() != 1) Fail("until", "expected {\"event\": NAME} or {\"time\": SECONDS}");
         if (auto e = it->find("event"); e != it->end()) {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/DateTime.h"
+#include "engine/ui/PointerFeed.h"
 #include "services/ChannelService.h"
 
 // Frame times and the simulated time a run may cover: every run ends after at most
@@ -41,6 +42,22 @@ struct SimAction {
     double seconds = 0;  // AdvanceClock
 };
 
+// A person's input during a recorded session, fed before the frame it came in: a pointer event at a
+// screen point (logical pixels), or the back key ("Escape", or "AC Back", a phone's).
+struct SimInput {
+    uint64_t frame = 0;  // how many frames had been stepped when it came
+    bool key = false;    // the back key; else `pointer`
+    engine::PointerFeed pointer;
+    std::string keyName;
+    std::string where;  // "input[i]", for error lines
+};
+
+// A run of equal frame times: `count` frames of `dt` seconds each.
+struct SimFrames {
+    double dt = 0;
+    uint64_t count = 0;
+};
+
 struct Scenario {
     uint64_t seed = 1;
     double dt = 1.0 / 60.0;
@@ -53,6 +70,11 @@ struct Scenario {
     bool autoplay = false;           // the automatic player plays the battle
     std::optional<engine::DateTime> clockStart;  // the local clock's start; none: the runner's fixed date
     ChannelConfig service;                       // how the channel service answers
+    bool serviceScreens = false;                 // it shows its screens as in a window (reward breaks...)
+    // A recorded session's frame times, in order; empty: every frame takes `dt`. With frames the run
+    // ends when they run out, and by default not at the result.
+    std::vector<SimFrames> frames;
+    std::vector<SimInput> input;  // ordered by frame, ties in file order
 
     enum class Until { Default, Event, Time };
     Until until = Until::Default;

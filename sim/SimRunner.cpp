@@ -24,6 +24,7 @@
 #include "engine/MemoryPrefs.h"
 #include "engine/Resources.h"
 #include "engine/render/ArtLibrary.h"
+#include "engine/ui/UiSystem.h"
 #include "monsters/Boss.h"
 #include "monsters/MonterBase.h"
 #include "monsters/MonterHealth.h"
@@ -38,6 +39,8 @@
 #include "sim/WatchedPrefs.h"
 #include "panelkit/PanelEvents.h"
 #include "panelkit/UIManager.h"
+#include "ui/BackKey.h"
+#include "ui/ServiceScreens.h"
 
 using nlohmann::ordered_json;
 
@@ -130,12 +133,25 @@ struct SinkScope {
 
 }  // namespace
 
-// Everything one run keeps from Begin to Finish: the engine and what it is given.
+// Everything one run keeps from Begin to Finish: the engine and what it is given. An attached run's
+// engine is the caller's, which gets its own stored settings and clock back when the run is over.
 struct SimRunner::World {
     World(const std::filesystem::path& content, const Scenario& s)
-        : engine({content, s.seed}),
+        : owned(std::in_place, engine::Engine::Config{content, s.seed}),
+          engine(*owned),
           locale(s.language == "zh" ? engine::Language::Chinese : engine::Language::English) {}
-    engine::Engine engine;
+    explicit World(engine::Engine& e) : engine(e), attached(true), callerPrefs(e.prefs), callerClock(e.clock) {}
+    ~World() {
+        if (screens) ChannelService::Of(engine).presenter = nullptr;
+        if (!attached) return;
+        engine.prefs = callerPrefs;
+        engine.clock = callerClock;
+    }
+    std::optional<engine::Engine> owned;
+    engine::Engine& engine;
+    bool attached = false;
+    engine::Prefs* callerPrefs = nullptr;
+    engine::Clock* callerClock = nullptr;
     std::vector<engine::Connection> heard;  // the menus' events the run writes
     engine::MemoryPrefs prefs;            // the scenario's "prefs" go in untold
     std::optional<WatchedPrefs> watched;  // what the game writes is told
@@ -143,9 +159,14 @@ struct SimRunner::World {
     engine::FixedClock clock;  // the scenario's date, or the same one on every run, moving on with the frames
     std::optional<SinkScope> sink;
     std::unique_ptr<AutoPlayer> autoplayer;
+    std::optional<ServiceScreens> screens;  // the channel service's screens, as in a window
+    bool quit = false;                      // the game quit through them
     float timeScale = 1;  // as last told
     size_t next = 0;  // the next action
+    size_t nextInput = 0;
     uint64_t frame = 0;
+    size_t frameRun = 0;  // the recorded frames: the run under way and the frames of it stepped
+    uint64_t inRun = 0;
 };
 
 SimRunner::SimRunner(const Scenario& scenario, std::ostream& out, std::filesystem::path defaultContent)
@@ -157,7 +178,7 @@ SimRunner::~SimRunner() { pointer_.reset(); }
 void SimRunner::Emit(const char* ev, ordered_json fields) {
     if (ended_) return;
     char t[32];
-    std::snprintf(t, sizeof t, "%.4f", engine_ ? engine_->unscaledTime() : 0.0);
+    std::snprintf(t, sizeof t, "%.4f", endedAt_ >= 0 ? endedAt_ : engine_ ? engine_->unscaledTime() : 0.0);
     buffer_ += "{\"t\":";
     buffer_ += t;
     buffer_ += ",\"ev\":";
@@ -171,13 +192,17 @@ void SimRunner::Emit(const char* ev, ordered_json fields) {
     buffer_ += "}\n";
     bool byDefault = scenario_.until == Scenario::Until::Default && (std::string_view(ev) == "victory" || std::string_view(ev) == "defeat");
     if (byDefault) {
-        ended_ = true;
-        endReason_ = ev;
+        End(ev);
     } else if (scenario_.until == Scenario::Until::Event && scenario_.untilEvent == ev) {
-        ended_ = true;
-        endReason_ = "event";
+        End("event");
     }
     if (!holding_ && buffer_.size() > (1 << 16)) Flush();
+}
+
+void SimRunner::End(const char* reason) {
+    ended_ = true;
+    endReason_ = reason;
+    endedAt_ = engine_ ? engine_->unscaledTime() : 0.0;
 }
 
 void SimRunner::Flush() {
@@ -243,7 +268,7 @@ void SimRunner::CheckAgainstContent(engine::Engine& engine) {
 void SimRunner::Run() {
     engine::Engine& engine = Begin();
     while (BeforeFrame()) {
-        engine.Step(scenario_.dt);
+        engine.Step(FrameDt());
         AfterFrame();
     }
     Finish();
@@ -257,6 +282,37 @@ engine::Engine& SimRunner::Begin() {
     // Content does not change during a run: art is read once.
     engine::Skeletons(engine).watchFiles = false;
     engine::VectorSprites(engine).watchFiles = false;
+    CheckScenario(engine);
+    engine_ = &engine;
+    for (auto& [k, v] : scenario_.prefs.items()) {
+        if (v.is_number_integer()) world_->prefs.SetInt(k, v.get<int>());
+        else if (v.is_number()) world_->prefs.SetFloat(k, v.get<float>());
+        else world_->prefs.SetString(k, v.get<std::string>());
+    }
+    Watch(world_->prefs);
+    engine.locale = &world_->locale;
+    Start(engine);
+    return engine;
+}
+
+engine::Engine& SimRunner::Attach(engine::Engine& engine) {
+    world_ = std::make_unique<World>(engine);
+    BattleEvents::Of(engine).Subscribe(*this);
+    CheckScenario(engine);
+    engine_ = &engine;
+    if (engine.prefs) Watch(*engine.prefs);
+    Start(engine);
+    return engine;
+}
+
+void SimRunner::Watch(engine::Prefs& store) {
+    world_->watched.emplace(store, [this](std::string_view key, const nlohmann::json& value) {
+        Emit("prefs", {{"key", std::string(key)}, {"value", value}});
+    });
+    world_->engine.prefs = &*world_->watched;
+}
+
+void SimRunner::CheckScenario(engine::Engine& engine) {
     std::vector<std::string> problems;
     Catalogues* cat = nullptr;
     {
@@ -284,22 +340,17 @@ engine::Engine& SimRunner::Begin() {
     if (scenario_.level > static_cast<int>(cat->levels.levels.size()))
         throw ScenarioError("field \"level\": must be 1 to " + std::to_string(cat->levels.levels.size()) +
                             " (the content's levels), found " + std::to_string(scenario_.level));
+}
 
-    engine_ = &engine;
-    for (auto& [k, v] : scenario_.prefs.items()) {
-        if (v.is_number_integer()) world_->prefs.SetInt(k, v.get<int>());
-        else if (v.is_number()) world_->prefs.SetFloat(k, v.get<float>());
-        else world_->prefs.SetString(k, v.get<std::string>());
-    }
-    world_->watched.emplace(world_->prefs, [this](std::string_view key, const nlohmann::json& value) {
-        Emit("prefs", {{"key", std::string(key)}, {"value", value}});
-    });
-    engine.prefs = &*world_->watched;
-    engine.locale = &world_->locale;
+void SimRunner::Start(engine::Engine& engine) {
     if (scenario_.clockStart) world_->clock.Set(*scenario_.clockStart);
     engine.clock = &world_->clock;
     ListenToMenus(engine);
-    world_->sink.emplace([this](std::string_view line) { Emit("log", {{"text", std::string(line)}}); });
+    // An attached run's lines still reach the caller's log.
+    world_->sink.emplace([this](engine::Severity severity, std::string_view line) {
+        Emit("log", {{"text", std::string(line)}});
+        if (world_->attached && world_->sink->previous) world_->sink->previous(severity, line);
+    });
 
     // What the start scene leaves behind for every battle: the audio player.
     engine.CreateObject("BKMusic")->AddComponent<BKMusic>();
@@ -317,16 +368,43 @@ engine::Engine& SimRunner::Begin() {
     Flush();
     pointer_ = std::make_unique<PlayerPointer>(engine);
     if (scenario_.autoplay) world_->autoplayer = std::make_unique<AutoPlayer>(engine);
-    return engine;
+}
+
+double SimRunner::FrameDt() const {
+    const std::vector<SimFrames>& frames = scenario_.frames;
+    if (frames.empty()) return scenario_.dt;
+    return world_ && world_->frameRun < frames.size() ? frames[world_->frameRun].dt : frames.back().dt;
+}
+
+void SimRunner::Feed(engine::Engine& engine, const SimInput& in) {
+    if (in.key) BackKey::Press(engine);
+    else in.pointer.ApplyTo(engine.ui().events());
+}
+
+const char* SimRunner::EndDue() const {
+    const engine::Engine& engine = world_->engine;
+    double end = scenario_.until == Scenario::Until::Time ? scenario_.untilTime : kDefaultEnd;
+    bool byTime = scenario_.until != Scenario::Until::Event;
+    // The frames are counted as well as the engine's time: a run ends at the limit whatever its scenes do.
+    const double shortest = scenario_.frames.empty() ? scenario_.dt : kSimMinDt;
+    const uint64_t lastFrame = static_cast<uint64_t>(std::ceil(kSimTimeLimit / shortest - kTimeEpsilon));
+    double now = engine.unscaledTime();
+    if (world_->quit) return "closed";
+    if (byTime && now + kTimeEpsilon >= end) return "time";
+    if (world_->frame >= lastFrame || now + kTimeEpsilon >= kSimTimeLimit) return "limit";
+    if (!scenario_.frames.empty() && world_->frameRun >= scenario_.frames.size()) return "closed";
+    return nullptr;
 }
 
 bool SimRunner::BeforeFrame() {
     engine::Engine& engine = world_->engine;
-    double end = scenario_.until == Scenario::Until::Time ? scenario_.untilTime : kDefaultEnd;
-    bool byTime = scenario_.until != Scenario::Until::Event;
-    // The frames are counted as well as the engine's time: a run ends at the limit whatever its scenes do.
-    const uint64_t lastFrame = static_cast<uint64_t>(std::ceil(kSimTimeLimit / scenario_.dt - kTimeEpsilon));
     double now = engine.unscaledTime();
+    // A person's input came before the frame, ahead of anything the window's own players did.
+    while (world_->nextInput < scenario_.input.size() && scenario_.input[world_->nextInput].frame <= world_->frame &&
+           !ended_) {
+        Feed(engine, scenario_.input[world_->nextInput++]);
+        TellTimeScale();
+    }
     if (carried_.action) Release(engine);
     // Actions behind a card that is being carried wait for its release.
     while (world_->next < scenario_.actions.size() &&
@@ -334,22 +412,20 @@ bool SimRunner::BeforeFrame() {
         Perform(engine, scenario_.actions[world_->next++]);
         TellTimeScale();
     }
+    // Once the run has ended nothing more is told, also while a window plays on.
+    if (const char* reason = ended_ ? nullptr : EndDue()) End(reason);
     if (ended_) return false;
-    if (byTime && now + kTimeEpsilon >= end) {
-        endReason_ = "time";
-        return false;
-    }
-    if (world_->frame >= lastFrame || now + kTimeEpsilon >= kSimTimeLimit) {
-        endReason_ = "limit";
-        return false;
-    }
     if (world_->autoplayer) world_->autoplayer->Tick();
     return true;
 }
 
 void SimRunner::AfterFrame() {
-    world_->clock.Advance(scenario_.dt);
+    world_->clock.Advance(FrameDt());
     ++world_->frame;
+    if (world_->frameRun < scenario_.frames.size() && ++world_->inRun >= scenario_.frames[world_->frameRun].count) {
+        ++world_->frameRun;
+        world_->inRun = 0;
+    }
     TellTimeScale();
 }
 
@@ -368,7 +444,14 @@ void SimRunner::ListenToMenus(engine::Engine& engine) {
         Emit("sound", std::move(fields));
     }));
     ChannelService& service = ChannelService::Of(engine);
-    service.config = scenario_.service;
+    // An attached run's service answers as its caller set it.
+    if (!world_->attached) {
+        service.config = scenario_.service;
+        if (scenario_.serviceScreens) {
+            world_->screens.emplace(engine, [this] { world_->quit = true; });
+            service.presenter = &*world_->screens;
+        }
+    }
     heard.push_back(service.requested.Connect([this](std::string_view kind, std::string_view arg) {
         Emit("ad", {{"kind", std::string(kind)}, {"arg", std::string(arg)}});
         if (kind == "alert") Emit("alert", {{"text", std::string(arg)}});
@@ -384,8 +467,11 @@ void SimRunner::TellTimeScale() {
 
 void SimRunner::Finish() {
     if (!world_) return;
+    // A window may stop on the very frame at which the run would have ended, or play on after it.
+    if (const char* reason = ended_ ? nullptr : EndDue()) End(reason);
     ended_ = false;
-    Emit("end", {{"reason", endReason_.empty() ? std::string("time") : endReason_}});
+    // A run that did not end by itself was closed with its window.
+    Emit("end", {{"reason", endReason_.empty() ? std::string("closed") : endReason_}});
     ended_ = true;
     Flush();
     out_.flush();

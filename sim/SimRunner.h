@@ -14,6 +14,7 @@ class GameScene;
 namespace engine {
 class Engine;
 class Object;
+class Prefs;
 }  // namespace engine
 
 // Plays one scenario headless at its fixed frame time and writes one JSON object per line: "t" (unscaled
@@ -33,16 +34,32 @@ public:
     // does); before each frame BeforeFrame performs the actions that are due and says whether the run
     // goes on; after each step of the scenario's dt, AfterFrame; Finish writes the last line.
     engine::Engine& Begin();
+    // Begin on an engine the caller built and serves (a window's own session): its stored settings,
+    // language and channel service stay the caller's, their writes told; the run's clock stands in
+    // for the engine's until Finish.
+    engine::Engine& Attach(engine::Engine& engine);
     bool BeforeFrame();
     void AfterFrame();
     void Finish();
+    // The time of the frame about to be stepped: the scenario's "dt", or its recorded frame's.
+    double FrameDt() const;
 
     static constexpr double kDefaultEnd = 900;
 
 private:
     void Emit(const char* ev, nlohmann::ordered_json fields = nlohmann::ordered_json::object());
     void Flush();
+    // The run ends now: nothing more is told, and the last line carries this time.
+    void End(const char* reason);
     void CheckAgainstContent(engine::Engine& engine);
+    // The catalogues, the scene and the level: ScenarioError when the content lacks one.
+    void CheckScenario(engine::Engine& engine);
+    void Watch(engine::Prefs& store);
+    void Start(engine::Engine& engine);
+    void Feed(engine::Engine& engine, const SimInput& in);
+    // Why the run ends before the next frame (its time, the limit, its last recorded frame, a quit);
+    // null when it goes on.
+    const char* EndDue() const;
     void Perform(engine::Engine& engine, const SimAction& a);
     // Lets go of the card a "plant" or "skill" action carried to its target a frame before.
     void Release(engine::Engine& engine);
@@ -84,6 +101,7 @@ private:
     engine::Engine* engine_ = nullptr;
     bool ended_ = false;
     std::string endReason_;
+    double endedAt_ = -1;  // unscaled time at the end; -1 before
 
     struct PlantInfo {
         int record, row, col;

@@ -14,9 +14,10 @@ DesktopHabits::DesktopHabits(GameWindow& window, engine::Engine& engine)
     service.presenter = &screens_;
     // The window keeps its handlers after this goes; the engine outlives the window.
     engine::Engine* e = &engine;
-    window.eventHandlers.push_back([e](const SDL_Event& ev) {
+    window.eventHandlers.push_back([e, heard = backKey_](const SDL_Event& ev) {
         if (ev.type != SDL_KEYDOWN || ev.key.repeat) return false;
         if (ev.key.keysym.sym != SDLK_ESCAPE && ev.key.keysym.sym != SDLK_AC_BACK) return false;
+        if (*heard) (*heard)(ev.key.keysym.sym == SDLK_ESCAPE ? "Escape" : "AC Back");
         BackKey::Press(*e);
         return true;
     });

@@ -1,4 +1,8 @@
 #pragma once
+#include <functional>
+#include <memory>
+#include <string_view>
+
 #include "ui/ServiceScreens.h"
 
 class GameWindow;
@@ -16,7 +20,13 @@ public:
     DesktopHabits(const DesktopHabits&) = delete;
     DesktopHabits& operator=(const DesktopHabits&) = delete;
 
+    // Told the name of the back key ("Escape", "AC Back") each time the game hears it.
+    void OnBackKey(std::function<void(std::string_view key)> heard) { *backKey_ = std::move(heard); }
+
 private:
     engine::Engine& engine_;
     ServiceScreens screens_;
+    // Shared with the window's handler, which outlives this.
+    std::shared_ptr<std::function<void(std::string_view)>> backKey_ =
+        std::make_shared<std::function<void(std::string_view)>>();
 };

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <filesystem>
+#include <fstream>
 #include <iostream>
 #include <memory>
 #include <optional>
@@ -18,7 +19,9 @@
 #include "app/window/WindowFlags.h"
 #include "app/window/WindowLog.h"
 #include "battle/AutoPlayer.h"
+#include "battle/GamePanel.h"
 #include "battle/GameScene.h"
+#include "data/Catalogues.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/MemoryPrefs.h"
@@ -31,6 +34,7 @@
 #include "platform/MixerAudioBackend.h"
 #include "profile/BrawnManager.h"
 #include "sim/Scenario.h"
+#include "sim/SessionRecorder.h"
 #include "sim/SimRunner.h"
 
 namespace {
@@ -52,6 +56,31 @@ struct PlayArgs {
     int level = 1;
     bool levelGiven = false;
     std::string scenario;  // a simulator scenario to play in the window
+    std::string record;    // write the session as a scenario here
+    std::string events;    // write the session's event lines here, as `lanehold sim` does
+};
+
+// Where --events and --record write; false, with the reason on stderr, when a file cannot be made.
+bool OpenEvents(const PlayArgs& args, std::ofstream& events) {
+    if (args.events.empty()) return true;
+    events.open(args.events, std::ios::binary | std::ios::trunc);
+    if (events) return true;
+    std::cerr << "--events " << args.events << ": cannot write the file\n";
+    return false;
+}
+
+// Ties a recorder to a window: the frames it steps, the pointer and back key a person uses, and a
+// flush at each scene load.
+struct Recording {
+    Recording(const std::string& file, nlohmann::ordered_json start, GameWindow& window, InterfaceLayer& ui,
+              engine::Engine& engine)
+        : recorder(file, std::move(start)) {
+        window.afterStep.push_back([this](double dt) { recorder.Frame(dt); });
+        ui.input().listener = [this](const engine::PointerFeed& feed) { recorder.Pointer(feed); };
+        flushOnLoad = engine.sceneLoaded.Connect([this](const std::string&) { recorder.Flush(); });
+    }
+    SessionRecorder recorder;
+    engine::Connection flushOnLoad;
 };
 
 
@@ -78,8 +107,19 @@ int RunScenario(PlayArgs& args) {
         check.Report(std::cerr, std::cerr);
         return 1;
     }
+    std::ofstream eventsFile;
+    if (!OpenEvents(args, eventsFile)) return 2;
     std::ostringstream discarded;
-    SimRunner runner(scenario, discarded, DefaultContentDir());
+    SimRunner runner(scenario, args.events.empty() ? static_cast<std::ostream&>(discarded) : eventsFile,
+                     DefaultContentDir());
+    // The recording starts from the scenario as written, its content found from wherever it is read.
+    nlohmann::ordered_json start;
+    if (!args.record.empty()) {
+        std::ifstream in(args.scenario, std::ios::binary);
+        start = nlohmann::ordered_json::parse(in, nullptr, false);
+        if (!scenario.content.empty()) start["content"] = std::filesystem::absolute(scenario.content).string();
+        start.erase("frames");
+    }
     engine::Engine* engine = nullptr;
     try {
         engine = &runner.Begin();
@@ -96,17 +136,76 @@ int RunScenario(PlayArgs& args) {
         GameWindow window(options);
         if (!window.Open(*engine)) return 1;
         InterfaceLayer ui(window, *engine);
-        bool first = true, running = true;
+        std::optional<Recording> recording;
+        if (!args.record.empty()) recording.emplace(args.record, std::move(start), window, ui, *engine);
+        if (!scenario.frames.empty()) window.frameDt = [&] { return runner.FrameDt(); };
+        bool running = true;
         window.beforeStep.push_back([&](float) {
-            if (!first) runner.AfterFrame();
-            first = false;
             // After its end the battle goes on undisturbed, so later frames can still be seen.
             if (running) running = runner.BeforeFrame();
-            discarded.str({});
+            if (args.events.empty()) discarded.str({});
         });
+        window.afterStep.push_back([&](double) { runner.AfterFrame(); });
         rc = window.Run(*engine);
     }
     runner.Finish();
+    return rc;
+}
+
+// A session in the window that is recorded or told: the simulator's runner attached to the game's own
+// engine performs what the command line asks for (the automatic player, --start's lineup) and writes
+// the event lines; its clock advances with the frames, so the session replays to the same end.
+int RunTold(PlayArgs& args, engine::Engine& engine, uint64_t seed, const std::string& scene, GameWindow& window,
+            InterfaceLayer& ui, DesktopHabits& habits) {
+    std::ofstream eventsFile;
+    if (!OpenEvents(args, eventsFile)) return 2;
+    Scenario live;
+    live.seed = seed;
+    live.scene = scene;
+    live.level = BrawnManager::Instance(engine).tempLevelId;
+    live.autoplay = args.demo;
+    if (engine.clock) live.clockStart = engine.clock->Now();
+    // The run never ends by itself before its last frame; the simulator's limit still holds.
+    live.until = Scenario::Until::Time;
+    live.untilTime = kSimTimeLimit;
+    if (args.start && !args.demo) {
+        SimAction start;
+        start.kind = SimAction::Kind::StartGame;
+        start.where = "actions[0]";
+        if (auto* cat = Catalogues::Shared(engine))
+            for (int i = 0; i < GamePanel::kPlantSlots && i < static_cast<int>(cat->plants.plants.size()); ++i)
+                start.plants.push_back(i);
+        live.actions.push_back(start);
+    }
+    std::ostringstream discarded;
+    SimRunner runner(live, args.events.empty() ? static_cast<std::ostream&>(discarded) : eventsFile);
+    std::optional<Recording> recording;
+    if (!args.record.empty()) {
+        recording.emplace(args.record, SessionRecorder::StartOf(engine, live, true), window, ui, engine);
+        habits.OnBackKey([&recording](std::string_view key) { recording->recorder.Key(key); });
+    }
+    try {
+        runner.Attach(engine);
+    } catch (const ScenarioError& e) {
+        std::cerr << e.what() << "\n";
+        return 2;
+    }
+    bool running = true;
+    window.beforeStep.push_back([&](float) {
+        if (running) running = runner.BeforeFrame();
+        if (args.events.empty()) discarded.str({});
+    });
+    window.afterStep.push_back([&](double) { runner.AfterFrame(); });
+    int rc = 0;
+    try {
+        rc = window.Run(engine);
+    } catch (const std::exception& e) {
+        // The recording and the lines so far are still written.
+        engine::LogError(std::string("the game stopped: ") + e.what());
+        rc = 1;
+    }
+    runner.Finish();
+    habits.OnBackKey(nullptr);
     return rc;
 }
 
@@ -154,7 +253,8 @@ int RunPlay(PlayArgs& args) {
     // The demo plays on a profile of its own: it spends nothing of the player's saved one. (It outlives
     // the engine that points to it.)
     engine::MemoryPrefs demoProfile;
-    engine::Engine engine({content, static_cast<uint64_t>(SDL_GetTicks64()) | 1});
+    const uint64_t seed = static_cast<uint64_t>(SDL_GetTicks64()) | 1;
+    engine::Engine engine({content, seed});
     std::string scene = FirstScene(args, engine);
     if (scene.empty()) return 2;
     // The stored profile, the local clock, the device language and the sound device.
@@ -173,6 +273,11 @@ int RunPlay(PlayArgs& args) {
         for (int skill : kDemoSkills) BrawnManager::Instance(engine).SetSkillCount(skill, kDemoSkillItems);
     }
     if (args.levelGiven || args.start || args.demo) BrawnManager::Instance(engine).tempLevelId = args.level;
+    if (!args.record.empty() || !args.events.empty()) {
+        int rc = RunTold(args, engine, seed, scene, window, ui, habits);
+        device.prefs().Save();
+        return rc;
+    }
     if (!engine.LoadSceneNow(scene)) engine::LogError("could not load the scene " + scene);
     // --start skips the selection with the first five plants; the demo picks its own and plays through
     // the same pointer.
@@ -210,6 +315,11 @@ const CommandRegistrar kPlay(kPlayCommand.name, kPlayCommand.help, [](CLI::App& 
         app.add_option("--scenario", args->scenario,
                        "Play a simulator scenario (actions, seed, frame time) in the window; with --screenshot F --at T "
                        "it saves the frame at T");
+    app.add_option("--record", args->record,
+                   "Write the session as it is played to this scenario file (seed, settings, frame times, pointer "
+                   "and keys), which lanehold sim and play --scenario replay");
+    app.add_option("--events", args->events,
+                   "Write the session's event lines to this file, as lanehold sim writes them");
     // The scenario names its own content, language, scene and level, and plays its own actions.
     for (const char* name : {"--content", "--lang", "--scene", "--level", "--start", "--demo"})
         scenario->excludes(app.get_option(name));

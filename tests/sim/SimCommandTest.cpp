@@ -123,7 +123,22 @@ INSTANTIATE_TEST_SUITE_P(
                     BadCase{R"({"content": ".", "actions": [{"at": 0, "press": "A/b/1/2/3"}]})", "actions[0].press"},
                     BadCase{R"({"content": ".", "actions": [{"at": 0, "press": 3}]})", "actions[0].press"},
                     BadCase{R"({"content": ".", "actions": [{"at": 0, "advanceClock": -1}]})",
-                            "actions[0].advanceClock", "must be 0 to 31622400 seconds"}));
+                            "actions[0].advanceClock", "must be 0 to 31622400 seconds"},
+                    // A recorded session's frames and input.
+                    BadCase{R"({"content": ".", "frames": [[0.02, 3], [1.5, 1]]})", "frames[1][0]",
+                            "must be 0 to 1 seconds, found 1.5"},
+                    BadCase{R"({"content": ".", "frames": [[0.02, 0]]})", "frames[0][1]", "must be 1 to"},
+                    BadCase{R"({"content": ".", "frames": [0.02]})", "frames[0]", "[DT, COUNT]"},
+                    BadCase{R"({"content": ".", "input": [{"down": [1, 2]}]})", "input[0].frame", "missing"},
+                    BadCase{R"({"content": ".", "input": [{"frame": 1, "down": [1, 2], "up": [1, 2]}]})", "input[0]",
+                            "expected one of"},
+                    BadCase{R"({"content": ".", "input": [{"frame": 1, "move": [1e9, 2]}]})", "input[0].move[0]",
+                            "must be -100000 to 100000 pixels"},
+                    BadCase{R"({"content": ".", "input": [{"frame": 1, "key": "F11"}]})", "input[0].key",
+                            "\"Escape\" or \"AC Back\""},
+                    BadCase{R"({"content": ".", "input": [{"frame": 1, "leave": true, "pointer": -2}]})",
+                            "input[0].pointer", "must be -1 to 999"},
+                    BadCase{R"({"content": ".", "service": {"screens": "yes"}})", "service.screens"}));
 
 TEST(SimCommand, BrokenJsonIsOneLineToo) {
     TempContent content;
