@@ -1,5 +1,6 @@
 #include "sim/SessionRecorder.h"
 
+#include <cerrno>
 #include <fstream>
 #include <system_error>
 
@@ -119,6 +120,14 @@ void SessionRecorder::Pointer(const engine::PointerFeed& feed) {
 void SessionRecorder::Key(std::string_view name) { input_.push_back({{"frame", frames_}, {"key", name}}); }
 
 bool SessionRecorder::Flush() {
+    const bool said = failed_;
+    std::string problem = Write();
+    if (problem.empty()) return true;
+    if (!said) engine::LogError(problem);
+    return false;
+}
+
+std::string SessionRecorder::Write() {
     ordered_json doc = start_;
     ordered_json frames = ordered_json::array();
     for (auto [dt, count] : runs_) frames.push_back({dt, count});
@@ -139,16 +148,15 @@ bool SessionRecorder::Flush() {
     std::error_code ec;
     {
         std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
+        if (!out) ec = std::make_error_code(static_cast<std::errc>(errno ? errno : EIO));
         out << Layout(doc);
         out.flush();
-        if (!out) ec = std::make_error_code(std::errc::io_error);
+        if (!ec && !out) ec = std::make_error_code(std::errc::io_error);
     }
     if (!ec) std::filesystem::rename(temporary, file_, ec);
-    if (ec) {
-        if (!failed_) engine::LogError("--record " + file_.string() + ": cannot write the recording (" + ec.message() + ")");
-        failed_ = true;
-        std::filesystem::remove(temporary, ec);
-        return false;
-    }
-    return true;
+    if (!ec) return {};
+    failed_ = true;
+    std::error_code ignored;
+    std::filesystem::remove(temporary, ignored);
+    return "--record " + file_.string() + ": cannot write the recording (" + ec.message() + ")";
 }

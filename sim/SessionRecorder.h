@@ -36,6 +36,8 @@ public:
     void Key(std::string_view name);
     // False, with one log line, when the file could not be written; the session goes on.
     bool Flush();
+    // The same without a log line: empty, or why the file could not be written.
+    std::string Write();
 
     uint64_t frames() const { return frames_; }
 
@@ -45,5 +47,5 @@ private:
     std::vector<std::pair<double, uint64_t>> runs_;  // [dt, count]
     std::vector<nlohmann::ordered_json> input_;
     uint64_t frames_ = 0;
-    bool failed_ = false;  // said once
+    bool failed_ = false;  // a write failed: said once
 };

@@ -137,7 +137,13 @@ int RunScenario(PlayArgs& args) {
         if (!window.Open(*engine)) return 1;
         InterfaceLayer ui(window, *engine);
         std::optional<Recording> recording;
-        if (!args.record.empty()) recording.emplace(args.record, std::move(start), window, ui, *engine);
+        if (!args.record.empty()) {
+            recording.emplace(args.record, std::move(start), window, ui, *engine);
+            if (std::string problem = recording->recorder.Write(); !problem.empty()) {
+                std::cerr << problem << "\n";
+                return 2;
+            }
+        }
         if (!scenario.frames.empty()) window.frameDt = [&] { return runner.FrameDt(); };
         bool running = true;
         window.beforeStep.push_back([&](float) {
@@ -182,6 +188,10 @@ int RunTold(PlayArgs& args, engine::Engine& engine, uint64_t seed, const std::st
     std::optional<Recording> recording;
     if (!args.record.empty()) {
         recording.emplace(args.record, SessionRecorder::StartOf(engine, live, true), window, ui, engine);
+        if (std::string problem = recording->recorder.Write(); !problem.empty()) {
+            std::cerr << problem << "\n";
+            return 2;
+        }
         habits.OnBackKey([&recording](std::string_view key) { recording->recorder.Key(key); });
     }
     try {

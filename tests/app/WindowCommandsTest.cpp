@@ -118,6 +118,10 @@ INSTANTIATE_TEST_SUITE_P(
                                 std::ofstream(data / "broken.json") << R"({"content": "content", "until": {"time": 1}})";
                             }},
                     // Output that cannot be written.
+                    Refusal{"play --offscreen --demo --record /nonexistent/lanehold/session.json", 2,
+                            "--record /nonexistent/lanehold/session.json: cannot write the recording ("},
+                    Refusal{"play --offscreen --scenario SOURCE/tests/scenarios/opening.json --events /nonexistent/e.txt", 2,
+                            "--events /nonexistent/e.txt: cannot write the file\n"},
                     Refusal{"validate > /dev/full", 1,
                             "lanehold: the output could not be written (No space left on device)\n"},
                     Refusal{"sim SOURCE/tests/scenarios/opening.json > /dev/full", 1,
