@@ -88,16 +88,16 @@ def selection():
         node("icon", [stretch(8), image(raycast=False)]),
         node("price", [rt((1, 0), pivot=(1, 0), pos=(-2, 2), size=(40, 22)), text("0", 18, GOLD, "MiddleRight")])], active=False)
         for i in range(3)]
-    form = framed("Form", rt(size=(1000, 600)), "#5b3a1eff", [
+    form = framed("Form", rt(size=(960, 600)), "#5b3a1eff", [
         label("Title", rt((0.5, 1), pivot=(0.5, 1), pos=(0, -14), size=(700, 56)), "选择植物和技能", "Choose plants and skills", 40, GOLD),
         node("Info", [rt((0, 1), pivot=(0, 1), pos=(24, -84), size=(200, 240)), image(CARD)], [
             node("Picture", [stretch(12), image(raycast=False)])]),
-        node("Plants", [rt((0, 1), pivot=(0, 1), pos=(246, -84), size=(730, 300)), image("#00000000", raycast=False)]),
-        label("SkillsCaption", rt((0, 1), pivot=(0, 1), pos=(24, -344), size=(200, 40)), "技能", "Skills", 26, GOLD),
-        node("Skills", [rt((0, 1), pivot=(0, 1), pos=(24, -388), size=(720, 84)), image("#00000000", raycast=False)]),
-        node("Chosen", [rt((0, 0), pivot=(0, 0), pos=(24, 16), size=(700, 96)), image("#00000040", raycast=False)], slots + skills),
-        message_button("ShopButton", rt((1, 0), pivot=(1, 0), pos=(-24, 126), size=(200, 60)), SKY, "技能商店", "Skill shop", path, "ShowShop", 24),
-        message_button("PlayButton", rt((1, 0), pivot=(1, 0), pos=(-24, 24), size=(200, 84)), LEAF, "开始", "PLAY", path, "PlayClick", 38),
+        node("Plants", [rt((0, 1), pivot=(0, 1), pos=(246, -84), size=(690, 300)), image("#00000000", raycast=False)]),
+        label("SkillsCaption", rt((0, 1), pivot=(0, 1), pos=(24, -340), size=(200, 40)), "技能", "Skills", 26, GOLD),
+        node("Skills", [rt((0, 1), pivot=(0, 1), pos=(24, -384), size=(912, 110)), image("#00000000", raycast=False)]),
+        node("Chosen", [rt((0, 0), pivot=(0, 0), pos=(24, 8), size=(700, 96)), image("#00000040", raycast=False)], slots + skills),
+        message_button("ShopButton", rt((1, 1), pivot=(1, 1), pos=(-24, -20), size=(180, 52)), SKY, "技能商店", "Skill shop", path, "ShowShop", 22),
+        message_button("PlayButton", rt((1, 0), pivot=(1, 0), pos=(-24, 12), size=(190, 88)), LEAF, "开始", "PLAY", path, "PlayClick", 38),
     ])
     shop = {"name": "Shops", "components": [rt(pos=(0, OFF), size=(560, 360)), slide(unscaled=False)], "children": [
         framed("Form", rt(size=(560, 360)), "#4a2f17ff", [
@@ -105,10 +105,10 @@ def selection():
             label("Notice", rt(pos=(0, 10), size=(480, 120)), "在主菜单的商店用金币购买技能。", "Buy skills for gold in the menu's shop.", 26),
             message_button("Close", rt((0.5, 0), pivot=(0.5, 0), pos=(0, 24), size=(200, 64)), LEAF, "返回", "BACK", path, "HidenShop", 28)])]}
     crow = {"name": "ScareCrow", "components": [
-        rt(pos=(-560, -520), size=(150, 220)), image(sprite="sprites/ui/Sprout", raycast=False),
+        rt(pos=(-588, -520), size=(100, 150)), image(sprite="sprites/ui/Sprout", raycast=False),
         {"type": "Animator", "motions": [
-            {"flag": "show", "value": True, "move": True, "position": [-560, -230, 0], "duration": 0.6, "ease": "OutBack"},
-            {"flag": "show", "value": False, "move": True, "position": [-560, -520, 0], "duration": 0.4, "ease": "InSine"}]}]}
+            {"flag": "show", "value": True, "move": True, "position": [-588, -270, 0], "duration": 0.6, "ease": "OutBack"},
+            {"flag": "show", "value": False, "move": True, "position": [-588, -520, 0], "duration": 0.4, "ease": "InSine"}]}]}
     return {"name": "PlantAndSkill", "active": False, "components": [
         rt((0, 0), (1, 1), size=(0, 0)),
         {"type": "PlantAndSkill", "shops": f"{path}/Shops", "ScareCrow": f"{path}/ScareCrow", "infoPlant": f"{path}/Form/Info/Picture",
@@ -117,7 +117,7 @@ def selection():
          "plantsSeletedBar": [f"{path}/Form/Chosen/PlantSlot{i}" for i in range(5)],
          "magicSelectedGroup": [f"{path}/Form/Chosen/SkillSlot{i}" for i in range(3)]},
         # Playing slides the whole choice away.
-        {"type": "Animator", "motions": [{"flag": "show", "value": True, "move": True, "position": [0, -OFF, 0],
+        {"type": "Animator", "motions": [{"flag": "show", "value": True, "move": True, "position": [0, 2 * OFF, 0],
                                           "duration": 0.5, "ease": "InBack"}]}],
         "children": [crow, form, shop]}
 
@@ -156,11 +156,15 @@ BROWN_BTN = "#7a5230ff"
 
 
 def cooldown():
-    keys = [{"time": 0, "x": 0, "y": 0}, {"time": 0.4, "x": 1.15, "y": 1.15}, {"time": 0.6, "x": 1, "y": 1},
-            {"time": 6.4, "x": 1, "y": 1}, {"time": 7, "x": 0, "y": 0}]
-    return {"name": "Cooldown", "scale": [0, 0], "components": [
-        rt(pos=(0, 60), size=(700, 120)), text("", 64, GOLD), lang("准备迎战!", "Get ready!"),
-        {"type": "Animator", "motions": [{"trigger": "show", "duration": 7, "scaleKeys": keys}]}]}
+    """Waits out of sight; its trigger "show" brings it to the middle for 7 s, popping in and out."""
+    up = 60 - OFF
+    moves = [{"time": 0, "x": 0, "y": up}, {"time": 6.98, "x": 0, "y": up}, {"time": 7, "x": 0, "y": 0}]
+    pops = [{"time": 0, "x": 0.2, "y": 0.2}, {"time": 0.4, "x": 1.15, "y": 1.15}, {"time": 0.6, "x": 1, "y": 1},
+            {"time": 6.4, "x": 1, "y": 1}, {"time": 6.9, "x": 0.2, "y": 0.2}]
+    return {"name": "Cooldown", "components": [
+        rt(pos=(0, OFF), size=(560, 120)), image(WOOD, raycast=False),
+        {"type": "Animator", "motions": [{"trigger": "show", "duration": 7, "positionKeys": moves, "scaleKeys": pops}]}],
+        "children": [label("Text", stretch(), "准备迎战!", "Get ready!", 64, GOLD)]}
 
 
 def older_ui():
