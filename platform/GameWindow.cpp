@@ -125,6 +125,10 @@ void GameWindow::HandleEvent(const SDL_Event& e, bool& quit) {
 
 void GameWindow::DrawFrame(engine::Engine& engine) {
     world_.Draw(engine, *graphics_);
+    DrawInterface();
+}
+
+void GameWindow::DrawInterface() {
     for (auto& o : overlays) o(*graphics_);
 }
 
@@ -148,6 +152,44 @@ std::string GameWindow::ShotFile(const std::string& pattern, double at, bool sev
     return (path.parent_path() / name).string();
 }
 
+void GameWindow::Frame(engine::Engine& engine, double dt, const std::function<void()>& beforePresent) {
+    Uint64 freq = SDL_GetPerformanceFrequency();
+    for (auto& f : beforeStep) f(static_cast<float>(dt));
+    Uint64 t0 = SDL_GetPerformanceCounter();
+    engine.Step(dt);
+    for (auto& f : afterStep) f(dt);
+    Uint64 t1 = SDL_GetPerformanceCounter();
+    world_.Draw(engine, *graphics_);
+    Uint64 t2 = SDL_GetPerformanceCounter();
+    DrawInterface();
+    Uint64 t3 = SDL_GetPerformanceCounter();
+    if (beforePresent) beforePresent();
+    Uint64 t4 = SDL_GetPerformanceCounter();
+    SDL_RenderPresent(renderer_);
+    Uint64 t5 = SDL_GetPerformanceCounter();
+    auto [calls, pixels] = graphics_->pictureCache().TakeDrawCounts();
+    played_ += dt;
+    // A frame counts when its time ends at or after the window's start, as a screenshot's frame does.
+    if (played_ < options_.statsFrom - 1e-9) return;
+    auto ms = [freq](Uint64 from, Uint64 to) { return static_cast<double>(to - from) * 1000.0 / static_cast<double>(freq); };
+    stats_.update.push_back(ms(t0, t1));
+    stats_.composite.push_back(ms(t1, t2));
+    stats_.interface.push_back(ms(t2, t3));
+    stats_.present.push_back(ms(t4, t5));
+    stats_.frame.push_back(ms(t0, t3) + ms(t4, t5));
+    stats_.copies.push_back(static_cast<double>(calls));
+    stats_.pixels.push_back(static_cast<double>(pixels) / 1e6);
+}
+
+GameWindow::Phases GameWindow::TakePhases() {
+    auto mean = [](const std::vector<double>& v) {
+        return v.empty() ? 0.0 : std::accumulate(v.begin(), v.end(), 0.0) / static_cast<double>(v.size());
+    };
+    Phases p{mean(stats_.update), mean(stats_.composite), mean(stats_.interface), mean(stats_.present), mean(stats_.frame)};
+    stats_ = {};
+    return p;
+}
+
 int GameWindow::Run(engine::Engine& engine) {
     bool shooting = !options_.screenshot.empty();
     double fixed = shooting ? (options_.fixedDt > 0 ? options_.fixedDt : kScreenshotDt) : options_.fixedDt;
@@ -169,25 +211,15 @@ int GameWindow::Run(engine::Engine& engine) {
                     : fixed > 0 ? fixed
                                 : std::min(kMaxRealDt, static_cast<double>(now - last) / static_cast<double>(freq));
         last = now;
-        for (auto& f : beforeStep) f(static_cast<float>(dt));
-        Uint64 t0 = SDL_GetPerformanceCounter();
-        engine.Step(dt);
-        for (auto& f : afterStep) f(dt);
-        Uint64 t1 = SDL_GetPerformanceCounter();
-        DrawFrame(engine);
         elapsed += dt;
-        double reached = frameDt ? elapsed : static_cast<double>(frames + 1) * fixed;
-        // Every shot due by the end of this frame's time is this frame (two times within one frame: twice).
-        for (; shooting && nextShot < shots.size() && reached >= shots[nextShot] - 1e-9; ++nextShot)
-            if (!SaveScreenshot(ShotFile(options_.screenshot, shots[nextShot], shots.size() > 1))) code = 1;
-        bool last_frame = shooting && nextShot == shots.size();
-        SDL_RenderPresent(renderer_);
-        Uint64 t2 = SDL_GetPerformanceCounter();
-        stats_.update.push_back(static_cast<double>(t1 - t0) * 1000.0 / static_cast<double>(freq));
-        stats_.draw.push_back(static_cast<double>(t2 - t1) * 1000.0 / static_cast<double>(freq));
-        auto [calls, pixels] = graphics_->pictureCache().TakeDrawCounts();
-        stats_.copies.push_back(static_cast<double>(calls));
-        stats_.pixels.push_back(static_cast<double>(pixels) / 1e6);
+        bool last_frame = false;
+        Frame(engine, dt, [&] {
+            double reached = frameDt ? elapsed : static_cast<double>(frames + 1) * fixed;
+            // Every shot due by the end of this frame's time is this frame (two times within one frame: twice).
+            for (; shooting && nextShot < shots.size() && reached >= shots[nextShot] - 1e-9; ++nextShot)
+                if (!SaveScreenshot(ShotFile(options_.screenshot, shots[nextShot], shots.size() > 1))) code = 1;
+            last_frame = shooting && nextShot == shots.size();
+        });
         ++frames;
         if (last_frame) break;
         if (options_.realTime && (fixed > 0 || frameDt)) {
@@ -208,14 +240,17 @@ void GameWindow::PrintStats() const {
         auto pct = [&](double p) { return v[std::min(v.size() - 1, static_cast<size_t>(p * static_cast<double>(v.size())))]; };
         std::printf("%s ms: mean %.3f median %.3f p95 %.3f max %.3f\n", name, mean, pct(0.5), pct(0.95), v.back());
     };
-    std::printf("frames %zu, renderer %s, world %s\n", stats_.draw.size(),
+    std::printf("frames %zu (from %g s of game time), renderer %s, world %s\n", stats_.frame.size(), options_.statsFrom,
                 [&] {
                     SDL_RendererInfo info{};
                     return renderer_ && SDL_GetRendererInfo(renderer_, &info) == 0 ? info.name : "none";
                 }(),
                 graphics_ && graphics_->compositing() ? "composited in memory" : "copied by the renderer");
     figures(stats_.update, "update");
-    figures(stats_.draw, "draw");
+    figures(stats_.composite, "composite");
+    figures(stats_.interface, "interface");
+    figures(stats_.present, "present");
+    figures(stats_.frame, "frame");
     std::printf("vector pictures per frame: %.0f copies, %.2f Mpixels (mean); %zu bitmaps cached (%.1f MB), %zu built, %zu draws from a neighbour\n",
                 std::accumulate(stats_.copies.begin(), stats_.copies.end(), 0.0) / std::max<size_t>(1, stats_.copies.size()),
                 std::accumulate(stats_.pixels.begin(), stats_.pixels.end(), 0.0) / std::max<size_t>(1, stats_.pixels.size()),

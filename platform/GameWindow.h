@@ -20,7 +20,8 @@ struct WindowOptions {
     std::string screenshot;   // save the frame at each of the `at` seconds as PNG, then stop
     std::vector<double> at;   // none: the first frame; several: each file named by ShotFile
 
-    bool stats = false;       // frame time figures at exit
+    bool stats = false;       // frame time figures at exit, per phase
+    double statsFrom = 0;     // seconds of game time before the frames the figures count
     double fixedDt = 0;       // seconds per frame; 0: real time (a screenshot run always uses 1/60)
     bool realTime = false;    // each fixed frame waits for its time on the clock, so sound keeps pace
     bool vsync = true;
@@ -64,14 +65,24 @@ public:
 
     // Draws one frame (world and overlays) without presenting it.
     void DrawFrame(engine::Engine& engine);
+    // One frame as the loop runs it: the engine's step, the world, the interface, `beforePresent` (the
+    // screenshot; timed in no phase), the present. Its phases go into the figures.
+    void Frame(engine::Engine& engine, double dt, const std::function<void()>& beforePresent = {});
+    // Mean milliseconds per phase of the frames since the last call (or the start).
+    struct Phases {
+        double update = 0, composite = 0, interface = 0, present = 0, frame = 0;
+    };
+    Phases TakePhases();
     // Writes what was drawn last as a PNG; false (and a log line) on failure.
     bool SaveScreenshot(const std::string& file);
 
 private:
+    // Milliseconds per counted frame in each phase; the screenshot's save is in none of them.
     struct Stats {
-        std::vector<double> update, draw, copies, pixels;
+        std::vector<double> update, composite, interface, present, frame, copies, pixels;
     };
     void HandleEvent(const SDL_Event& e, bool& quit);
+    void DrawInterface();
     // The window's icon from a picture file; a file that does not load leaves SDL's own (one log line).
     void SetIcon(const std::filesystem::path& file);
     void PrintStats() const;
@@ -83,4 +94,5 @@ private:
     std::unique_ptr<Graphics> graphics_;
     WorldRenderer world_;
     Stats stats_;
+    double played_ = 0;  // seconds of game time the frames have stepped
 };

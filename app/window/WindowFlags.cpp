@@ -41,7 +41,12 @@ void AddWindowOptions(CLI::App& app, WindowFlags& flags) {
                    "Seconds of game time before the screenshot (fixed 1/60 s frames); repeat for several")
         ->check(NumberIn(0, kSimTimeLimit, "seconds"))
         ->needs(screenshot);
-    app.add_flag("--stats", o.stats, "Print frame time figures at exit");
+    CLI::Option* stats = app.add_flag("--stats", o.stats,
+                                      "Print frame time figures at exit: per frame, the update, the world's composite, the "
+                                      "interface and the present (a screenshot's save is in none of them)");
+    app.add_option("--stats-from", o.statsFrom, "Seconds of game time before the frames --stats counts (default: all)")
+        ->check(NumberIn(0, kSimTimeLimit, "seconds"))
+        ->needs(stats);
     app.add_option("--fixed-dt", o.fixedDt, "Seconds of game time per frame instead of real time")
         ->check(NumberIn(kSimMinDt, kSimMaxDt, "seconds", "real time"));
     app.add_flag("--real-time", o.realTime,
