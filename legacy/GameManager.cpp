@@ -7,6 +7,7 @@
 #include "battle/GameScene.h"
 #include "battle/ZombiesBar.h"
 #include "engine/Animator.h"
+#include "engine/ComponentNeeds.h"
 #include "engine/ComponentRegistry.h"
 #include "engine/Engine.h"
 #include "engine/FieldVisitor.h"
@@ -61,6 +62,11 @@ void GameManager::Fields(engine::FieldVisitor& v) {
         "ZombiesBar", ZombiesBar)("Cooldown", Cooldown)("GoldDropPrefab", GoldDropPrefab)("LevelUnlock",
                                                                                             LevelUnlock)(
         "level", level)("gold", gold)("totalGold", totalGold)("phapSu", phapSu);
+}
+
+void GameManager::StateNeeds(engine::ComponentNeeds& needs) const {
+    needs.Needs("GoldDropPrefab", GoldDropPrefab, {"GoldDrop"}, "the coin that rises from an unfired cannon");
+    needs.Beside("GameScene", "there is no battle for it to host");
 }
 
 void GameManager::Awake() {

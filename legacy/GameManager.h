@@ -71,6 +71,7 @@ public:
 
     void OnMessage(std::string_view name, int arg) override;
     void Fields(engine::FieldVisitor& v) override;
+    void StateNeeds(engine::ComponentNeeds& needs) const override;
 
     // Gold a coin of UpdateGold adds.
     static constexpr int kGoldPerCoin = 10;

@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <string>
 
+#include "battle/GameScene.h"
 #include "data/Catalogues.h"
 #include "engine/Animator.h"
+#include "engine/ComponentNeeds.h"
 #include "engine/ComponentRegistry.h"
 #include "engine/Engine.h"
 #include "engine/FieldVisitor.h"
@@ -42,6 +44,21 @@ void PlantAndSkill::Fields(engine::FieldVisitor& v) {
         "magicSelectedGroup", magicSelectedGroup)("listSeleted", listSeleted)("listMagicSelected",
                                                                              listMagicSelected)(
         "maxSeleted", maxSeleted)("maxMagicSelected", maxMagicSelected);
+}
+
+void PlantAndSkill::StateNeeds(engine::ComponentNeeds& needs) const {
+    needs.Needs("PlantItemPreb", PlantItemPreb, {"PlantItem"}, "one plant entry");
+    needs.Needs("ItemBarPref", ItemBarPref, {"MagicItem"}, "one skill entry");
+}
+
+void PlantAndSkill::Update() {
+    if (handedOver_) return;
+    GameScene* core = GameScene::Instance(engine());
+    if (!core || !core->Started()) return;
+    handedOver_ = true;
+    if (PlayButton) PlayButton->SetActive(false);
+    Flag(engine::ObjRef(&gameObject()), true);
+    Flag(ScareCrow, false);
 }
 
 void PlantAndSkill::OnEnable() {
@@ -225,6 +242,8 @@ void PlantAndSkill::updateUI() {
 }
 
 void PlantAndSkill::PlayClick() {
+    if (handedOver_) return;
+    handedOver_ = true;
     if (PlayButton) PlayButton->SetActive(false);
     Flag(engine::ObjRef(&gameObject()), true);
     Flag(ScareCrow, false);

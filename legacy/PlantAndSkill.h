@@ -36,6 +36,8 @@ public:
     static constexpr int kMagics = 3;
 
     void OnEnable() override;
+    // A battle started without the play button (the simulator) needs the board free.
+    void Update() override;
     void initUI();
     void SetInfoPlant(int id);
     void ItemTableClick(int id);
@@ -54,6 +56,7 @@ public:
 
     void OnMessage(std::string_view name, int arg) override;
     void Fields(engine::FieldVisitor& v) override;
+    void StateNeeds(engine::ComponentNeeds& needs) const override;
 
 private:
     void BuildPlants(int level);
@@ -61,4 +64,5 @@ private:
     int Owned(int id);
 
     bool built_ = false;
+    bool handedOver_ = false;
 };

@@ -195,6 +195,10 @@ const Fault kFaults[] = {
     {"bomb_without_its_area_rule",
      [](const TempContent& c) { c.Edit("Prefabs/Skills/Bomb.json", [](json& j) { j["components"].erase(0); }); },
      "field \"BombPrefab\": template \"Prefabs/Skills/Bomb\" lacks BulletAutoDestroy on its root"},
+    {"older_coin_without_GoldDrop",
+     [](const TempContent& c) { c.Edit("Prefabs/Coin/GoldDrop.json", [](json& j) { j["components"].erase(0); }); },
+     "field \"GoldDropPrefab\": template \"Prefabs/Coin/GoldDrop\" lacks GoldDrop on its root (the coin that rises "
+     "from an unfired cannon)"},
     {"template_reference_left_empty",
      [](const TempContent& c) {
          EditComponent(c, "Prefabs/Plants/ArcherFlower.json", "ArcherFlower", [](json& s) { s["BulletPrefab"] = ""; });
