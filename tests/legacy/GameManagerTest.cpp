@@ -8,6 +8,7 @@
 #include "battle/GamePanel.h"
 #include "battle/ZombiesBar.h"
 #include "legacy/GoldDrop.h"
+#include "monsters/BossPhapSu.h"
 #include "panelkit/UIManager.h"
 #include "plants/CannonSoul.h"
 
@@ -129,6 +130,28 @@ TEST_F(OlderBattle, TheOpeningTakes22SecondsAndTheWaveBarIsTheHudsOne) {
     EXPECT_EQ(Core().montersList.size(), 1u);
     EXPECT_FLOAT_EQ(hud->BarValue(), 0.6f);
     EXPECT_FLOAT_EQ(m.ZombiesBar->GetComponent<ZombiesBar>()->curTime, 6);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(OlderBattle, TheFirstWizardRegisteredIsTheOneWhoseManaRises) {
+    GameManager& m = Open();
+    engine::Object* first = engine->Instantiate(engine::TemplateRef("Prefabs/Monsters/Wizard"));
+    engine::Object* second = engine->Instantiate(engine::TemplateRef("Prefabs/Monsters/Wizard"));
+    ASSERT_TRUE(first && second);
+    auto* a = first->GetComponent<BossPhapSu>();
+    auto* b = second->GetComponent<BossPhapSu>();
+    ASSERT_TRUE(a && b);
+    a->fullMana = b->fullMana = false;
+    a->mana = b->mana = 2;
+    m.UpManaForPhaSu();  // none registered: nothing
+    m.SaveBossPhapSu(first);
+    m.SaveBossPhapSu(second);
+    m.UpManaForPhaSu();
+    EXPECT_EQ(a->mana, 3);
+    EXPECT_EQ(b->mana, 2);
 }
 
 }  // namespace
