@@ -30,6 +30,10 @@ void Compositor::Composite(const engine::Bitmap& bitmap, int x, int y, engine::C
     bitmap.CompositeOnto(frame_, w_, h_, pitch_, x, y, tint);
 }
 
+void Compositor::CompositeScaled(const engine::Bitmap& bitmap, int x, int y, int w, int h, engine::Color tint) {
+    bitmap.CompositeScaledOnto(frame_, w_, h_, pitch_, x, y, w, h, tint);
+}
+
 void Compositor::End() {
     if (!collecting_) return;
     collecting_ = false;

@@ -18,6 +18,8 @@ public:
     void Begin(engine::Color background);
     bool collecting() const { return collecting_; }
     void Composite(const engine::Bitmap& bitmap, int x, int y, engine::Color tint);
+    // The bitmap stretched over the rectangle (x, y, w, h).
+    void CompositeScaled(const engine::Bitmap& bitmap, int x, int y, int w, int h, engine::Color tint);
     // Sends the frame to the renderer, covering the logical canvas.
     void End();
 

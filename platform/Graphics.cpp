@@ -39,6 +39,7 @@ Graphics::Graphics(SDL_Renderer* renderer, engine::Engine& engine)
 }
 
 void Graphics::BeginWorld(engine::Color bg) {
+    cache_.NextFrame();
     if (compositor_) return compositor_->Begin(bg);
     SDL_SetRenderDrawColor(renderer_, To8(bg.r), To8(bg.g), To8(bg.b), 255);
     SDL_RenderClear(renderer_);

@@ -18,6 +18,7 @@ constexpr float kTintSteps = 31;
 // the exact one would put it: a moving part a pixel off is not seen.
 constexpr float kUnnoticed = 1.0f;
 constexpr int kMaxTurn = 3;  // degrees searched either side
+constexpr size_t kLarge = 1280 * 720 / 8;  // pixels of a picture that is stretched while it changes size
 
 int QuantizeScale(float s) {
     if (std::fabs(s) < 1e-4f) return 0;
@@ -135,13 +136,20 @@ void PictureCache::Blit(Entry& e, const engine::Affine2& m, engine::Color tint) 
         compositor_->Composite(e.bitmap, x, y, tint);
         return;
     }
+    SDL_Texture* texture = Texture(e, tint);
+    if (!texture) return;
+    SDL_Rect dst{x, y, e.bitmap.width(), e.bitmap.height()};
+    SDL_RenderCopy(renderer_, texture, nullptr, &dst);
+}
+
+SDL_Texture* PictureCache::Texture(Entry& e, engine::Color tint) {
     if (!e.texture) {
         int w = e.bitmap.width(), h = e.bitmap.height();
         size_t size = static_cast<size_t>(w) * static_cast<size_t>(h) * 4;
         MakeRoom(size);
         std::vector<uint32_t> straight = e.bitmap.Straight();
         e.texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, w, h);
-        if (!e.texture) return;
+        if (!e.texture) return nullptr;
         SDL_UpdateTexture(e.texture, nullptr, straight.data(), w * 4);
         SDL_SetTextureBlendMode(e.texture, SDL_BLENDMODE_BLEND);
         e.bytes += size;
@@ -150,8 +158,46 @@ void PictureCache::Blit(Entry& e, const engine::Affine2& m, engine::Color tint) 
     auto to8 = [](float v) { return static_cast<Uint8>(std::lround(v * 255)); };
     SDL_SetTextureColorMod(e.texture, to8(tint.r), to8(tint.g), to8(tint.b));
     SDL_SetTextureAlphaMod(e.texture, to8(tint.a));
-    SDL_Rect dst{x, y, e.bitmap.width(), e.bitmap.height()};
-    SDL_RenderCopy(renderer_, e.texture, nullptr, &dst);
+    return e.texture;
+}
+
+void PictureCache::NextFrame() {
+    askedBefore_.swap(askedNow_);
+    askedNow_.clear();
+}
+
+bool PictureCache::Stretched(const Snapped& snap, const engine::Affine2& m) {
+    if (askedBefore_.count(snap.key)) return false;  // settled at this size
+    auto [source, qa, qx, qy, qk] = snap.key;
+    Entry* best = nullptr;
+    int bx = 0, by = 0;
+    float bestApart = 1e30f;
+    for (auto it = entries_.lower_bound(Key{source, qa, INT_MIN, INT_MIN, INT_MIN});
+         it != entries_.end() && std::get<0>(it->first) == source && std::get<1>(it->first) == qa; ++it) {
+        int kx = std::get<2>(it->first), ky = std::get<3>(it->first);
+        if (std::get<4>(it->first) != qk || (kx < 0) != (qx < 0) || (ky < 0) != (qy < 0)) continue;
+        float apart = ScaleApart(qx, kx) + ScaleApart(qy, ky);
+        if (apart < bestApart) best = &it->second, bx = kx, by = ky, bestApart = apart;
+    }
+    if (!best) return false;
+    float rx = ScaleOf(qx) / ScaleOf(bx), ry = ScaleOf(qy) / ScaleOf(by);
+    int w = static_cast<int>(std::lround(static_cast<float>(best->bitmap.width()) * rx));
+    int h = static_cast<int>(std::lround(static_cast<float>(best->bitmap.height()) * ry));
+    if (static_cast<size_t>(w) * static_cast<size_t>(h) < kLarge) return false;
+    askedNow_.insert(snap.key);
+    ages_.splice(ages_.end(), ages_, best->age);
+    int x = static_cast<int>(std::lround(m.tx - best->originX * rx)), y = static_cast<int>(std::lround(m.ty - best->originY * ry));
+    ++draws_;
+    pixels_ += static_cast<size_t>(w) * static_cast<size_t>(h);
+    if (compositor_ && compositor_->collecting()) {
+        compositor_->CompositeScaled(best->bitmap, x, y, w, h, snap.tint);
+        return true;
+    }
+    if (SDL_Texture* texture = Texture(*best, snap.tint)) {
+        SDL_Rect dst{x, y, w, h};
+        SDL_RenderCopy(renderer_, texture, nullptr, &dst);
+    }
+    return true;
 }
 
 void PictureCache::Draw(const std::shared_ptr<const engine::VectorSprite>& sprite, const engine::Affine2& m, engine::Color tint) {
@@ -159,6 +205,7 @@ void PictureCache::Draw(const std::shared_ptr<const engine::VectorSprite>& sprit
     Snapped snap;
     if (!Snap(sprite.get(), m, tint, snap)) return;
     Entry* e = Find(snap.key);
+    if (!e && Stretched(snap, m)) return;
     if (!e) e = Build(sprite, snap);
     if (e) Blit(*e, m, snap.tint);
 }
@@ -187,6 +234,7 @@ void PictureCache::DrawSurface(SDL_Surface* surface, float unit, const engine::A
     Snapped snap;
     if (!Snap(surface, m, tint, snap)) return;
     Entry* e = Find(snap.key);
+    if (!e && Stretched(snap, m)) return;
     if (!e) e = Build(surface, unit, snap);
     if (e) Blit(*e, m, snap.tint);
 }

@@ -5,6 +5,7 @@
 #include <list>
 #include <map>
 #include <memory>
+#include <set>
 #include <tuple>
 #include <utility>
 #include <vector>
@@ -23,7 +24,8 @@ class Compositor;
 // flashes need no bitmaps of their own. Rotations snap to whole degrees, scales to steps of about 2%,
 // positions to whole pixels. The bitmaps stay within a memory budget: once it is full, a picture
 // reuses the nearest cached rotation and scale whose farthest pixel lands within a pixel of the exact
-// one, and only when there is none do the least recently used bitmaps go for a new one.
+// one, and only when there is none do the least recently used bitmaps go for a new one. A large picture
+// changing size (a backdrop zooming away) is stretched from the size it has, not rasterized each frame.
 class PictureCache {
 public:
     static constexpr size_t kDefaultBudget = 128u << 20;
@@ -33,6 +35,8 @@ public:
     PictureCache(const PictureCache&) = delete;
     PictureCache& operator=(const PictureCache&) = delete;
 
+    // Called once a frame, before its first picture.
+    void NextFrame();
     // With a compositor that is collecting a frame, pictures go there; otherwise to the renderer.
     void SetCompositor(Compositor* compositor) { compositor_ = compositor; }
 
@@ -73,15 +77,21 @@ private:
     Entry* Build(SDL_Surface* surface, float unit, const Snapped& snap);
     // A cached neighbour of `key` within a pixel of it, when the budget leaves no room for a new bitmap.
     Entry* Nearest(const Key& key, size_t wanted);
+    // A large picture between sizes (a zoom) is drawn stretched from its nearest cached size, and
+    // rasterized at a size only once it is asked for that size two frames running; true when drawn.
+    bool Stretched(const Snapped& snap, const engine::Affine2& m);
     Entry* Store(const Key& key, engine::Bitmap bitmap, float originX, float originY, std::shared_ptr<const void> keep);
     // Drops least recently used bitmaps until `more` bytes fit the budget.
     void MakeRoom(size_t more);
     void Blit(Entry& e, const engine::Affine2& m, engine::Color tint);
+    // The entry's texture for the renderer, made on first use; null when it cannot be made.
+    SDL_Texture* Texture(Entry& e, engine::Color tint);
 
     SDL_Renderer* renderer_;
     size_t budget_;
     Compositor* compositor_ = nullptr;
     std::map<Key, Entry> entries_;
     std::list<Key> ages_;  // least recently used first
+    std::set<Key> askedNow_, askedBefore_;  // large pictures drawn stretched this frame and the one before
     size_t bytes_ = 0, built_ = 0, reused_ = 0, draws_ = 0, pixels_ = 0;
 };

@@ -152,6 +152,33 @@ void Bitmap::CompositeOnto(uint32_t* frame, int dw, int dh, int pitch, int x, in
     }
 }
 
+void Bitmap::CompositeScaledOnto(uint32_t* frame, int dw, int dh, int pitch, int x, int y, int w, int h, Color tint) const {
+    if (w <= 0 || h <= 0 || w_ <= 0 || h_ <= 0) return;
+    auto factor = [](float v) { return static_cast<uint32_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 256)); };
+    uint32_t fa = factor(tint.a), fr = factor(tint.r * tint.a), fg = factor(tint.g * tint.a), fb = factor(tint.b * tint.a);
+    if (fa == 0) return;
+    auto scale = [](uint32_t v, uint32_t f) { return (v * f + 128) >> 8; };
+    int x0 = std::max(0, x), x1 = std::min(dw, x + w), y0 = std::max(0, y), y1 = std::min(dh, y + h);
+    for (int fy = y0; fy < y1; ++fy) {
+        int sy = std::min(h_ - 1, static_cast<int>((static_cast<int64_t>(fy - y) * h_ + h_ / 2) / h));
+        const Run* begin = RowBegin(sy);
+        const Run* end = RowEnd(sy);
+        if (begin == end) continue;
+        int kept0 = rowX0_[static_cast<size_t>(sy)], kept1 = (end - 1)->x1;
+        const uint32_t* src = RowPixels(sy);
+        uint32_t* dst = frame + static_cast<size_t>(fy) * static_cast<size_t>(pitch);
+        for (int fx = x0; fx < x1; ++fx) {
+            int sx = static_cast<int>((static_cast<int64_t>(fx - x) * w_ + w_ / 2) / w);
+            if (sx < kept0 || sx >= kept1) continue;
+            uint32_t p = src[sx - kept0];
+            uint32_t a = scale(p >> 24, fa);
+            if (a == 0) continue;
+            uint32_t t = a << 24 | scale((p >> 16) & 255, fr) << 16 | scale((p >> 8) & 255, fg) << 8 | scale(p & 255, fb);
+            dst[fx] = BlendPixel(t, dst[fx]);
+        }
+    }
+}
+
 std::vector<uint32_t> Bitmap::Straight() const {
     std::vector<uint32_t> out(static_cast<size_t>(w_) * static_cast<size_t>(h_));
     for (int y = 0; y < h_; ++y) {

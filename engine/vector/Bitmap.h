@@ -38,6 +38,9 @@ public:
     // The same with each premultiplied channel scaled as a tint (straight colour and alpha, 0 to 1)
     // would scale the picture: one bitmap serves every tint and every fade.
     void CompositeOnto(uint32_t* frame, int dw, int dh, int pitch, int x, int y, Color tint) const;
+    // The bitmap stretched over the frame's rectangle (x, y, w, h), nearest pixel, tinted as above: for
+    // pictures on the move between sizes, where a new bitmap each frame would cost more than it shows.
+    void CompositeScaledOnto(uint32_t* frame, int dw, int dh, int pitch, int x, int y, int w, int h, Color tint) const;
     // Straight-alpha pixels, for textures that blend with straight alpha.
     std::vector<uint32_t> Straight() const;
 

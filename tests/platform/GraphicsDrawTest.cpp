@@ -113,4 +113,35 @@ TEST_F(GraphicsDraw, TheCacheKeepsItsBudgetReusingANeighbourOnceFull) {
     EXPECT_LE(cache.bytes(), cache.budget());
 }
 
+TEST_F(GraphicsDraw, ALargePictureChangingSizeIsStretchedUntilItSettles) {
+    Graphics g(renderer, *world);
+    auto square = g.Vector("sprites/Square");
+    auto sized = [](float px) { return engine::Affine2{px, 0, 0, -px, 640, 360}; };
+    PictureCache& cache = g.pictureCache();
+    g.BeginWorld({0, 0, 0, 1});
+    cache.Draw(square, sized(500), {1, 1, 1, 1});
+    g.EndWorld();
+    EXPECT_EQ(cache.built(), 1u);
+    // Zooming: each frame a new size, drawn from the one bitmap.
+    for (float px : {520.0f, 545.0f, 570.0f}) {
+        g.BeginWorld({0, 0, 0, 1});
+        cache.Draw(square, sized(px), {1, 1, 1, 1});
+        g.EndWorld();
+    }
+    EXPECT_EQ(cache.built(), 1u);
+    EXPECT_GT(At(640 + 270, 360).r, 200) << "stretched to the size asked for";
+    EXPECT_EQ(At(640 + 300, 360).r, 0);
+    // Settled at a size for a second frame: rasterized there.
+    g.BeginWorld({0, 0, 0, 1});
+    cache.Draw(square, sized(570), {1, 1, 1, 1});
+    g.EndWorld();
+    EXPECT_EQ(cache.built(), 2u);
+    // Small pictures are rasterized at once.
+    g.BeginWorld({0, 0, 0, 1});
+    cache.Draw(square, sized(40), {1, 1, 1, 1});
+    cache.Draw(square, sized(44), {1, 1, 1, 1});
+    g.EndWorld();
+    EXPECT_EQ(cache.built(), 4u);
+}
+
 }  // namespace
