@@ -7,6 +7,7 @@
 #include <iostream>
 #include <memory>
 #include <optional>
+#include <random>
 #include <sstream>
 
 #include "app/Command.h"
@@ -33,6 +34,7 @@
 #include "platform/InterfaceLayer.h"
 #include "platform/MixerAudioBackend.h"
 #include "profile/BrawnManager.h"
+#include "services/BKMusic.h"
 #include "sim/Scenario.h"
 #include "sim/SessionRecorder.h"
 #include "sim/SimRunner.h"
@@ -263,7 +265,8 @@ int RunPlay(PlayArgs& args) {
     // The demo plays on a profile of its own: it spends nothing of the player's saved one. (It outlives
     // the engine that points to it.)
     engine::MemoryPrefs demoProfile;
-    const uint64_t seed = static_cast<uint64_t>(SDL_GetTicks64()) | 1;
+    // Each session plays its own battle; a recording keeps the seed, so it still replays.
+    const uint64_t seed = (static_cast<uint64_t>(std::random_device{}()) << 32 | std::random_device{}()) | 1;
     engine::Engine engine({content, seed});
     std::string scene = FirstScene(args, engine);
     if (scene.empty()) return 2;
@@ -288,6 +291,8 @@ int RunPlay(PlayArgs& args) {
         device.prefs().Save();
         return rc;
     }
+    // What the start scene leaves behind, so a battle entered directly (--level, --demo) is heard too.
+    engine.CreateObject("BKMusic")->AddComponent<BKMusic>();
     if (!engine.LoadSceneNow(scene)) engine::LogError("could not load the scene " + scene);
     // --start skips the selection with the first five plants; the demo picks its own and plays through
     // the same pointer.
