@@ -33,7 +33,7 @@ PRESSES = [(9, "MainPanel/settingBtn", True), (11, "SettingPanel/musicCloseBtn",
            (14, "SettingPanel/musicOpenBtn", True), (17, "SettingPanel/soundCloseBtn", False),
            (19, "SettingPanel/soundOpenBtn", True)]
 END = 23
-MUSIC_OFF = (11.4, 13.6)  # well inside the time the music switch is off
+MUSIC_OFF = (11.4, 13.6)  # the time the music switch is off, when its clicks are not found
 MUSIC_ON = [(5, 8), (15, 16.5), (20, 22)]
 CLICK, NO_CLICK = 0.45, 0.3  # correlation above which a click is there, below which it is not
 
@@ -82,19 +82,29 @@ def main():
 
     ok = True
     print(f"recorded {len(raw) / 2 / RATE:.2f} s")
+    # The recording runs ahead of or behind the game's clock by however late the game's frames or the
+    # audio thread were on a busy machine, and that grows during the run: each press is looked for where
+    # the previous click found it, so only the drift between two presses matters.
+    drift, found = -0.3, {}
     for t, press, heard in PRESSES:
-        best, at = max((match(lag), lag / LOW) for lag in range(int((t - 0.5) * LOW), int((t + 0.2) * LOW), 2))
+        lo, hi = t + drift - 0.5, t + drift + 0.5
+        best, at = max((match(lag), lag / LOW) for lag in range(int(lo * LOW), int(hi * LOW), 2))
         good = best >= CLICK if heard else best <= NO_CLICK
         ok &= good
+        if heard and good:
+            drift, found[press] = at - t, at
         print(f"{'ok ' if good else 'BAD'} {press} at {t} s: click {'wanted' if heard else 'not wanted'}, "
               f"best match {best:.2f} at {at:.3f} s of the recording")
     for t0, t1 in MUSIC_ON:
         level = rms(t0, t1)
         ok &= level > 1000
         print(f"{'ok ' if level > 1000 else 'BAD'} music {t0}-{t1} s: rms {level:.0f}")
-    level = rms(*MUSIC_OFF)
+    # Silent from just after the click that turned the music off to just before the one turning it on.
+    off = (found.get("SettingPanel/musicCloseBtn", MUSIC_OFF[0]) + 0.4,
+           found.get("SettingPanel/musicOpenBtn", MUSIC_OFF[1]) - 0.4)
+    level = rms(*off)
     ok &= level < 50
-    print(f"{'ok ' if level < 50 else 'BAD'} music switched off {MUSIC_OFF[0]}-{MUSIC_OFF[1]} s: rms {level:.0f}")
+    print(f"{'ok ' if level < 50 else 'BAD'} music switched off {off[0]:.2f}-{off[1]:.2f} s: rms {level:.0f}")
     peak = max(abs(v) for v in raw)
     ok &= peak < 32767
     print(f"{'ok ' if peak < 32767 else 'BAD'} loudest sample {peak} of 32767")
