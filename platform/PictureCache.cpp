@@ -71,8 +71,23 @@ bool PictureCache::Snap(const void* source, const engine::Affine2& m, engine::Co
 PictureCache::Entry* PictureCache::Find(const Key& key) {
     auto it = entries_.find(key);
     if (it == entries_.end()) return nullptr;
+    if (!Usable(it->second)) {
+        Drop(it);
+        return nullptr;
+    }
     ages_.splice(ages_.end(), ages_, it->second.age);
     return &it->second;
+}
+
+bool PictureCache::Usable(const Entry& e) const {
+    return e.bitmap.width() > 0 || !(compositor_ && compositor_->collecting());
+}
+
+void PictureCache::Drop(std::map<Key, Entry>::iterator it) {
+    bytes_ -= it->second.bytes;
+    if (it->second.texture) SDL_DestroyTexture(it->second.texture);
+    ages_.erase(it->second.age);
+    entries_.erase(it);
 }
 
 PictureCache::Entry* PictureCache::Nearest(const Key& key, size_t wanted) {
@@ -85,7 +100,7 @@ PictureCache::Entry* PictureCache::Nearest(const Key& key, size_t wanted) {
         float turned = static_cast<float>(std::abs(turn)) * engine::kDegToRad;
         for (auto it = entries_.lower_bound(Key{source, angle, INT_MIN, INT_MIN, INT_MIN});
              it != entries_.end() && std::get<0>(it->first) == source && std::get<1>(it->first) == angle; ++it) {
-            if (std::get<4>(it->first) != qk) continue;
+            if (std::get<4>(it->first) != qk || !Usable(it->second)) continue;
             float apart = std::max(ScaleApart(qx, std::get<2>(it->first)), ScaleApart(qy, std::get<3>(it->first)));
             float off = it->second.reach * (turned + apart);
             if (off <= bestOff) best = &it->second, bestOff = off;
@@ -100,13 +115,7 @@ PictureCache::Entry* PictureCache::Nearest(const Key& key, size_t wanted) {
 
 void PictureCache::MakeRoom(size_t more) {
     // The newest entry is the one being drawn: it stays.
-    while (bytes_ + more > budget_ && ages_.size() > 1) {
-        auto old = entries_.find(ages_.front());
-        bytes_ -= old->second.bytes;
-        if (old->second.texture) SDL_DestroyTexture(old->second.texture);
-        entries_.erase(old);
-        ages_.pop_front();
-    }
+    while (bytes_ + more > budget_ && ages_.size() > 1) Drop(entries_.find(ages_.front()));
 }
 
 PictureCache::Entry* PictureCache::Store(const Key& key, engine::Bitmap bitmap, float originX, float originY,
@@ -118,6 +127,9 @@ PictureCache::Entry* PictureCache::Store(const Key& key, engine::Bitmap bitmap, 
     float w = static_cast<float>(bitmap.width()), h = static_cast<float>(bitmap.height());
     e.reach = std::sqrt(std::max(originX * originX, (w - originX) * (w - originX)) +
                         std::max(originY * originY, (h - originY) * (h - originY)));
+    e.width = bitmap.width();
+    e.height = bitmap.height();
+    e.visible = bitmap.visiblePixels();
     e.bitmap = std::move(bitmap);
     e.originX = originX;
     e.originY = originY;
@@ -131,20 +143,20 @@ PictureCache::Entry* PictureCache::Store(const Key& key, engine::Bitmap bitmap, 
 void PictureCache::Blit(Entry& e, const engine::Affine2& m, engine::Color tint) {
     int x = static_cast<int>(std::lround(m.tx - e.originX)), y = static_cast<int>(std::lround(m.ty - e.originY));
     ++draws_;
-    pixels_ += e.bitmap.visiblePixels();
+    pixels_ += e.visible;
     if (compositor_ && compositor_->collecting()) {
         compositor_->Composite(e.bitmap, x, y, tint);
         return;
     }
     SDL_Texture* texture = Texture(e, tint);
     if (!texture) return;
-    SDL_Rect dst{x, y, e.bitmap.width(), e.bitmap.height()};
+    SDL_Rect dst{x, y, e.width, e.height};
     SDL_RenderCopy(renderer_, texture, nullptr, &dst);
 }
 
 SDL_Texture* PictureCache::Texture(Entry& e, engine::Color tint) {
     if (!e.texture) {
-        int w = e.bitmap.width(), h = e.bitmap.height();
+        int w = e.width, h = e.height;
         size_t size = static_cast<size_t>(w) * static_cast<size_t>(h) * 4;
         MakeRoom(size);
         std::vector<uint32_t> straight = e.bitmap.Straight();
@@ -152,8 +164,11 @@ SDL_Texture* PictureCache::Texture(Entry& e, engine::Color tint) {
         if (!e.texture) return nullptr;
         SDL_UpdateTexture(e.texture, nullptr, straight.data(), w * 4);
         SDL_SetTextureBlendMode(e.texture, SDL_BLENDMODE_BLEND);
-        e.bytes += size;
-        bytes_ += size;
+        // The texture now holds the picture: keeping the bitmap too would store it twice.
+        size_t freed = e.bitmap.bytes();
+        e.bitmap = engine::Bitmap();
+        e.bytes = e.bytes - freed + size;
+        bytes_ = bytes_ - freed + size;
     }
     auto to8 = [](float v) { return static_cast<Uint8>(std::lround(v * 255)); };
     SDL_SetTextureColorMod(e.texture, to8(tint.r), to8(tint.g), to8(tint.b));
@@ -175,14 +190,14 @@ bool PictureCache::Stretched(const Snapped& snap, const engine::Affine2& m) {
     for (auto it = entries_.lower_bound(Key{source, qa, INT_MIN, INT_MIN, INT_MIN});
          it != entries_.end() && std::get<0>(it->first) == source && std::get<1>(it->first) == qa; ++it) {
         int kx = std::get<2>(it->first), ky = std::get<3>(it->first);
-        if (std::get<4>(it->first) != qk || (kx < 0) != (qx < 0) || (ky < 0) != (qy < 0)) continue;
+        if (std::get<4>(it->first) != qk || (kx < 0) != (qx < 0) || (ky < 0) != (qy < 0) || !Usable(it->second)) continue;
         float apart = ScaleApart(qx, kx) + ScaleApart(qy, ky);
         if (apart < bestApart) best = &it->second, bx = kx, by = ky, bestApart = apart;
     }
     if (!best) return false;
     float rx = ScaleOf(qx) / ScaleOf(bx), ry = ScaleOf(qy) / ScaleOf(by);
-    int w = static_cast<int>(std::lround(static_cast<float>(best->bitmap.width()) * rx));
-    int h = static_cast<int>(std::lround(static_cast<float>(best->bitmap.height()) * ry));
+    int w = static_cast<int>(std::lround(static_cast<float>(best->width) * rx));
+    int h = static_cast<int>(std::lround(static_cast<float>(best->height) * ry));
     if (static_cast<size_t>(w) * static_cast<size_t>(h) < kLarge) return false;
     askedNow_.insert(snap.key);
     ages_.splice(ages_.end(), ages_, best->age);

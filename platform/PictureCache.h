@@ -58,8 +58,10 @@ private:
     // (source, degrees, scale x step, scale y step, shear step)
     using Key = std::tuple<const void*, int, int, int, int>;
     struct Entry {
-        engine::Bitmap bitmap;
+        engine::Bitmap bitmap;           // let go once the texture holds the picture
         SDL_Texture* texture = nullptr;  // made on first draw through the renderer
+        int width = 0, height = 0;
+        size_t visible = 0;
         float originX = 0, originY = 0;  // the picture's origin inside the bitmap, pixels
         float reach = 0;                 // the farthest bitmap corner from the origin, pixels
         size_t bytes = 0;
@@ -73,6 +75,9 @@ private:
     };
     static bool Snap(const void* source, const engine::Affine2& m, engine::Color tint, Snapped& out);
     Entry* Find(const Key& key);
+    // The entry can be drawn now: compositing needs its bitmap, which a texture may have replaced.
+    bool Usable(const Entry& e) const;
+    void Drop(std::map<Key, Entry>::iterator it);
     Entry* Build(const std::shared_ptr<const engine::VectorSprite>& sprite, const Snapped& snap);
     Entry* Build(SDL_Surface* surface, float unit, const Snapped& snap);
     // A cached neighbour of `key` within a pixel of it, when the budget leaves no room for a new bitmap.

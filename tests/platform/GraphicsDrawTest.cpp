@@ -82,6 +82,13 @@ TEST_F(GraphicsDraw, WorldPicturesLandWhereTheirMapPutsThemTinted) {
     g.DrawSprite("sprites/Square", engine::Affine2{100, 0, 0, -100, 310, 210}, {1, 1, 1, 1});
     g.EndWorld();
     EXPECT_EQ(g.pictureCache().built(), 2u);
+    // Drawn through the renderer, the bitmap gives way to a texture; composited again, it is made anew.
+    g.DrawSprite("sprites/Square", engine::Affine2{100, 0, 0, -100, 310, 210}, {1, 1, 1, 1});
+    g.BeginWorld({0, 0, 0, 1});
+    g.DrawSprite("sprites/Square", engine::Affine2{100, 0, 0, -100, 900, 500}, {1, 1, 1, 1});
+    g.EndWorld();
+    EXPECT_EQ(g.pictureCache().built(), 3u);
+    EXPECT_EQ(At(900, 500).r, 255);
     // A missing picture draws nothing and does not throw.
     g.DrawSprite("sprites/Nothing", engine::Affine2{}, {1, 1, 1, 1});
     g.DrawSprite("pictures/Nothing.png", engine::Affine2{}, {1, 1, 1, 1});
