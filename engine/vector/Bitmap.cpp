@@ -106,6 +106,28 @@ void BlendSpan(uint32_t* d, const uint32_t* s, int n) {
     for (; i < n; ++i) d[i] = BlendPixel(s[i], d[i]);
 }
 
+// out = s with each premultiplied channel times its factor out of 256, rounded. A channel never exceeds
+// alpha before, and its factor never exceeds alpha's, so neither after.
+void ScaleSpan(uint32_t* out, const uint32_t* s, int n, uint32_t fb, uint32_t fg, uint32_t fr, uint32_t fa) {
+    int i = 0;
+#if defined(__SSE2__)
+    auto lane = [](uint32_t f) { return static_cast<short>(f); };
+    const __m128i f = _mm_set_epi16(lane(fa), lane(fr), lane(fg), lane(fb), lane(fa), lane(fr), lane(fg), lane(fb));
+    const __m128i zero = _mm_setzero_si128(), half = _mm_set1_epi16(128);
+    for (; i + 4 <= n; i += 4) {
+        __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + i));
+        __m128i lo = _mm_srli_epi16(_mm_add_epi16(_mm_mullo_epi16(_mm_unpacklo_epi8(v, zero), f), half), 8);
+        __m128i hi = _mm_srli_epi16(_mm_add_epi16(_mm_mullo_epi16(_mm_unpackhi_epi8(v, zero), f), half), 8);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i), _mm_packus_epi16(lo, hi));
+    }
+#endif
+    auto scale = [](uint32_t v, uint32_t f) { return (v * f + 128) >> 8; };
+    for (; i < n; ++i) {
+        uint32_t p = s[i];
+        out[i] = scale(p >> 24, fa) << 24 | scale((p >> 16) & 255, fr) << 16 | scale((p >> 8) & 255, fg) << 8 | scale(p & 255, fb);
+    }
+}
+
 }  // namespace
 
 void Bitmap::CompositeOnto(uint32_t* frame, int dw, int dh, int pitch, int x, int y) const {
@@ -132,21 +154,18 @@ void Bitmap::CompositeOnto(uint32_t* frame, int dw, int dh, int pitch, int x, in
     uint32_t fa = factor(tint.a), fr = factor(tint.r * tint.a), fg = factor(tint.g * tint.a), fb = factor(tint.b * tint.a);
     if (fa == 256 && fr == 256 && fg == 256 && fb == 256) return CompositeOnto(frame, dw, dh, pitch, x, y);
     if (fa == 0) return;
-    auto scale = [](uint32_t v, uint32_t f) { return (v * f + 128) >> 8; };
     int y0 = std::max(0, -y), y1 = std::min(h_, dh - y);
+    uint32_t tinted[64];
     for (int sy = y0; sy < y1; ++sy) {
         const uint32_t* src = RowPixels(sy);
         int sx0 = rowX0_[static_cast<size_t>(sy)];
         uint32_t* dst = frame + static_cast<size_t>(sy + y) * static_cast<size_t>(pitch);
         for (const Run* r = RowBegin(sy); r != RowEnd(sy); ++r) {
             int a0 = std::max(r->x0, -x), a1 = std::min(r->x1, dw - x);
-            for (int sx = a0; sx < a1; ++sx) {
-                uint32_t p = src[sx - sx0];
-                // A channel never exceeds alpha before, and its factor never exceeds alpha's, so neither after.
-                uint32_t a = scale(p >> 24, fa);
-                if (a == 0) continue;
-                uint32_t t = a << 24 | scale((p >> 16) & 255, fr) << 16 | scale((p >> 8) & 255, fg) << 8 | scale(p & 255, fb);
-                dst[sx + x] = BlendPixel(t, dst[sx + x]);
+            for (int sx = a0; sx < a1; sx += 64) {
+                int n = std::min(64, a1 - sx);
+                ScaleSpan(tinted, src + (sx - sx0), n, fb, fg, fr, fa);
+                BlendSpan(dst + x + sx, tinted, n);
             }
         }
     }
