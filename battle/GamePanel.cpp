@@ -168,8 +168,6 @@ void GamePanel::MarkBosses(const std::vector<float>& shares) {
 void GamePanel::BossWarning() {
     engine::Object* banner = bossBanner.get();
     if (!banner) return;
-    if (auto* text = banner->GetComponentInChildren<engine::Text>(true))
-        text->text = PickText(engine(), "首领来袭!", "A boss is coming!");
     banner->SetActive(true);
     engine::Log("GamePanel boss warning");
     StartRoutine(HideBanner(++banners_));

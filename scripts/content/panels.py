@@ -133,7 +133,7 @@ def game_panel():
     ])
     # Shown a few seconds before each boss; the flags on the wave bar are made at the start of the spawning.
     banner = node("BossBanner", [rt(pos=(0, 150), size=(560, 84)), image("#5a0e0ee6", raycast=False)], [
-        node("Text", [stretch(), text("A boss is coming!", 40, GOLD)]),
+        node("Text", [stretch(), text("A boss is coming!", 40, GOLD), lang("首领来袭!", "A boss is coming!")]),
     ], active=False)
     # The first battle's pointing hand: its fingertip (the picture's top) is the element's pivot.
     hint = node("HintHand", [stretch(), {"type": "HintHand", "hand": "HintHand/Hand"}], [

@@ -31,6 +31,20 @@ TEST(GamePanel, ShowsTheLevelInTheGameLanguageAndTheCounter) {
     }
 }
 
+TEST(GamePanel, TheBossBannerSpeaksTheGameLanguage) {
+    for (auto [language, text] :
+         {std::pair{engine::Language::English, "A boss is coming!"}, {engine::Language::Chinese, "首领来袭!"}}) {
+        BattleScene b;
+        b.locale.language = language;
+        GamePanel& hud = HudAfterOpening(b);
+        hud.BossWarning();
+        ASSERT_TRUE(hud.BannerShown());
+        auto* label = hud.bossBanner->GetComponentInChildren<engine::Text>();
+        ASSERT_NE(label, nullptr);
+        EXPECT_EQ(label->text, text);
+    }
+}
+
 TEST(GamePanel, CardsShowTheirPlantsPictureAndPrice) {
     BattleScene b;
     GamePanel& hud = HudAfterOpening(b);
