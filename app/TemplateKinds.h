@@ -9,10 +9,9 @@ class Engine;
 class Object;
 }
 
-// Whether each template a catalogue record names is of the kind its field needs: a placed plant
-// carries a plant kind (what the kind needs is its own statement); a drag figure ItemDrag, a skeleton
-// and a collider; a ghost its row order; a skill's drag figure a trigger. Appends one line per
-// problem ("<file>: <record>: field \"<name>\": <what>").
+// Whether each template a catalogue record names holds what the record's user states it needs
+// (GamePlantItem::RecordNeeds, SkillItem::RecordNeeds), the statement the game checks when it makes
+// them. Appends one line per problem ("<file>: <record>: field \"<name>\": <what>").
 void CheckTemplateKinds(engine::Engine& engine, const Catalogues& catalogues, std::vector<std::string>& problems);
 
 // What every component in the tree under `root` (built from `file`) states it needs

@@ -6,14 +6,17 @@
 #include "battle/PlayerActions.h"
 #include "battle/PlayerPointer.h"
 #include "engine/Animator.h"
+#include "engine/physics2d/Collider2D.h"
+#include "engine/skeleton/SkeletonAnimation.h"
 #include "engine/ComponentRegistry.h"
 #include "engine/Engine.h"
 #include "engine/FieldVisitor.h"
-#include "engine/Log.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "lane/BaseOder.h"
+#include "plants/BasePlant.h"
 
 ENGINE_REGISTER_COMPONENT(GamePlantItem)
 
@@ -31,6 +34,25 @@ void GamePlantItem::PlantData(const DataPlants::Plant& record) {
     Txtprice(record.price);
     target = record.plant;
     temp = record.PlantTemp;
+}
+
+engine::ComponentNeeds GamePlantItem::RecordNeeds(const DataPlants::Plant& record) {
+    engine::ComponentNeeds needs;
+    needs.Needs("plant", record.plant, {"ItemDrag"}, "a card's drag figure")
+        .AndHoldsBelow<engine::SkeletonAnimation>("a SkeletonAnimation")
+        .AndHoldsKind<engine::Collider2D>("a collider");
+    needs.Needs("PlantTemp", record.PlantTemp, {"BaseOder"}, "a card's ghost");
+    // Whatever the plant kind needs beside it is its own statement, checked on its template.
+    needs.Needs("PlantPrefab", record.PlantPrefab, {}, "a planted plant").AndHoldsKind<BasePlant>("a plant kind");
+    return needs;
+}
+
+void GamePlantItem::StateNeeds(engine::ComponentNeeds& needs) const {
+    if (id < 0) return;
+    DataPlants::Plant shown = plantData;
+    shown.plant = target;
+    shown.PlantTemp = temp;
+    needs = RecordNeeds(shown);
 }
 
 void GamePlantItem::Sprite(const engine::SpriteRef& value) {
@@ -78,11 +100,11 @@ void GamePlantItem::OnBeginDrag(engine::PointerEventData& e) {
     engine::Object* figure = engine().Instantiate(target, {e.worldPosition.x, e.worldPosition.y, kDragZ});
     obj = engine::ObjRef(figure);
     if (!figure) return;
+    engine::ComponentNeeds::CheckMade(*this, "plant", *figure);
     if (auto* drag = figure->GetComponent<ItemDrag>()) {
         drag->TempInCellPref(temp);
+        if (engine::Object* ghost = drag->tempInCell.get()) engine::ComponentNeeds::CheckMade(*this, "PlantTemp", *ghost);
         drag->SetOder(kDragOder);
-    } else {
-        engine::Log("card: the drag figure \"" + target.path() + "\" carries no ItemDrag");
     }
     FirePricePanel("add");
 }

@@ -1,6 +1,7 @@
 #pragma once
 #include "data/DataPlants.h"
 #include "engine/Component.h"
+#include "engine/ComponentNeeds.h"
 #include "engine/Math.h"
 #include "engine/Object.h"
 #include "engine/Refs.h"
@@ -43,6 +44,11 @@ public:
     DataPlants::Plant PlantData() const { return plantData; }
     // Applies a record: id, picture, price, drag figure and ghost come from it.
     void PlantData(const DataPlants::Plant& record);
+    // What the templates of a plant record must hold, under the record's field names: the drag figure
+    // ("plant") and the ghost ("PlantTemp") of its card, and the plant it places ("PlantPrefab").
+    static engine::ComponentNeeds RecordNeeds(const DataPlants::Plant& record);
+    // The record's statement, once a record fills the card.
+    void StateNeeds(engine::ComponentNeeds& needs) const override;
     const engine::TemplateRef& Temp() const { return temp; }
     void Temp(const engine::TemplateRef& value) { temp = value; }
     const engine::TemplateRef& Target() const { return target; }

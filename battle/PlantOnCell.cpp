@@ -1,10 +1,10 @@
 #include "battle/PlantOnCell.h"
 
+#include "battle/GamePlantItem.h"
 #include "lane/BaseOder.h"
 #include "lane/BattleEvents.h"
 #include "lane/Cell.h"
 #include "engine/Engine.h"
-#include "engine/Log.h"
 #include "plants/BasePlant.h"
 
 engine::Object* PlantOnCell(engine::Engine& engine, const DataPlants::Plant& record, int plantCount, engine::Object& cellObj) {
@@ -21,11 +21,10 @@ engine::Object* PlantOnCell(engine::Engine& engine, const DataPlants::Plant& rec
         return nullptr;
     }
     BaseOder::FindChildSetRow(plant->transform, cell->row);
+    engine::ComponentNeeds::CheckMade(GamePlantItem::RecordNeeds(record), "PlantPrefab", *plant, "plant");
     if (auto* base = plant->GetComponent<BasePlant>()) {
         base->PlantData(record);
         base->Cell(cell);
-    } else {
-        engine::LogWarning("plant: \"" + record.PlantPrefab.path() + "\" carries no BasePlant");
     }
     plant->transform.SetParent(nullptr, true);
     plant->SetActive(true);

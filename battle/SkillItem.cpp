@@ -8,6 +8,7 @@
 #include "engine/ComponentRegistry.h"
 #include "engine/Engine.h"
 #include "engine/FieldVisitor.h"
+#include "engine/physics2d/Collider2D.h"
 #include "engine/Log.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -38,6 +39,23 @@ void SkillItem::SetSkill(const DataShop::ItemShop& record, const std::string& ow
     timeReload = kReload;
 }
 
+engine::ComponentNeeds SkillItem::RecordNeeds(const DataShop::ItemShop& record) {
+    engine::ComponentNeeds needs;
+    needs.Needs("iconDrag", record.iconDrag, {"SkillItemDrag"}, "a skill's drag figure")
+        .AndHolds("a trigger collider on its root", [](const engine::Object& root) {
+            auto* collider = root.GetComponent<engine::Collider2D>();
+            return collider && collider->isTrigger;
+        });
+    return needs;
+}
+
+void SkillItem::StateNeeds(engine::ComponentNeeds& needs) const {
+    if (itemDragPrefab.empty()) return;
+    DataShop::ItemShop shown;
+    shown.iconDrag = itemDragPrefab;
+    needs = RecordNeeds(shown);
+}
+
 void SkillItem::OnPointerDown(engine::PointerEventData&) {}
 
 void SkillItem::OnBeginDrag(engine::PointerEventData& e) {
@@ -47,10 +65,8 @@ void SkillItem::OnBeginDrag(engine::PointerEventData& e) {
         engine().Instantiate(itemDragPrefab, {e.worldPosition.x, e.worldPosition.y, kDragZ});
     itemDrag = engine::ObjRef(figure);
     if (!figure) return;
-    if (auto* drag = figure->GetComponent<SkillItemDrag>())
-        drag->id = id;
-    else
-        engine::Log("skill card: the drag figure \"" + itemDragPrefab.path() + "\" carries no SkillItemDrag");
+    engine::ComponentNeeds::CheckMade(*this, "iconDrag", *figure);
+    if (auto* drag = figure->GetComponent<SkillItemDrag>()) drag->id = id;
 }
 
 void SkillItem::OnDrag(engine::PointerEventData& e) {

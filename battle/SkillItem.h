@@ -3,6 +3,7 @@
 
 #include "data/DataShop.h"
 #include "engine/Component.h"
+#include "engine/ComponentNeeds.h"
 #include "engine/Object.h"
 #include "engine/Refs.h"
 #include "engine/Routine.h"
@@ -59,6 +60,11 @@ class SkillItem : public engine::Component,
 
     // Shows skill `record` with `owned` as its count text: id, picture, drag figure and the reload of 5 s.
     void SetSkill(const DataShop::ItemShop& record, const std::string& owned);
+    // What the templates of a skill record must hold, under the record's field names: the drag figure
+    // of its card ("iconDrag").
+    static engine::ComponentNeeds RecordNeeds(const DataShop::ItemShop& record);
+    // The record's statement, once a record fills the card.
+    void StateNeeds(engine::ComponentNeeds& needs) const override;
     static constexpr float kReload = 5;
 
     void OnPointerDown(engine::PointerEventData& e) override;

@@ -17,7 +17,12 @@ bool Carries(const Object& object, std::string_view name) {
 
 ComponentNeeds& ComponentNeeds::Needs(std::string field, const TemplateRef& ref,
                                       std::initializer_list<const char*> components, std::string role) {
-    templates_.push_back({std::move(field), ref.path(), {components.begin(), components.end()}, std::move(role)});
+    templates_.push_back({std::move(field), ref.path(), {components.begin(), components.end()}, std::move(role), {}});
+    return *this;
+}
+
+ComponentNeeds& ComponentNeeds::AndHolds(std::string what, std::function<bool(const Object& root)> holds) {
+    if (!templates_.empty()) templates_.back().holds.push_back({std::move(what), std::move(holds)});
     return *this;
 }
 
@@ -47,6 +52,9 @@ std::string ComponentNeeds::Lacking(const Object& root, const Template& need) {
     std::string lacking;
     for (const std::string& name : need.components)
         if (!Carries(root, name)) lacking += (lacking.empty() ? "" : ", ") + name;
+    if (!lacking.empty()) lacking += " on its root";
+    for (const Holds& h : need.holds)
+        if (!h.holds(root)) lacking += (lacking.empty() ? "" : ", ") + h.what;
     return lacking;
 }
 
@@ -59,17 +67,20 @@ const ComponentNeeds::Template* ComponentNeeds::Find(const ComponentNeeds& needs
 std::string ComponentNeeds::MadeProblem(const Template& need, const Object& made) {
     std::string lacking = Lacking(made, need);
     if (lacking.empty()) return lacking;
-    return "field \"" + need.field + "\": template \"" + need.path + "\" lacks " + lacking + " on its root (" +
-           need.role + ")";
+    return "field \"" + need.field + "\": template \"" + need.path + "\" lacks " + lacking + " (" + need.role + ")";
 }
 
 bool ComponentNeeds::CheckMade(const Component& user, std::string_view field, const Object& made) {
-    const ComponentNeeds needs = Of(user);
+    return CheckMade(Of(user), field, made, user.gameObject().name);
+}
+
+bool ComponentNeeds::CheckMade(const ComponentNeeds& needs, std::string_view field, const Object& made,
+                               std::string_view user) {
     const Template* need = Find(needs, field);
     if (!need) return true;
     std::string problem = MadeProblem(*need, made);
     if (problem.empty()) return true;
-    LogWarning(user.gameObject().name + ": " + problem);
+    LogWarning(std::string(user) + ": " + problem);
     return false;
 }
 

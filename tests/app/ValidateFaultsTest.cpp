@@ -116,8 +116,8 @@ const Fault kFaults[] = {
      [](const TempContent& c) {
          c.Edit("data/plants.json", [](json& j) { j["plants"][1]["PlantPrefab"] = "Prefabs/Bullets/ArcherFlowerBullet"; });
      },
-     "data/plants.json: plants[1]: field \"PlantPrefab\": template \"Prefabs/Bullets/ArcherFlowerBullet\" lacks on its "
-     "root: a plant kind"},
+     "data/plants.json: plants[1]: field \"PlantPrefab\": template \"Prefabs/Bullets/ArcherFlowerBullet\" lacks a "
+     "plant kind on its root (a planted plant)"},
     {"unknown_field_beside_a_wrong_kind",
      [](const TempContent& c) {
          c.Edit("data/plants.json", [](json& j) {
@@ -128,10 +128,19 @@ const Fault kFaults[] = {
      "data/plants.json: plants[1]: field \"PlantPrefab\": template \"Prefabs/Bullets/ArcherFlowerBullet\" lacks"},
     {"ghost_without_row_order",
      [](const TempContent& c) { c.Edit("data/plants.json", [](json& j) { j["plants"][1]["PlantTemp"] = "Prefabs/Placeholder/SkillDrag"; }); },
-     "data/plants.json: plants[1]: field \"PlantTemp\": template \"Prefabs/Placeholder/SkillDrag\" carries no BaseOder"},
+     "data/plants.json: plants[1]: field \"PlantTemp\": template \"Prefabs/Placeholder/SkillDrag\" lacks BaseOder on "
+     "its root (a card's ghost)"},
     {"drag_figure_without_ItemDrag",
      [](const TempContent& c) { c.Edit("data/plants.json", [](json& j) { j["plants"][1]["plant"] = "Prefabs/Sun"; }); },
      "field \"plant\": template \"Prefabs/Sun\" lacks ItemDrag on its root"},
+    {"drag_figure_without_a_skeleton",
+     [](const TempContent& c) {
+         c.Edit("Prefabs/Plants/ArcherFlowerDrag.json", [](json& j) {
+             j["components"].erase(j["components"].end() - 2, j["components"].end());
+         });
+     },
+     "data/plants.json: plants[3]: field \"plant\": template \"Prefabs/Plants/ArcherFlowerDrag\" lacks a "
+     "SkeletonAnimation anywhere in it (a card's drag figure)"},
     {"projectile_that_is_no_projectile",
      [](const TempContent& c) {
          EditComponent(c, "Prefabs/Plants/ArcherFlower.json", "ArcherFlower", [](json& s) { s["BulletPrefab"] = "Prefabs/Sun"; });
@@ -142,12 +151,18 @@ const Fault kFaults[] = {
      [](const TempContent& c) {
          c.Edit("data/shop.json", [](json& j) { j["itemsShop"][0]["iconDrag"] = "Prefabs/Plants/ArcherFlowerTemp"; });
      },
-     "data/shop.json: itemsShop[0]: field \"iconDrag\": template \"Prefabs/Plants/ArcherFlowerTemp\" carries no "
-     "trigger collider"},
+     "data/shop.json: itemsShop[0]: field \"iconDrag\": template \"Prefabs/Plants/ArcherFlowerTemp\" lacks "
+     "SkillItemDrag on its root, a trigger collider on its root (a skill's drag figure)"},
+    {"skill_drag_with_a_solid_collider",
+     [](const TempContent& c) {
+         EditComponent(c, "Prefabs/Skills/BombDrag.json", "CircleCollider2D", [](json& k) { k["isTrigger"] = false; });
+     },
+     "data/shop.json: itemsShop[5]: field \"iconDrag\": template \"Prefabs/Skills/BombDrag\" lacks a trigger "
+     "collider on its root (a skill's drag figure)"},
     {"skill_drag_without_its_component",
      [](const TempContent& c) { c.Edit("data/shop.json", [](json& j) { j["itemsShop"][0]["iconDrag"] = "Prefabs/Monsters/FireMagic"; }); },
-     "data/shop.json: itemsShop[0]: field \"iconDrag\": template \"Prefabs/Monsters/FireMagic\" carries no "
-     "SkillItemDrag"},
+     "data/shop.json: itemsShop[0]: field \"iconDrag\": template \"Prefabs/Monsters/FireMagic\" lacks "
+     "SkillItemDrag on its root"},
     {"monster_without_animations",
      [](const TempContent& c) {
          EditComponent(c, "Prefabs/Monsters/Sprinter.json", "MonterBase", [](json& m) { m["animState"] = json::array(); });

@@ -138,6 +138,20 @@ TEST_F(PlantCards, TheFigureFollowsThePointerTheGhostShowsTheCellAndLettingGoPla
     EXPECT_EQ(scene->sunNumber, 100);
 }
 
+// The card checks each figure it makes against the record's statement, the one validate reads.
+TEST_F(PlantCards, AFigureLackingWhatTheCardNeedsIsToldOncePerDrag) {
+    DataPlants::Plant record = Record(1);
+    record.plant = engine::TemplateRef("Prefabs/Sun");
+    Card(record);
+    scene->sunNumber = 1000;
+    DragAndDrop(0, CellAt(2, 3));
+    const std::string told = "Card0: field \"plant\": template \"Prefabs/Sun\" lacks ItemDrag on its root";
+    int lines = 0;
+    for (const std::string& l : b.logs) lines += l.rfind(told, 0) == 0;
+    EXPECT_EQ(lines, 1);
+    EXPECT_FALSE(HasPlant(2, 3));
+}
+
 TEST_F(PlantCards, WhatPlacesNothingPaysNothing) {
     DataPlants::Plant beyond = Record(1);
     beyond.id = static_cast<int>(scene->dataPlants->plants.size());

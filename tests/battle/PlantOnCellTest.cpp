@@ -26,4 +26,16 @@ TEST(PlantOnCell, APlantedFigureIsDrawnInItsRowOrder) {
     }
 }
 
+// What a placed plant lacks is logged in the words validate reports for the record's field.
+TEST(PlantOnCell, APlantTemplateOfNoPlantKindIsToldInOneLine) {
+    BattleScene battle;
+    GameScene& scene = battle.Load(1);
+    DataPlants::Plant record = scene.dataPlants->plants[1];
+    record.PlantPrefab = engine::TemplateRef("Prefabs/Bullets/ArcherFlowerBullet");
+    ASSERT_NE(PlantOnCell(*battle.engine, record, static_cast<int>(scene.dataPlants->plants.size()), *scene.CellAt(2, 2)),
+              nullptr);
+    EXPECT_TRUE(battle.Logged("plant: field \"PlantPrefab\": template \"Prefabs/Bullets/ArcherFlowerBullet\" lacks a "
+                              "plant kind on its root (a planted plant)"));
+}
+
 }  // namespace
