@@ -41,7 +41,6 @@ constexpr float kCoinGap = 0.2f;
 constexpr float kVictoryCoins = 1;
 constexpr float kVictoryDialog = 6;
 constexpr float kDefeatDelay = 1;
-constexpr int kSunValue = 50;
 
 int ReadInt(engine::Engine& engine, const StoredKey& key, int fallback) {
     return engine.prefs ? engine.prefs->GetInt(key.Key(), fallback) : fallback;
