@@ -18,6 +18,7 @@
 #include "engine/Resources.h"
 #include "engine/render/ArtLibrary.h"
 #include "services/GameSounds.h"
+#include "sim/BalanceLineup.h"
 #include "panelkit/BasePanel.h"
 #include "panelkit/MutilLangue.h"
 #include "panelkit/UIManager.h"
@@ -168,6 +169,7 @@ ContentCheck ContentCheck::Run(const fs::path& dir) {
             problems.push_back("Sounds/: a sound the game plays: " + problem);
     CheckTemplateKinds(engine, *read, problems);
     CheckShopContent(engine.resources(), *read, problems);
+    for (auto& e : BalanceLineup::BandProblems(*read)) problems.push_back(e);
     if (std::unique_ptr<MutilLangue> table = MutilLangue::Load(engine.resources(), problems))
         CheckTextKeys(*read, *table, problems);
     if (cataloguesOk) check.catalogues = std::move(read);

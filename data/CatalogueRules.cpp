@@ -1,5 +1,6 @@
 #include "data/CatalogueRules.h"
 
+#include <cstdio>
 #include <filesystem>
 #include <map>
 
@@ -14,6 +15,12 @@ using engine::json;
 constexpr int kSkillCount = 7;   // skills 0 to 6 each have an effect in battle
 constexpr int kLevelCount = 10;  // the current flow plays levels 1 to 10
 constexpr int kMaxTemplateNesting = 16;
+
+std::string Number(float v) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%g", static_cast<double>(v));
+    return text;
+}
 
 struct Checker {
     engine::Resources& res;
@@ -157,6 +164,21 @@ void CheckLevels(Checker& ch, const DataLevel& d, const DataMonter* monters) {
                 ch.Error(ws, "monterId",
                          std::to_string(s.monterId) + " is not a position in monters (0.." +
                              std::to_string(static_cast<int>(monters->monters.size()) - 1) + ")");
+        }
+        for (size_t k = 0; k < l.bands.size(); ++k) {
+            const auto& b = l.bands[k];
+            std::string wb = w + ".bands[" + std::to_string(k) + "]";
+            if (b.lineup.empty()) ch.Error(wb, "lineup", "names no lineup");
+            for (size_t j = 0; j < k; ++j)
+                if (!b.lineup.empty() && l.bands[j].lineup == b.lineup)
+                    ch.Error(wb, "lineup", "\"" + b.lineup + "\" has a band already (bands[" + std::to_string(j) + "])");
+            auto percent = [&](float v, const char* field) {
+                if (!(v >= 0 && v <= 100)) ch.Error(wb, field, "must be 0 to 100 (percent), found " + Number(v));
+            };
+            percent(b.minWin, "minWin");
+            percent(b.maxWin, "maxWin");
+            if (b.minWin > b.maxWin)
+                ch.Error(wb, "maxWin", "is below minWin (" + Number(b.maxWin) + " < " + Number(b.minWin) + ")");
         }
     }
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include <string>
 #include <vector>
 
 #include "engine/FieldVisitor.h"
@@ -15,14 +16,24 @@ public:
         void Fields(engine::FieldVisitor& v) { v("monterId", monterId)("lastTime", lastTime); }
     };
 
+    // The share of battles a lineup of `lanehold balance` must win on the level, in percent.
+    struct Band {
+        std::string lineup;
+        float minWin = 0;
+        float maxWin = 100;
+
+        void Fields(engine::FieldVisitor& v) { v("lineup", lineup)("minWin", minWin)("maxWin", maxWin); }
+    };
+
     struct Level {
         int id = 0;
         int NumberRow = 5;
         std::vector<engine::TemplateRef> defaultMonter;
         std::vector<Swamp> listSwamp;
+        std::vector<Band> bands;  // none: the level's difficulty is not held to a band
 
         void Fields(engine::FieldVisitor& v) {
-            v("id", id)("NumberRow", NumberRow)("defaultMonter", defaultMonter)("listSwamp", listSwamp);
+            v("id", id)("NumberRow", NumberRow)("defaultMonter", defaultMonter)("listSwamp", listSwamp)("bands", bands);
         }
         // The count the battle runs down to victory, and the span the wave bar measures.
         int MonsterCount() const { return static_cast<int>(listSwamp.size()); }

@@ -4,8 +4,10 @@
 
 namespace engine {
 namespace {
+// Each thread has its own sink, so that battles run side by side on threads each hear only their own
+// lines.
 LogSink& Sink() {
-    static LogSink sink = [](std::string_view line) {
+    thread_local LogSink sink = [](std::string_view line) {
         std::fwrite(line.data(), 1, line.size(), stderr);
         std::fputc('\n', stderr);
     };

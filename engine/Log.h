@@ -15,6 +15,7 @@ const char* SeverityName(Severity severity);
 
 // Where the plain UTF-8 log lines go. A sink takes (Severity, line) or just the line: most sinks
 // (the simulator's, the tests') only want the text. The default sink writes every line to stderr.
+// The sink belongs to the thread that sets it: a line logged on another thread goes to that thread's.
 class LogSink {
 public:
     LogSink() = default;
@@ -36,7 +37,7 @@ void Log(std::string_view line);  // Severity::Info
 void Log(Severity severity, std::string_view line);
 void LogWarning(std::string_view line);
 void LogError(std::string_view line);
-// Returns the previous sink so a scope can restore it.
+// Sets the calling thread's sink; returns the previous one so a scope can restore it.
 LogSink SetLogSink(LogSink sink);
 
 }  // namespace engine

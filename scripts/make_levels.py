@@ -4,8 +4,8 @@
 A level sends its monsters in three waves, each denser than the last, and later levels send more,
 denser and heavier ones; from level 4 on, bosses lead the final wave (every boss kind appears in
 levels 3-10). Monster positions: 0 Shambler, 1 Sprinter, 2 Brute, 3 Shieldbearer, then the bosses of
-scripts/content/bosses.py: 4 Warlord, 5 Chieftain, 6 Knight, 7 Wizard, 8 Gatekeeper. Balance a change with scripts/balance.py (every level is won by the sensible lineup;
-the weak one fails from the middle levels on).
+scripts/content/bosses.py: 4 Warlord, 5 Chieftain, 6 Knight, 7 Wizard, 8 Gatekeeper. Measure a change with
+`lanehold balance`, which holds every level to the bands below (docs/levels.md).
 """
 import json
 import os
@@ -32,6 +32,20 @@ LEVELS = [
     (5, 54, 2.8, 1.4, 0.55, [H, F, B, S, F, H, B, F]),
     (5, 84, 2.2, 1.0, 0.32, [H, F, B, F, H, B, S, B, F]),
 ]
+# The share of battles, in percent, that each lineup of `lanehold balance` must win: the automatic
+# player and the sensible lineup win every level, the first levels forgive a thin or hurried defence,
+# a thin one loses the last level and a hurried one every level from the sixth on.
+def bands(level):
+    b = [{"lineup": "auto", "minWin": 95 if level == 1 else 90}, {"lineup": "sensible", "minWin": 90}]
+    if level <= 3:
+        b += [{"lineup": "modest", "minWin": 90}, {"lineup": "weak", "minWin": 95 if level == 1 else 90}]
+    if level == 10:
+        b.append({"lineup": "modest", "maxWin": 20})
+    if level >= 6:
+        b.append({"lineup": "weak", "maxWin": 10})
+    return b
+
+
 FIRST_WAIT = 18.0  # time to set up before the first monster
 WAVE_PAUSE = 8.0   # a breath before each of the two later waves
 
@@ -58,7 +72,7 @@ def build():
             if m not in kinds:
                 kinds.append(m)
         levels.append({"id": i, "NumberRow": lanes, "defaultMonter": [PREVIEW[k] for k in kinds[:3]],
-                       "listSwamp": swamps})
+                       "listSwamp": swamps, "bands": bands(i + 1)})
     return {"levels": levels}
 
 

@@ -310,6 +310,28 @@ const Fault kFaults[] = {
          c.WriteJson("data/monsters.json", {{"monters", json::array()}});
      },
      "data/monsters.json: field \"monters\": no monsters"},
+    {"band_of_an_unknown_lineup",
+     [](const TempContent& c) {
+         c.Edit("data/levels.json", [](json& j) { j["levels"][0]["bands"] = {{{"lineup", "clever"}, {"minWin", 50}}}; });
+     },
+     "data/levels.json: levels[0].bands[0]: field \"lineup\": no lineup \"clever\" (auto, sensible, modest, weak)"},
+    {"band_upside_down",
+     [](const TempContent& c) {
+         c.Edit("data/levels.json",
+                [](json& j) { j["levels"][2]["bands"] = {{{"lineup", "weak"}, {"minWin", 60}, {"maxWin", 40}}}; });
+     },
+     "data/levels.json: levels[2].bands[0]: field \"maxWin\": is below minWin (40 < 60)"},
+    {"band_beyond_every_battle",
+     [](const TempContent& c) {
+         c.Edit("data/levels.json", [](json& j) { j["levels"][1]["bands"] = {{{"lineup", "auto"}, {"minWin", 120}}}; });
+     },
+     "data/levels.json: levels[1].bands[0]: field \"minWin\": must be 0 to 100 (percent), found 120"},
+    {"two_bands_for_one_lineup",
+     [](const TempContent& c) {
+         c.Edit("data/levels.json",
+                [](json& j) { j["levels"][3]["bands"] = {{{"lineup", "auto"}}, {{"lineup", "auto"}, {"maxWin", 50}}}; });
+     },
+     "data/levels.json: levels[3].bands[1]: field \"lineup\": \"auto\" has a band already (bands[0])"},
     {"no_levels", [](const TempContent& c) { c.WriteJson("data/levels.json", {{"levels", json::array()}}); },
      "data/levels.json: field \"levels\": needs at least 10 levels, found 0"},
 };

@@ -8,7 +8,7 @@
 namespace {
 
 // The shipped levels against the shipped plants and monsters, with the build orders of
-// scripts/balance.py kept as scenarios: the first level forgives a hurried player, the last one
+// `lanehold balance` kept as scenarios: the first level forgives a hurried player, the last one
 // needs a full defence.
 std::string Outcome(const std::string& name) {
     std::filesystem::path src(LANEHOLD_SOURCE_DIR);
