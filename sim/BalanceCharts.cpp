@@ -159,7 +159,7 @@ std::string OverTime(const BalanceReport& r, const BalanceReport::Level& level, 
 
 std::string Table(const BalanceReport& r) {
     std::string s = "<table><tr><th>level</th><th>lineup</th><th>won</th><th>victory s (median, min-max)</th>"
-                    "<th>sun earned</th><th>sun spent</th><th>plants lost</th><th>first through, losses (median s)</th>"
+                    "<th>sun earned</th><th>sun spent</th><th>plants lost</th><th>losses: first through (median s)</th><th>lost at (median s)</th>"
                     "<th>band</th></tr>";
     for (const auto& level : r.levels())
         for (const auto& c : level.cells) {
@@ -172,8 +172,8 @@ std::string Table(const BalanceReport& r) {
                                             Num(c.victoryTime.max) + ")"
                                       : "-") +
                  "</td><td>" + Num(c.sunEarned.median) + "</td><td>" + Num(c.sunSpent.median) + "</td><td>" +
-                 Num(c.plantsLost.median) + "</td><td>" + (c.throughTime.count ? Num(c.throughTime.median) : "-") +
-                 "</td><td>" + band + "</td></tr>";
+                 Num(c.plantsLost.median) + "</td><td>" + (c.throughTime.count ? Num(c.throughTime.median) : "-") + "</td><td>" +
+                 (c.defeatTime.count ? Num(c.defeatTime.median) : "-") + "</td><td>" + band + "</td></tr>";
         }
     return s + "</table>";
 }

@@ -87,16 +87,20 @@ BalanceReport::BalanceReport(const BalancePlan& plan, const Catalogues& catalogu
             for (const auto& b : battles)
                 if (b.level == level && b.lineup == lineup && b.error.empty()) c.played.push_back(&b);
             c.battles = static_cast<int>(c.played.size());
-            std::vector<double> victory, earned, spent, lost, through;
+            std::vector<double> victory, defeat, earned, spent, lost, through;
             size_t samples = 0;
             for (const BalanceRun::Battle* b : c.played) {
                 const BattleFigures& f = b->figures;
                 if (f.Won()) {
                     ++c.wins;
                     victory.push_back(f.endTime);
-                } else if (f.firstThroughTime >= 0) {
-                    through.push_back(f.firstThroughTime);
-                    if (f.firstThroughRow >= 0 && f.firstThroughRow < 5) ++c.throughRows[static_cast<size_t>(f.firstThroughRow)];
+                } else {
+                    defeat.push_back(f.endTime);
+                    if (f.firstThroughTime >= 0) {
+                        through.push_back(f.firstThroughTime);
+                        if (f.firstThroughRow >= 0 && f.firstThroughRow < 5)
+                            ++c.throughRows[static_cast<size_t>(f.firstThroughRow)];
+                    }
                 }
                 earned.push_back(f.sunEarned);
                 spent.push_back(f.sunSpent);
@@ -109,6 +113,7 @@ BalanceReport::BalanceReport(const BalancePlan& plan, const Catalogues& catalogu
             c.sunSpent = SpreadOf(spent);
             c.plantsLost = SpreadOf(lost);
             c.throughTime = SpreadOf(through);
+            c.defeatTime = SpreadOf(defeat);
             for (size_t i = 0; i < samples; ++i) {
                 std::vector<double> alive, sun;
                 for (const BalanceRun::Battle* b : c.played)
@@ -150,7 +155,7 @@ void BalanceReport::WriteTable(std::ostream& out) const {
         out << "level " << l.level << ": " << l.lanes << (l.lanes == 1 ? " lane, " : " lanes, ") << l.monsters
             << " monsters, " << seeds_ << (seeds_ == 1 ? " seed\n" : " seeds\n");
         out << "  " << Pad("lineup", 10) << Pad("won", 14) << Pad("victory s (min-max)", 22) << Pad("sun earned", 12)
-            << Pad("sun spent", 11) << Pad("plants lost", 13) << Pad("first through, losses", 30) << "band\n";
+            << Pad("sun spent", 11) << Pad("plants lost", 13) << Pad("losses: first through, lost", 36) << "band\n";
         for (const Cell& c : l.cells) {
             std::string won = std::to_string(c.wins) + "/" + std::to_string(c.battles) + " " + Percent(c.winRate);
             std::string victory = c.victoryTime.count ? Format("%.1f", c.victoryTime.median) + " (" +
@@ -162,12 +167,13 @@ void BalanceReport::WriteTable(std::ostream& out) const {
                 auto most = std::max_element(c.throughRows.begin(), c.throughRows.end());
                 through = Format("%.1f s", c.throughTime.median);
                 if (*most > 0)
-                    through += ", row " + std::to_string(most - c.throughRows.begin()) + " (" + std::to_string(*most) +
-                               " of " + std::to_string(c.battles - c.wins) + ")";
+                    through += " row " + std::to_string(most - c.throughRows.begin()) + " (" + std::to_string(*most) +
+                               "/" + std::to_string(c.battles - c.wins) + ")";
             }
+            if (c.defeatTime.count) through += ", lost " + Format("%.1f s", c.defeatTime.median);
             out << "  " << Pad(c.lineup, 10) << Pad(won, 14) << Pad(victory, 22)
                 << Pad(Format("%.0f", c.sunEarned.median), 12) << Pad(Format("%.0f", c.sunSpent.median), 11)
-                << Pad(Format("%.0f", c.plantsLost.median), 13) << Pad(through, 30) << BandText(c.band) << "\n";
+                << Pad(Format("%.0f", c.plantsLost.median), 13) << Pad(through, 36) << BandText(c.band) << "\n";
         }
     }
     int kept = BandsKept(), missed = BandsMissed();
@@ -213,6 +219,7 @@ nlohmann::ordered_json BalanceReport::Json() const {
                              {"sunSpent", SpreadJson(c.sunSpent)},
                              {"plantsLost", SpreadJson(c.plantsLost)},
                              {"firstThrough", {{"t", SpreadJson(c.throughTime)}, {"rows", c.throughRows}}},
+                             {"defeatTime", SpreadJson(c.defeatTime)},
                              {"alive", SeriesJson(c.alive)},
                              {"sun", SeriesJson(c.sun)},
                              {"perSeed", battles}});

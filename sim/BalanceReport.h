@@ -30,8 +30,8 @@ public:
         int battles = 0, wins = 0;
         double winRate = 0;  // percent
         Spread victoryTime, sunEarned, sunSpent, plantsLost;
-        // Over the losses: the first monster through the defence.
-        Spread throughTime;
+        // Over the losses: the first monster through the defence, and the defeat.
+        Spread throughTime, defeatTime;
         std::vector<int> throughRows;  // per row 0 to 4, how many losses it came through there first
         Band band;
         // Per sample (BattleFigures::kSampleEvery apart), over the battles still going at that time.

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <thread>
 
 #include "../TempContent.h"
 #include "../TempDir.h"
@@ -10,6 +11,7 @@
 #include "sim/BalanceCommand.h"
 #include "sim/BalanceLineup.h"
 #include "sim/BattleFigures.h"
+#include "sim/Scenario.h"
 #include "sim/SimRunner.h"
 
 namespace {
@@ -45,6 +47,29 @@ BalanceCommand::Options Small(const fs::path& content) {
     return o;
 }
 
+std::string Lines(const json& scenario) {
+    Scenario s = ParseScenario(scenario, Source());
+    std::ostringstream out;
+    SimRunner runner(s, out, Source() / "content");
+    runner.Run();
+    return out.str();
+}
+
+// Battles side by side on threads each write the lines they write alone, their log lines too: no line
+// of one reaches the other.
+TEST(BattlesOnThreads, EachWritesWhatItWritesAlone) {
+    const json first = {{"level", 3}, {"seed", 4}, {"autoplay", true}, {"until", {{"time", 40}}}};
+    const json second = {{"level", 6}, {"seed", 9}, {"autoplay", true}, {"until", {{"time", 40}}}};
+    const std::string alone[] = {Lines(first), Lines(second)};
+    ASSERT_NE(alone[0].find("\"ev\":\"log\""), std::string::npos);
+    std::string together[2];
+    std::thread other([&] { together[1] = Lines(second); });
+    together[0] = Lines(first);
+    other.join();
+    EXPECT_EQ(together[0], alone[0]);
+    EXPECT_EQ(together[1], alone[1]);
+}
+
 // The build orders the command plays are the ones kept as the balance test's scenarios, action for action.
 TEST(BalanceLineup, PlaysTheKeptBuildOrders) {
     std::vector<std::string> errors;
@@ -68,8 +93,7 @@ TEST(BalanceLineup, PlaysTheKeptBuildOrders) {
 TEST(Balance, TheSameSeedsGiveTheSameReportOnAnyNumberOfThreads) {
     TempDir one, three;
     BalanceCommand::Options o = Small(Source() / "content");
-    o.levels = "1-2";
-    o.seeds = 2;
+    o.lineups = "weak,auto,modest";
     o.jobs = 1;
     o.out = one.path();
     Outcome a = Balance(o);
@@ -85,17 +109,17 @@ TEST(Balance, TheSameSeedsGiveTheSameReportOnAnyNumberOfThreads) {
     std::string lines = sim.str();
     json end = json::parse(lines.substr(lines.rfind("{\"t\"")));
     json report = json::parse(Read(one / "balance.json"));
-    const json& weak = report["levels"][0]["lineups"][1];
+    const json& weak = report["levels"][0]["lineups"][0];
     ASSERT_EQ(weak["lineup"], "weak");
     EXPECT_EQ(weak["perSeed"][0]["end"], end["reason"]);
     EXPECT_DOUBLE_EQ(weak["perSeed"][0]["t"].get<double>(), end["t"].get<double>());
-    EXPECT_EQ(weak["battles"], 2);
-    EXPECT_EQ(report["levels"].size(), 2u);
-    // The win rate chart, then monsters alive and sun for each level.
+    EXPECT_EQ(weak["battles"], 1);
+    EXPECT_EQ(report["levels"][0]["lineups"].size(), 3u);
+    // The win rate chart, then monsters alive and sun for the level.
     std::string html = Read(one / "balance.html");
     size_t charts = 0;
     for (size_t at = html.find("<svg"); at != std::string::npos; at = html.find("<svg", at + 1)) ++charts;
-    EXPECT_EQ(charts, 5u);
+    EXPECT_EQ(charts, 3u);
 }
 
 // Each band the level keeps is marked met or missed; one missed makes exit code 1 and names it; a band
