@@ -1,11 +1,17 @@
 #include "engine/Component.h"
 
+#include "engine/ComponentKind.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
 
 namespace engine {
 
 Component::~Component() = default;
+
+uint32_t Component::KindOfClass() const {
+    kind_ = ComponentKind::Of(typeid(*this));
+    return kind_;
+}
 
 Transform& Component::transform() const { return object_->transform; }
 

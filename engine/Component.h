@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -42,6 +43,8 @@ public:
     void SetEnabled(bool enabled);
     bool isActiveAndEnabled() const;
     bool IsDestroyed() const { return destroyed_; }
+    // The number of this component's class (ComponentKind), for type checks without a cast.
+    uint32_t kind() const { return kind_ ? kind_ : KindOfClass(); }
 
     RoutineHandle StartRoutine(Routine routine);
     void StopRoutine(RoutineHandle handle);
@@ -69,6 +72,7 @@ public:
 private:
     friend class Object;
     friend class Engine;
+    uint32_t KindOfClass() const;
     Object* object_ = nullptr;
     Engine* engine_ = nullptr;  // the object's, kept here: asked for every frame by most components
     bool enabled_ = true;
@@ -78,6 +82,7 @@ private:
     bool wantsUpdate_ = true;
     bool destroyed_ = false;
     bool objectActive_ = false;  // the object's activeInHierarchy, mirrored: the update loop reads only this
+    mutable uint32_t kind_ = 0;  // 0 until first asked
     uint64_t order_ = 0;  // creation order among the engine's components
     std::vector<RoutineEntry*> routines_;
 };

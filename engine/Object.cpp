@@ -20,6 +20,7 @@ Component* Object::AddComponent(std::unique_ptr<Component> component) {
     c->object_ = this;
     c->engine_ = engine_;
     c->objectActive_ = activeInHierarchy_;
+    c->kind();  // now, while the whole class is there to be named
     components_.push_back(std::move(component));
     if (!detached_) engine_->OnComponentAdded(c);
     return c;

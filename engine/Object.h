@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/Component.h"
+#include "engine/ComponentKind.h"
 #include "engine/Transform.h"
 
 namespace engine {
@@ -102,11 +103,9 @@ public:
 private:
     friend class Engine;
     friend class Transform;
-    // A final class is matched by its exact type, which costs far less than a cast that fails.
     template <class T>
     static T* As(Component* c) {
-        if constexpr (std::is_final_v<T>) return typeid(*c) == typeid(T) ? static_cast<T*>(c) : nullptr;
-        else return dynamic_cast<T*>(c);
+        return ComponentKind::Cast<T>(c);
     }
     void RefreshActive(bool parentActive);
 

@@ -39,6 +39,6 @@ void MonterHealth::TakenDamage(float damage) {
     // Every component that owns a death (the boss kinds, the monster) starts its own.
     std::vector<MonterDeathReceiver*> receivers;
     for (auto& c : gameObject().components())
-        if (auto* r = dynamic_cast<MonterDeathReceiver*>(c.get())) receivers.push_back(r);
+        if (auto* r = engine::ComponentKind::Cast<MonterDeathReceiver>(c.get())) receivers.push_back(r);
     for (auto* r : receivers) r->MonterDead();
 }

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "engine/ComponentKind.h"
 #include "engine/ComponentRegistry.h"
 #include "engine/FieldVisitor.h"
 #include "engine/Object.h"
@@ -17,7 +18,7 @@ void CanvasGroup::Fields(FieldVisitor& v) {
 
 CanvasGroup::State CanvasGroup::Apply(const Object& o, State s) {
     for (auto& c : o.components()) {
-        auto* g = dynamic_cast<CanvasGroup*>(c.get());
+        auto* g = ComponentKind::Cast<CanvasGroup>(c.get());
         if (!g || !g->enabled()) continue;
         if (g->ignoreParentGroups) s = State{};
         s.alpha *= g->alpha;

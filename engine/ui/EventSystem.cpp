@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/ComponentKind.h"
 #include "engine/Engine.h"
 #include "engine/physics2d/Collider2D.h"
 #include "engine/physics2d/Physics2D.h"
@@ -16,7 +17,7 @@ namespace {
 template <class H>
 bool HasHandler(const Object& o) {
     for (auto& c : o.components())
-        if (c->isActiveAndEnabled() && dynamic_cast<H*>(c.get())) return true;
+        if (c->isActiveAndEnabled() && ComponentKind::Is<H>(*c)) return true;
     return false;
 }
 
@@ -42,7 +43,7 @@ void ForActive(Object* o, F call) {
 template <class H, class F>
 void Send(Object* o, F call) {
     ForActive(o, [&](Component& c) {
-        if (auto* h = dynamic_cast<H*>(&c)) call(*h);
+        if (auto* h = ComponentKind::Cast<H>(&c)) call(*h);
     });
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <functional>
 
+#include "engine/ComponentKind.h"
 #include "engine/Engine.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
@@ -46,7 +47,7 @@ void UiSystem::Collect(std::vector<Drawn>& out) const {
             if (!o.activeInHierarchy()) return;
             s = CanvasGroup::Apply(o, s);
             for (auto& c : o.components())
-                if (auto* g = dynamic_cast<Graphic*>(c.get()); g && g->enabled()) out.push_back({g, canvas, s});
+                if (auto* g = ComponentKind::Cast<Graphic>(c.get()); g && g->enabled()) out.push_back({g, canvas, s});
             for (Transform* child : o.transform.children()) walk(child->object(), s);
         };
         walk(canvas->gameObject(), CanvasGroup::StateFor(canvas->gameObject()));
