@@ -195,7 +195,9 @@ void GameScene::ShowPreview() { LoadDefaultPlant(); }
 void GameScene::RevealCannons() { StartRoutine(ShowCanon()); }
 
 void GameScene::BeginFight() {
-    montersList.clear();
+    // The list starts afresh, but a monster already walking the board (one a scenario placed) stays in it:
+    // dropped, it would walk and fight on where neither the state dump nor the automatic player sees it.
+    std::erase_if(montersList, [](const engine::ObjRef& r) { return !r || r->IsDestroyed(); });
     const DataLevel::Level& lv = *CurrentLevel();
     monterCount = lv.MonsterCount();
     for (const auto& entry : lv.listSwamp) maxTime += entry.lastTime;

@@ -162,3 +162,29 @@ TEST(SpawnSchedule, EachBossIsAnnouncedAheadAndFlaggedWhereItComes) {
 }
 
 }  // namespace
+
+namespace {
+
+// A monster the scenario places before the waves begin is still listed once they do.
+TEST(SpawnSchedule, AMonsterPlacedBeforeTheWavesStaysListedWhenTheyBegin) {
+    SimHarness h;
+    h.SetLevel(1, 5, {{0, 30}});
+    auto lines = h.Run({{"seed", 5},
+                        {"level", 1},
+                        {"until", {{"time", 13}}},
+                        {"actions",
+                         {{{"at", 0}, {"startGame", {{"plants", {0, 1, 2, 3, 4}}}}},
+                          {{"at", 1}, {"spawn", {{"monster", 0}, {"row", 2}}}},
+                          {{"at", 11.9}, {"dump", true}},
+                          {{"at", 12.1}, {"dump", true}}}}});
+    auto states = h.Only(lines, "state");
+    ASSERT_EQ(states.size(), 2u);
+    for (auto& state : states) {
+        ASSERT_EQ(state["monsters"].size(), 1u) << state["t"];
+        EXPECT_EQ(state["monsters"][0]["monster"], 0);
+        EXPECT_EQ(state["monsters"][0]["row"], 2);
+    }
+    EXPECT_EQ(states[1]["monterCount"], 1);  // the level's own count is untouched
+}
+
+}  // namespace
