@@ -114,6 +114,7 @@ void Transform::SetSiblingIndex(int index) {
     sib.erase(std::remove(sib.begin(), sib.end(), this), sib.end());
     size_t at = index < 0 ? 0 : std::min(static_cast<size_t>(index), sib.size());
     sib.insert(sib.begin() + static_cast<std::ptrdiff_t>(at), this);
+    revision_ = owner_->engine().NextTransformRevision();
 }
 
 Transform* Transform::Find(std::string_view path) const {

@@ -48,8 +48,9 @@ public:
 
     // A number that changes, to one never handed out before, whenever this transform's place in the plane
     // may have changed since it was last asked: its local x, y, rotation or scale (plain fields, compared
-    // here with the values seen last time), its parent, or the same for any ancestor. z is left out: it
-    // moves nothing in the plane. Equal numbers mean an unchanged position(), rotation() and lossyScale().
+    // here with the values seen last time), its parent, its place among its siblings (which decides what an
+    // interface draws on top), or the same for any ancestor. z is left out: it moves nothing in the plane.
+    // Equal numbers mean an unchanged position(), rotation(), lossyScale() and order among siblings.
     uint64_t PlaneRevision() const;
     // The same, leaving out this transform's own local values (for a caller that compares those itself).
     uint64_t AncestryRevision() const { return parent_ ? AncestryRevision(parent_->PlaneRevision()) : revision_; }

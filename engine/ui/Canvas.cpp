@@ -1,7 +1,6 @@
 #include "engine/ui/Canvas.h"
 
 #include <cmath>
-#include <functional>
 
 #include "engine/ComponentRegistry.h"
 #include "engine/Engine.h"
@@ -62,14 +61,22 @@ void Canvas::Layout() {
     root->sizeDelta = size();
     if (root->anchoredPosition() != Vec2{}) root->SetAnchoredPosition({});
     root->ApplyLayout();
-    std::function<void(Transform&)> walk = [&](Transform& t) {
-        for (Transform* c : t.children()) {
-            if (!c->object().activeInHierarchy()) continue;
-            if (auto* rt = c->object().GetComponent<RectTransform>()) rt->ApplyLayout();
-            walk(*c);
+    Rect rootRect = root->rect();
+    LayOut(transform(), &rootRect);
+}
+
+void Canvas::LayOut(Transform& t, const Rect* rect) {
+    for (Transform* c : t.children()) {
+        if (!c->object().activeInHierarchy()) continue;
+        auto* rt = c->object().GetComponent<RectTransform>();
+        if (!rt) {
+            LayOut(*c, nullptr);
+            continue;
         }
-    };
-    walk(transform());
+        rt->ApplyLayout(rect);
+        Rect own = rt->RectIn(rect);
+        LayOut(*c, &own);
+    }
 }
 
 }  // namespace engine

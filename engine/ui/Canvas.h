@@ -5,6 +5,8 @@
 namespace engine {
 
 class RectTransform;
+class Transform;
+struct Rect;
 
 // The root of an interface drawn over the world. Its units are reference pixels: the canvas keeps the
 // reference resolution's proportions of the screen, scaled to it (matchWidthOrHeight 0 follows the
@@ -32,6 +34,10 @@ public:
     RectTransform* rectTransform() const;
     // Lays out the canvas rectangle and every element below it.
     void Layout();
+
+private:
+    // Lays out the active elements below `t`, whose rectangle is `rect` (null: it has none).
+    static void LayOut(Transform& t, const Rect* rect);
 };
 
 }  // namespace engine

@@ -4,8 +4,10 @@
 
 #include "engine/ComponentKind.h"
 #include "engine/ComponentRegistry.h"
+#include "engine/Engine.h"
 #include "engine/FieldVisitor.h"
 #include "engine/Object.h"
+#include "engine/ui/UiSystem.h"
 
 namespace engine {
 
@@ -15,6 +17,10 @@ void CanvasGroup::Fields(FieldVisitor& v) {
     v("alpha", alpha)("interactable", interactable)("blocksRaycasts", blocksRaycasts)("ignoreParentGroups",
                                                                                      ignoreParentGroups);
 }
+
+void CanvasGroup::OnEnable() { engine().ui().InterfaceChanged(); }
+
+void CanvasGroup::OnDisable() { engine().ui().InterfaceChanged(); }
 
 CanvasGroup::State CanvasGroup::Apply(const Object& o, State s) {
     for (auto& c : o.components()) {

@@ -17,6 +17,8 @@ public:
     bool ignoreParentGroups = false;
 
     void Fields(FieldVisitor& v) override;
+    void OnEnable() override;
+    void OnDisable() override;
 
     // What the enabled groups on the object and its parents allow.
     struct State {

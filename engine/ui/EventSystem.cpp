@@ -83,23 +83,32 @@ Object* EventSystem::WorldHit(Vec2 world) const {
     return best ? &best->gameObject() : nullptr;
 }
 
-void EventSystem::UpdateHover(Pointer& p) {
+void EventSystem::UpdateHover(Pointer& p, bool moved) {
     PointerEventData& e = p.data;
-    Object* hit = InterfaceHit(e.position);
-    e.overInterface = hit != nullptr;
-    std::vector<ObjRef> chain;
-    for (Object* o = hit; o; o = o->transform.parent() ? &o->transform.parent()->object() : nullptr)
-        chain.push_back(ObjRef(o));
-    std::vector<ObjRef> old = std::move(p.hoverChain);
-    p.hoverChain = chain;
-    e.pointerEnter = ObjRef(hit);
-    // Exits for what the pointer left, then enters for what it reached, each from the deepest object up.
-    for (auto& r : old)
-        if (Object* o = r.get(); o && !Contains(chain, o))
-            Send<IPointerExitHandler>(o, [&](IPointerExitHandler& h) { h.OnPointerExit(e); });
-    for (auto& r : chain)
-        if (Object* o = r.get(); o && !Contains(old, o))
-            Send<IPointerEnterHandler>(o, [&](IPointerEnterHandler& h) { h.OnPointerEnter(e); });
+    const uint64_t revision = ui_.HitRevision();
+    Object* hit = nullptr;
+    if (!moved && p.hitRevision == revision) {
+        // The same hit as last time: the interface object under the pointer is still there.
+        hit = e.overInterface && !p.hoverChain.empty() ? p.hoverChain.front().get() : nullptr;
+        e.pointerEnter = ObjRef(hit);
+    } else {
+        p.hitRevision = revision;
+        hit = InterfaceHit(e.position);
+        e.overInterface = hit != nullptr;
+        std::vector<ObjRef> chain;
+        for (Object* o = hit; o; o = o->transform.parent() ? &o->transform.parent()->object() : nullptr)
+            chain.push_back(ObjRef(o));
+        std::vector<ObjRef> old = std::move(p.hoverChain);
+        p.hoverChain = chain;
+        e.pointerEnter = ObjRef(hit);
+        // Exits for what the pointer left, then enters for what it reached, each from the deepest object up.
+        for (auto& r : old)
+            if (Object* o = r.get(); o && !Contains(chain, o))
+                Send<IPointerExitHandler>(o, [&](IPointerExitHandler& h) { h.OnPointerExit(e); });
+        for (auto& r : chain)
+            if (Object* o = r.get(); o && !Contains(old, o))
+                Send<IPointerEnterHandler>(o, [&](IPointerEnterHandler& h) { h.OnPointerEnter(e); });
+    }
 
     Object* world = hit ? nullptr : WorldHit(e.worldPosition);
     if (world != p.worldHover.get()) {
@@ -119,7 +128,7 @@ void EventSystem::PointerMove(int id, Vec2 screen) {
     p.present = true;
     e.position = screen;
     e.worldPosition = ToWorld(screen);
-    UpdateHover(p);
+    UpdateHover(p, true);
     if (e.pressed && e.delta != Vec2{}) ProcessDrag(p);
 }
 
@@ -220,7 +229,7 @@ void EventSystem::Refresh() {
     for (auto& [id, p] : pointers_) {
         if (!p.present) continue;
         p.data.worldPosition = ToWorld(p.data.position);
-        UpdateHover(p);
+        UpdateHover(p, false);
         SendWorld(p.worldHover.get(), [](Component& c) { c.OnMouseOver(); });
     }
 }

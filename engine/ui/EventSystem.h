@@ -16,7 +16,9 @@ class UiSystem;
 // world collider under them through the main camera. Interface objects get the handler interfaces of
 // PointerHandlers.h; world objects get OnMouseEnter / OnMouseExit / OnMouseDown / OnMouseUp.
 // The platform (or a test, or the simulator) feeds events between frames; each frame starts with a
-// hover check, so elements moving under a still pointer are entered and left too.
+// hover check, so elements moving under a still pointer are entered and left too. A still pointer is hit
+// tested again only when the interface has changed in a way that can change the hit (UiSystem::HitRevision);
+// the world under it is looked at every frame, as colliders move without a word.
 class EventSystem {
 public:
     explicit EventSystem(UiSystem& ui) : ui_(ui) {}
@@ -49,12 +51,14 @@ private:
         ObjRef worldPress;
         bool eligibleForClick = false;
         bool present = false;  // kept after leaving (not erased) so a handler never holds a dead entry
+        uint64_t hitRevision = 0;  // the interface's hit revision at this pointer's last hit test
     };
 
     Vec2 ToWorld(Vec2 screen) const;
     Object* InterfaceHit(Vec2 screen) const;
     Object* WorldHit(Vec2 world) const;
-    void UpdateHover(Pointer& p);
+    // A pointer that moved is hit tested; a still one only when the interface changed.
+    void UpdateHover(Pointer& p, bool moved);
     void ProcessDrag(Pointer& p);
     void Release(Pointer& p);
 

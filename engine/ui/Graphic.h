@@ -18,6 +18,8 @@ public:
     void Fields(FieldVisitor& v) override;
     // Adds the rect transform every graphic needs when the template has none.
     void Awake() override;
+    void OnEnable() override;
+    void OnDisable() override;
     RectTransform* rectTransform() const;
     void SetAlpha(float a) { color.a = a; }
 };

@@ -35,8 +35,18 @@ Vec2 RectTransform::size() const {
     return {ps.x * (anchorMax.x - anchorMin.x) + sizeDelta.x, ps.y * (anchorMax.y - anchorMin.y) + sizeDelta.y};
 }
 
+Vec2 RectTransform::SizeIn(const Rect* parent) const {
+    Vec2 ps = parent ? Vec2{parent->width, parent->height} : Vec2{};
+    return {ps.x * (anchorMax.x - anchorMin.x) + sizeDelta.x, ps.y * (anchorMax.y - anchorMin.y) + sizeDelta.y};
+}
+
 Rect RectTransform::rect() const {
     Vec2 s = size();
+    return {-pivot.x * s.x, -pivot.y * s.y, s.x, s.y};
+}
+
+Rect RectTransform::RectIn(const Rect* parent) const {
+    Vec2 s = SizeIn(parent);
     return {-pivot.x * s.x, -pivot.y * s.y, s.x, s.y};
 }
 
@@ -44,10 +54,15 @@ Vec2 RectTransform::AnchorReference() const {
     RectTransform* p = parentRect();
     if (!p) return {};
     Rect pr = p->rect();
+    return AnchorReference(&pr);
+}
+
+Vec2 RectTransform::AnchorReference(const Rect* parent) const {
+    if (!parent) return {};
     // The pivot's share between the two anchors, in the parent's rectangle.
     float ax = anchorMin.x + (anchorMax.x - anchorMin.x) * pivot.x;
     float ay = anchorMin.y + (anchorMax.y - anchorMin.y) * pivot.y;
-    return {pr.x + pr.width * ax, pr.y + pr.height * ay};
+    return {parent->x + parent->width * ax, parent->y + parent->height * ay};
 }
 
 void RectTransform::Sync() const {
@@ -64,8 +79,15 @@ void RectTransform::Sync() const {
 }
 
 void RectTransform::ApplyLayout() {
+    RectTransform* p = parentRect();
+    if (!p) return ApplyLayout(nullptr);
+    Rect pr = p->rect();
+    ApplyLayout(&pr);
+}
+
+void RectTransform::ApplyLayout(const Rect* parent) {
     Sync();
-    Vec2 ref = AnchorReference();
+    Vec2 ref = AnchorReference(parent);
     Vec3& lp = transform().localPosition;
     lp.x = ref.x + anchoredPosition_.x;
     lp.y = ref.y + anchoredPosition_.y;

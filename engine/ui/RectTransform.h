@@ -56,6 +56,10 @@ public:
     Canvas* canvas() const;
     // Writes the layout into the transform (and takes back a direct local move first).
     void ApplyLayout();
+    // The same, and rect(), for a walk down the tree that knows the parent's rectangle (null: the parent
+    // has no rect transform), so that nothing climbs back up to find it.
+    void ApplyLayout(const Rect* parentRect);
+    Rect RectIn(const Rect* parentRect) const;
     // Corners (lower left, upper left, upper right, lower right) in the root canvas's local units.
     std::array<Vec2, 4> CanvasCorners() const;
     std::array<Vec2, 4> CanvasCorners(const Rect& local) const;
@@ -65,6 +69,8 @@ public:
 
 private:
     Vec2 AnchorReference() const;
+    Vec2 AnchorReference(const Rect* parentRect) const;
+    Vec2 SizeIn(const Rect* parentRect) const;
     void Sync() const;
 
     mutable Vec2 anchoredPosition_;

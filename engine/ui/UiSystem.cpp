@@ -1,10 +1,10 @@
 #include "engine/ui/UiSystem.h"
 
 #include <algorithm>
-#include <functional>
 
 #include "engine/ComponentKind.h"
 #include "engine/Engine.h"
+#include "engine/Object.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Graphic.h"
@@ -24,9 +24,13 @@ void UiSystem::SetMeasurer(TextMeasurer* m) {
 
 void UiSystem::Register(Canvas* c) {
     if (std::find(canvases_.begin(), canvases_.end(), c) == canvases_.end()) canvases_.push_back(c);
+    InterfaceChanged();
 }
 
-void UiSystem::Unregister(Canvas* c) { std::erase(canvases_, c); }
+void UiSystem::Unregister(Canvas* c) {
+    std::erase(canvases_, c);
+    InterfaceChanged();
+}
 
 std::vector<Canvas*> UiSystem::Canvases() const {
     std::vector<Canvas*> out;
@@ -40,25 +44,87 @@ std::vector<Canvas*> UiSystem::Canvases() const {
     return out;
 }
 
+void UiSystem::Walk(Object& o, Canvas* canvas, CanvasGroup::State s, std::vector<Drawn>& out,
+                    std::vector<WatchedGroup>* groups) {
+    if (!o.activeInHierarchy()) return;
+    s = CanvasGroup::Apply(o, s);
+    for (auto& c : o.components()) {
+        if (auto* g = ComponentKind::Cast<Graphic>(c.get()); g && g->enabled()) out.push_back({g, canvas, s});
+        else if (auto* group = groups ? ComponentKind::Cast<CanvasGroup>(c.get()) : nullptr; group && group->enabled())
+            groups->push_back({group, group->blocksRaycasts, group->ignoreParentGroups});
+    }
+    for (Transform* child : o.transform.children()) Walk(child->object(), canvas, s, out, groups);
+}
+
 void UiSystem::Collect(std::vector<Drawn>& out) const {
     out.clear();
+    for (Canvas* canvas : Canvases())
+        Walk(canvas->gameObject(), canvas, CanvasGroup::StateFor(canvas->gameObject()), out, nullptr);
+}
+
+namespace {
+// What a hit test reads of a graphic that takes hits, as one value: where it stands and how big it is.
+uint64_t PlaneOf(Graphic& g, Rect& rect) {
+    RectTransform* rt = g.rectTransform();
+    rect = rt ? rt->rect() : Rect{};
+    return g.transform().PlaneRevision();
+}
+}  // namespace
+
+void UiSystem::TakeHitScene() {
+    hit_.changes = changes_;
+    hit_.screenSize = screenSize;
+    hit_.drawn.clear();
+    hit_.graphics.clear();
+    hit_.groups.clear();
+    hit_.canvases.clear();
     for (Canvas* canvas : Canvases()) {
-        std::function<void(Object&, CanvasGroup::State)> walk = [&](Object& o, CanvasGroup::State s) {
-            if (!o.activeInHierarchy()) return;
-            s = CanvasGroup::Apply(o, s);
-            for (auto& c : o.components())
-                if (auto* g = ComponentKind::Cast<Graphic>(c.get()); g && g->enabled()) out.push_back({g, canvas, s});
-            for (Transform* child : o.transform.children()) walk(child->object(), s);
-        };
-        walk(canvas->gameObject(), CanvasGroup::StateFor(canvas->gameObject()));
+        hit_.canvases.push_back({canvas, canvas->sortingOrder, canvas->referenceResolution, canvas->matchWidthOrHeight});
+        // The groups above the canvas count as well.
+        for (Transform* t = canvas->transform().parent(); t; t = t->parent())
+            for (auto& c : t->object().components())
+                if (auto* group = ComponentKind::Cast<CanvasGroup>(c.get()); group && group->enabled())
+                    hit_.groups.push_back({group, group->blocksRaycasts, group->ignoreParentGroups});
+        Walk(canvas->gameObject(), canvas, CanvasGroup::StateFor(canvas->gameObject()), hit_.drawn, &hit_.groups);
+    }
+    for (const Drawn& d : hit_.drawn) {
+        Watched w{d.graphic, d.graphic->raycastTarget, 0, {}};
+        if (w.raycastTarget) w.plane = PlaneOf(*d.graphic, w.rect);
+        hit_.graphics.push_back(w);
     }
 }
 
-void UiSystem::Raycast(Vec2 screen, std::vector<Graphic*>& out) const {
+bool UiSystem::HitSceneHolds() const {
+    if (hit_.changes != changes_ || !(hit_.screenSize == screenSize)) return false;
+    for (const WatchedCanvas& c : hit_.canvases)
+        if (c.canvas->sortingOrder != c.sortingOrder || !(c.canvas->referenceResolution == c.referenceResolution) ||
+            c.canvas->matchWidthOrHeight != c.matchWidthOrHeight)
+            return false;
+    for (const WatchedGroup& g : hit_.groups)
+        if (g.group->blocksRaycasts != g.blocksRaycasts || g.group->ignoreParentGroups != g.ignoreParentGroups)
+            return false;
+    for (size_t i = 0; i < hit_.graphics.size(); ++i) {
+        const Watched& w = hit_.graphics[i];
+        if (w.graphic->raycastTarget != w.raycastTarget) return false;
+        if (!w.raycastTarget) continue;
+        Rect rect;
+        if (PlaneOf(*w.graphic, rect) != w.plane || !(rect == w.rect)) return false;
+    }
+    return true;
+}
+
+uint64_t UiSystem::HitRevision() {
+    if (!HitSceneHolds()) {
+        TakeHitScene();
+        ++hitRevision_;
+    }
+    return hitRevision_;
+}
+
+void UiSystem::Raycast(Vec2 screen, std::vector<Graphic*>& out) {
     out.clear();
-    std::vector<Drawn> drawn;
-    Collect(drawn);
-    for (auto it = drawn.rbegin(); it != drawn.rend(); ++it) {
+    HitRevision();
+    for (auto it = hit_.drawn.rbegin(); it != hit_.drawn.rend(); ++it) {
         if (!it->graphic->raycastTarget || !it->group.blocksRaycasts) continue;
         RectTransform* rt = it->graphic->rectTransform();
         if (rt && uigeom::QuadContains(rt->CanvasCorners(), it->canvas->ScreenToCanvas(screen)))

@@ -1,8 +1,10 @@
 #pragma once
+#include <cstdint>
 #include <memory>
 #include <vector>
 
 #include "engine/Math.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/TextMeasurer.h"
 
@@ -12,6 +14,7 @@ class Engine;
 class Canvas;
 class Graphic;
 class EventSystem;
+class Object;
 
 // The interface side of one engine: the canvases, the screen they cover, the text measurer, layout,
 // hit tests and pointer routing. The platform sets the screen size and the measurer; headless runs keep
@@ -46,7 +49,15 @@ public:
     void Collect(std::vector<Drawn>& out) const;
     // Graphics under the screen point that take raycasts (raycastTarget, not behind a group that stops
     // raycasts), top-most first.
-    void Raycast(Vec2 screen, std::vector<Graphic*>& out) const;
+    void Raycast(Vec2 screen, std::vector<Graphic*>& out);
+
+    // A graphic, a canvas group or a canvas came or went (enabled, disabled, activated, deactivated).
+    void InterfaceChanged() { ++changes_; }
+    // A number that moves whenever a hit test at an unchanged screen point may find something else: an
+    // element came or went, one that takes hits moved, turned or changed size, a group's raycast flags, a
+    // canvas's order or scaling, or the screen size changed. A pointer that has not moved and sees the
+    // same number needs no new hit test.
+    uint64_t HitRevision();
 
     void Layout();
     // Start of a frame: layout, then hover for pointers that did not move.
@@ -62,6 +73,40 @@ private:
     TextMeasurer* measurer_ = nullptr;
     uint64_t generation_ = 0;
     std::unique_ptr<EventSystem> events_;
+
+    // What the last hit tests were made against, with what can change it without a word to the system.
+    struct Watched {
+        Graphic* graphic;
+        bool raycastTarget;
+        uint64_t plane;  // of a raycast target: its transform's plane revision and its rectangle
+        Rect rect;
+    };
+    struct WatchedGroup {
+        CanvasGroup* group;
+        bool blocksRaycasts, ignoreParentGroups;
+    };
+    struct WatchedCanvas {
+        Canvas* canvas;
+        int sortingOrder;
+        Vec2 referenceResolution;
+        float matchWidthOrHeight;
+    };
+    struct HitScene {
+        uint64_t changes = UINT64_MAX;
+        Vec2 screenSize;
+        std::vector<Drawn> drawn;
+        std::vector<Watched> graphics;
+        std::vector<WatchedGroup> groups;
+        std::vector<WatchedCanvas> canvases;
+    };
+    bool HitSceneHolds() const;
+    void TakeHitScene();
+    // Collects the drawn graphics below `o` (and, when asked, the enabled groups met on the way).
+    static void Walk(Object& o, Canvas* canvas, CanvasGroup::State s, std::vector<Drawn>& out,
+                     std::vector<WatchedGroup>* groups);
+    uint64_t changes_ = 0;
+    uint64_t hitRevision_ = 0;
+    HitScene hit_;
 };
 
 }  // namespace engine
