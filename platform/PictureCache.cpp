@@ -10,6 +10,8 @@
 namespace {
 
 constexpr int kMaxSide = 4096;
+// Rows of a picture rasterized at once.
+constexpr int kBandRows = 128;
 constexpr float kScaleSteps = 32;  // per doubling: about 2.2% apart
 constexpr float kShearSteps = 32;
 constexpr int kScaleBias = 1 << 13;
@@ -239,9 +241,15 @@ PictureCache::Entry* PictureCache::Build(const std::shared_ptr<const engine::Vec
     engine::Affine2 place = snap.linear;
     place.tx = -x0;
     place.ty = -y0;
-    engine::Rasterizer raster(w, h);
-    raster.Draw(*sprite, place, {1, 1, 1, 1});
-    return Store(snap.key, engine::Bitmap::From(raster), -x0, -y0, sprite);
+    // Band by band: the raster holds four floats a pixel, four times the bitmap, which for a
+    // full-screen backdrop was the largest block the program ever held.
+    std::vector<uint32_t> px(static_cast<size_t>(w) * static_cast<size_t>(h));
+    for (int row = 0; row < h; row += kBandRows) {
+        engine::Rasterizer band(w, std::min(kBandRows, h - row), row);
+        band.Draw(*sprite, place, {1, 1, 1, 1});
+        engine::Bitmap::Premultiply(band, px.data() + static_cast<size_t>(row) * static_cast<size_t>(w));
+    }
+    return Store(snap.key, engine::Bitmap(w, h, std::move(px)), -x0, -y0, sprite);
 }
 
 void PictureCache::DrawSurface(SDL_Surface* surface, float unit, const engine::Affine2& m, engine::Color tint) {

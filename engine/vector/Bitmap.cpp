@@ -54,19 +54,27 @@ size_t Bitmap::bytes() const {
 const uint32_t* Bitmap::RowPixels(int y) const { return px_.data() + rowPixel_[static_cast<size_t>(y)]; }
 
 Bitmap Bitmap::From(const Rasterizer& raster) {
+    std::vector<uint32_t> px(static_cast<size_t>(raster.width()) * static_cast<size_t>(raster.height()));
+    Premultiply(raster, px.data());
+    return Bitmap(raster.width(), raster.height(), std::move(px));
+}
+
+void Bitmap::Premultiply(const Rasterizer& raster, uint32_t* out) {
     int w = raster.width(), h = raster.height();
-    std::vector<uint32_t> px(static_cast<size_t>(w) * static_cast<size_t>(h));
     auto to8 = [](float v) { return static_cast<uint32_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255)); };
     for (int y = 0; y < h; ++y)
         for (int x = 0; x < w; ++x) {
             const float* p = raster.At(x, y);
             uint32_t a = to8(p[3]);
-            if (a == 0) continue;
+            uint32_t& o = out[static_cast<size_t>(y) * static_cast<size_t>(w) + static_cast<size_t>(x)];
+            if (a == 0) {
+                o = 0;
+                continue;
+            }
             // Premultiplied channels never exceed alpha, which keeps compositing from overflowing.
             uint32_t r = std::min(a, to8(p[0])), g = std::min(a, to8(p[1])), b = std::min(a, to8(p[2]));
-            px[static_cast<size_t>(y) * static_cast<size_t>(w) + static_cast<size_t>(x)] = a << 24 | r << 16 | g << 8 | b;
+            o = a << 24 | r << 16 | g << 8 | b;
         }
-    return Bitmap(w, h, std::move(px));
 }
 
 namespace {

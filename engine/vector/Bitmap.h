@@ -22,6 +22,8 @@ public:
     Bitmap() = default;
     Bitmap(int width, int height, std::vector<uint32_t> premultiplied);
     static Bitmap From(const Rasterizer& raster);
+    // The raster's pixels as premultiplied 0xAARRGGBB, row by row, into `out` (width x height).
+    static void Premultiply(const Rasterizer& raster, uint32_t* out);
 
     int width() const { return w_; }
     int height() const { return h_; }

@@ -33,8 +33,8 @@ void Rasterizer::Triangle(const V& a0, const V& b0, const V& c0) {
     if (a->a <= 0 && b->a <= 0 && c->a <= 0) return;
     int x0 = std::max(0, static_cast<int>(std::floor(std::min({a->x, b->x, c->x}))));
     int x1 = std::min(w_ - 1, static_cast<int>(std::ceil(std::max({a->x, b->x, c->x}))));
-    int y0 = std::max(0, static_cast<int>(std::floor(std::min({a->y, b->y, c->y}))));
-    int y1 = std::min(h_ - 1, static_cast<int>(std::ceil(std::max({a->y, b->y, c->y}))));
+    int y0 = std::max(firstRow_, static_cast<int>(std::floor(std::min({a->y, b->y, c->y}))));
+    int y1 = std::min(firstRow_ + h_ - 1, static_cast<int>(std::ceil(std::max({a->y, b->y, c->y}))));
     if (x0 > x1 || y0 > y1) return;
     // E(s) = cross(q - p, s - p): positive inside for this winding (clockwise on a y-down screen).
     // A pixel centre exactly on an edge belongs to the triangle only if that edge is a top or a
@@ -60,7 +60,7 @@ void Rasterizer::Triangle(const V& a0, const V& b0, const V& c0) {
     float inv = 1 / area;
     for (int y = y0; y <= y1; ++y) {
         float py = static_cast<float>(y) + 0.5f;
-        float* row = &px_[(static_cast<size_t>(y) * static_cast<size_t>(w_)) * 4];
+        float* row = &px_[(static_cast<size_t>(y - firstRow_) * static_cast<size_t>(w_)) * 4];
         // Along the row each edge function is linear in x: narrow the scan to where all three may be
         // inside (a pixel of slack either way; the exact test below decides).
         float lo = static_cast<float>(x0), hi = static_cast<float>(x1);

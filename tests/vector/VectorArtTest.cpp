@@ -91,6 +91,27 @@ TEST(VectorArt, TranslucentShapesBlendExactlyOnceInside) {
     EXPECT_EQ(wrong, 0);
 }
 
+TEST(VectorArt, BandsOfAPictureHoldExactlyItsPixels) {
+    // Gradients, translucency and edges off the pixel grid, cut into bands of 7 rows (the last one
+    // shorter): every band's pixels are the whole picture's, bit for bit.
+    auto s = Shapes(R"([{"type": "circle", "center": [0.013, 0.021], "radius": 0.37,
+                          "fill": {"radial": [[0, 0], 0.5], "stops": [[0, "#ff8000ff"], [1, "#0040ff40"]]}},
+                         {"type": "rect", "center": [0.1, -0.05], "size": [0.5, 0.3], "radius": 0.1, "fill": "#20c04080"}])");
+    ASSERT_NE(s, nullptr);
+    const Affine2 m{97.3f, 0, 0, -97.3f, 50.31f, 50.17f};
+    Rasterizer whole(100, 100);
+    whole.Draw(*s, m, {1, 1, 1, 1});
+    std::vector<uint32_t> expected(100 * 100), banded(100 * 100, 0xdeadbeef);
+    Bitmap::Premultiply(whole, expected.data());
+    for (int row = 0; row < 100; row += 7) {
+        Rasterizer band(100, std::min(7, 100 - row), row);
+        band.Draw(*s, m, {1, 1, 1, 1});
+        Bitmap::Premultiply(band, banded.data() + row * 100);
+    }
+    EXPECT_EQ(banded, expected);
+    EXPECT_GT(Coverage(whole), 1000);  // the picture is really there
+}
+
 TEST(VectorArt, GradientsReachTheirStopColours) {
     auto lin = Shapes(R"([{"type": "rect", "size": [1, 0.2], "fill": {"linear": [[-0.5, 0], [0.5, 0]], "stops": [[0, "#ff0000"], [1, "#0000ff"]]}}])");
     Rasterizer r = Draw(*lin, 100, 110);
