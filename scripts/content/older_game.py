@@ -88,11 +88,11 @@ def selection():
         node("icon", [stretch(8), image(raycast=False)]),
         node("price", [rt((1, 0), pivot=(1, 0), pos=(-2, 2), size=(40, 22)), text("0", 18, GOLD, "MiddleRight")])], active=False)
         for i in range(3)]
-    form = framed("Form", rt(size=(960, 600)), "#5b3a1eff", [
+    form = framed("Form", rt(size=(1040, 600)), "#5b3a1eff", [
         label("Title", rt((0.5, 1), pivot=(0.5, 1), pos=(0, -14), size=(700, 56)), "选择植物和技能", "Choose plants and skills", 40, GOLD),
         node("Info", [rt((0, 1), pivot=(0, 1), pos=(24, -84), size=(200, 240)), image(CARD)], [
             node("Picture", [stretch(12), image(raycast=False)])]),
-        node("Plants", [rt((0, 1), pivot=(0, 1), pos=(246, -84), size=(690, 300)), image("#00000000", raycast=False)]),
+        node("Plants", [rt((0, 1), pivot=(0, 1), pos=(246, -84), size=(770, 300)), image("#00000000", raycast=False)]),
         label("SkillsCaption", rt((0, 1), pivot=(0, 1), pos=(24, -340), size=(200, 40)), "技能", "Skills", 26, GOLD),
         node("Skills", [rt((0, 1), pivot=(0, 1), pos=(24, -384), size=(912, 110)), image("#00000000", raycast=False)]),
         node("Chosen", [rt((0, 0), pivot=(0, 0), pos=(24, 8), size=(700, 96)), image("#00000040", raycast=False)], slots + skills),
