@@ -48,14 +48,20 @@ inline constexpr StoredKey kCheckDayCount{.name = "checkDayCount", .owner = KeyO
 inline constexpr StoredKey kCheckDay{.name = "checkDay", .type = PrefType::String, .owner = KeyOwner::CheckIn,
                                      .stateName = "checkIn/checkDay"};
 
-// The older scene flow.
-inline constexpr StoredKey kPlayerGold{.name = "PlayerGold_", .owner = KeyOwner::OlderFlow, .intDefault = 1000};
+// The older scene flow: gold, the shop's stock of each item, the level index to play and the number
+// unlocked, and the two audio switches (1 on).
+inline constexpr StoredKey kPlayerGold{.name = "PlayerGold_", .owner = KeyOwner::OlderFlow, .intDefault = 1000,
+                                       .stateName = "gold"};
 inline constexpr StoredKey kShopItem{.name = "ShopItem_", .owner = KeyOwner::OlderFlow, .intDefault = 20,
-                                     .family = StoredKey::kOpen};
-inline constexpr StoredKey kSelectedLevel{.name = "Selected_Level", .owner = KeyOwner::OlderFlow};
-inline constexpr StoredKey kUnlockLevel{.name = "Unlock_Level", .owner = KeyOwner::OlderFlow, .intDefault = 1};
-inline constexpr StoredKey kOlderSound{.name = "SOUND_", .owner = KeyOwner::OlderFlow, .intDefault = 1};
-inline constexpr StoredKey kOlderMusic{.name = "MUSIC_", .owner = KeyOwner::OlderFlow, .intDefault = 1};
+                                     .family = StoredKey::kOpen, .stateName = "older/shopStock"};
+inline constexpr StoredKey kSelectedLevel{.name = "Selected_Level", .owner = KeyOwner::OlderFlow,
+                                          .stateName = "older/selectedLevel"};
+inline constexpr StoredKey kUnlockLevel{.name = "Unlock_Level", .owner = KeyOwner::OlderFlow, .intDefault = 1,
+                                        .stateName = "older/unlockLevel"};
+inline constexpr StoredKey kOlderSound{.name = "SOUND_", .owner = KeyOwner::OlderFlow, .intDefault = 1,
+                                       .stateName = "older/sound"};
+inline constexpr StoredKey kOlderMusic{.name = "MUSIC_", .owner = KeyOwner::OlderFlow, .intDefault = 1,
+                                       .stateName = "older/music"};
 
 // All of the above, in the order the simulator's dump writes them.
 std::span<const StoredKey* const> All();

@@ -36,10 +36,12 @@ GENERATORS = [
     "content/menus.py",
     "content/service_screens.py",
     "content/older_game.py",
+    "content/classic_menus.py",
     "art/make_all.py",
     "art/menus.py",
     "art/ui.py",
     "art/home.py",
+    "art/classic.py",
 ]
 
 

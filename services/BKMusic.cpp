@@ -117,6 +117,18 @@ void BKMusic::PlaySound(const std::string& res) {
     soundObjects.push_back({object, engine().unscaledTime() + clip->length() + kSoundTail});
 }
 
+void BKMusic::PlayOnSecondSource(const std::string& res) {
+    Tell(res, _btnSource->mute() ? 0.0f : SoundValue, false);
+    auto clip = engine().audio().LoadClip(res);
+    if (!clip) {
+        engine::LogError("无法加载音效资源: " + res);
+        return;
+    }
+    _btnSource->clip = clip;
+    _btnSource->SetVolume(SoundValue);
+    _btnSource->Play();
+}
+
 std::vector<engine::AudioSource*> BKMusic::LiveSounds() {
     std::erase_if(soundObjects, [](const SoundObject& s) { return !s.object; });
     std::vector<engine::AudioSource*> sources;

@@ -47,6 +47,9 @@ public:
     void PlayMusic(const std::string& res);
     void PlayBackgroundMusic();
     void PlaySound(const std::string& res);
+    // Plays `res` on the second source, replacing whatever that source played: the older flow's sound
+    // manager has one source for its short sounds. A muted source is heard as volume 0.
+    void PlayOnSecondSource(const std::string& res);
     void StopSounds();
     void OpenSounds();
     void UpdateVolumeSettings();

@@ -7,7 +7,8 @@ namespace engine {
 class Engine;
 }
 
-// A "press" action: the mouse pointer goes over the centre of a button or list entry of a live panel,
+// A "press" action: the mouse pointer goes over the centre of a button or list entry of a live panel
+// or, when no panel has that name, of the first live component of that type (the older screens),
 // presses and lets go, so that only what a person's click would reach reacts: a hidden, covered or
 // non-interactable button does not. The element is the panel's field of that name (an object, a
 // button, or an entry of a list of objects), as the panel's field visitor declares it, or a button or

@@ -14,6 +14,7 @@
 #include "battle/PlayerActions.h"
 #include "battle/SkillItem.h"
 #include "lane/BaseOder.h"
+#include "legacy/LoadManager.h"
 #include "lane/Cell.h"
 #include "lane/Sun.h"
 #include "data/Catalogues.h"
@@ -698,6 +699,8 @@ void SimRunner::Dump(engine::Engine& engine) {
     if (GameManager* older = GameManager::instance(engine))
         f["gold"] = {{"battle", older->gold},
                      {"total", engine.prefs ? StoredKeys::kPlayerGold.ReadInt(*engine.prefs) : 0}};
+    // The older flow's loading bar, while its loading scene runs.
+    if (LoadManager* loader = LoadManager::instance(engine)) f["loading"] = Round4(loader->time);
     f["profile"] = ProfileState(engine);
     Emit("state", std::move(f));
 }
