@@ -10,4 +10,5 @@ struct WindowCommand {
 
 inline constexpr WindowCommand kPlayCommand{"play", "Start the game (the default)"};
 inline constexpr WindowCommand kGalleryCommand{"gallery", "Show every sprite and skeleton of the content, animated"};
-inline constexpr WindowCommand kWindowCommands[] = {kPlayCommand, kGalleryCommand};
+inline constexpr WindowCommand kClassicCommand{"classic", "Start the game in the older flow, at its loading scene"};
+inline constexpr WindowCommand kWindowCommands[] = {kPlayCommand, kGalleryCommand, kClassicCommand};

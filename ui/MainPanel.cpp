@@ -25,7 +25,7 @@ void MainPanel::Fields(engine::FieldVisitor& v) {
     BasePanel::Fields(v);
     v("coins", coins)("brawns", brawns)("brawnsTime", brawnsTime)("playOneBtn", playOneBtn)("privacyBtn", privacyBtn)(
         "moveBtn", moveBtn)("settingBtn", settingBtn)("coinsBtn", coinsBtn)("brawnBtn", brawnBtn)("signBtn", signBtn)(
-        "shopBtn", shopBtn)("turnBtn", turnBtn)("packBtn", packBtn)("skinBtn", skinBtn)("bgImg", bgImg);
+        "shopBtn", shopBtn)("turnBtn", turnBtn)("packBtn", packBtn)("skinBtn", skinBtn)("classicBtn", classicBtn)("bgImg", bgImg);
 }
 
 void MainPanel::Bind(engine::Button* button, std::function<void()> action) {
@@ -56,6 +56,10 @@ void MainPanel::Init() {
     Bind(turnBtn.get(), [&e] { UIManager::ShowPanel<TurnPanel>(e); });
     Bind(packBtn.get(), [&e] { UIManager::ShowPanel(e, kPackPanel); });
     Bind(skinBtn.get(), [&e] { UIManager::ShowPanel(e, kSkinShopPanel); });
+    Bind(classicBtn.get(), [&e] {
+        UIManager::HidePanel<MainPanel>(e);
+        e.LoadScene(kClassicScene);
+    });
     ChangeCoins();
     ChangeBrawn();
 }

@@ -27,6 +27,8 @@ class MainPanel : public BasePanel {
     static constexpr const char* kSkinShopPanel = "SkinShopPanel";
     static constexpr const char* kPackPanel = "PackPanel";
     static constexpr float kBackgroundFade = 1.0f;
+    // The older flow's loading scene, where the "Classic" entry leads.
+    static constexpr const char* kClassicScene = "Loading";
 
     engine::CompRef<engine::Text> coins;
     engine::CompRef<engine::Text> brawns;
@@ -42,6 +44,7 @@ class MainPanel : public BasePanel {
     engine::CompRef<engine::Button> turnBtn;
     engine::CompRef<engine::Button> packBtn;
     engine::CompRef<engine::Button> skinBtn;  // the skin shop, which no other screen opens
+    engine::CompRef<engine::Button> classicBtn;  // the older flow
     engine::CompRef<engine::Image> bgImg;
     int64_t timeSpan = 0;  // seconds, as last computed
 

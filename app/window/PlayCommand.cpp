@@ -29,6 +29,7 @@
 #include "engine/PrefsLocation.h"
 #include "engine/Resources.h"
 #include "engine/audio/Audio.h"
+#include "legacy/LoadManager.h"
 #include "platform/DeviceServices.h"
 #include "platform/GameWindow.h"
 #include "platform/InterfaceLayer.h"
@@ -305,6 +306,17 @@ int RunPlay(PlayArgs& args) {
     device.prefs().Save();
     return rc;
 }
+
+// The older flow from its loading scene, with play's window and language options.
+const CommandRegistrar kClassic(kClassicCommand.name, kClassicCommand.help, [](CLI::App& app) {
+    auto args = std::make_shared<PlayArgs>();
+    AddWindowOptions(app, args->flags);
+    app.add_option("--content", args->content, "Content directory (default: the shipped one)");
+    app.add_option("--lang", args->lang, "Language of the game's texts, zh or en (default: from LANG)")
+        ->check(CLI::IsMember({"zh", "en"}));
+    args->scene = LoadManager::kSceneName;
+    return std::function<int()>([args] { return RunPlay(*args); });
+});
 
 const CommandRegistrar kPlay(kPlayCommand.name, kPlayCommand.help, [](CLI::App& app) {
     auto args = std::make_shared<PlayArgs>();

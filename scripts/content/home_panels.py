@@ -86,6 +86,8 @@ def main_panel():
                anchor=(0, 0), pivot=(0, 0), active=False),
         button("MoreButton", (-18, 16), (220, 52), BROWN, "更多游戏", "More games", 22, icon="sprites/ui/Games",
                anchor=(1, 0), pivot=(1, 0), active=False),
+        # The older flow, discreetly at the bottom.
+        button("ClassicButton", (0, 16), (190, 50), BROWN, "经典模式", "Classic", 22, anchor=(0.5, 0), pivot=(0.5, 0)),
     ]
     children = [
         counter("CoinBox", 18, "sprites/ui/Coin", 230),
@@ -97,7 +99,8 @@ def main_panel():
         button("PlayButton", (0, -90), (340, 112), GREEN, "开始", "PLAY", 52),
     ] + columns + corner
     pop = ["Form/PlayButton"] + [f"Form/{r[0]}" for r in HOME_LEFT + HOME_RIGHT]
-    fields.update({"playOneBtn": "Form/PlayButton", "privacyBtn": "Form/PrivacyButton", "moveBtn": "Form/MoreButton"})
+    fields.update({"playOneBtn": "Form/PlayButton", "privacyBtn": "Form/PrivacyButton", "moveBtn": "Form/MoreButton",
+                   "classicBtn": "Form/ClassicButton"})
     return {"name": "MainPanel", "layer": "UI", "components": [stretch(), {
         "type": "MainPanel", "formTransForm": "Form", "OpenButtnAnime": True, "fadeTime": 0.8,
         "buttons": pop, "coins": "Form/CoinBox/Value", "brawns": "Form/EnergyBox/Value",
