@@ -116,10 +116,10 @@ def shop_dialog():
         node("ItemPrice", [rt((0, 1), pivot=(0, 0.5), pos=(330, -120), size=(300, 36)), text("", 26, INK, "MiddleLeft")]),
         node("ItemSll", [rt((0, 1), pivot=(0, 0.5), pos=(330, -160), size=(300, 36)), text("", 26, INK, "MiddleLeft")]),
         node("Sll", [rt((0, 1), pivot=(0, 0.5), pos=(330, -200), size=(300, 36)), text("", 26, INK, "MiddleLeft")]),
-        node("TableItem", [rt((0, 0), pivot=(0, 0), pos=(330, 120), size=(440, 200))]),
-        button("BuyButton", (-150, 40), (200, 72), "ButtonGreen", "购买", "BUY", 32, anchor=(1, 0), pivot=(0.5, 0)),
+        node("TableItem", [rt((0, 0), pivot=(0, 0), pos=(330, 108), size=(440, 212))]),
+        button("BuyButton", (-150, 22), (200, 64), "ButtonGreen", "购买", "BUY", 32, anchor=(1, 0), pivot=(0.5, 0)),
         button("CloseButton", (-40, -40), (64, 64), "ButtonRed", "X", "X", 32, anchor=(1, 1)),
-        node("GoldLine", [rt((0, 0), pivot=(0, 0), pos=(40, 34), size=(220, 56)), image("#3a1e0cc0", raycast=False)], [
+        node("GoldLine", [rt((0, 0), pivot=(0, 0), pos=(40, 26), size=(220, 56)), image("#3a1e0cc0", raycast=False)], [
             node("Coin", [rt((0, 0.5), pivot=(0.5, 0.5), pos=(6, 0), size=(56, 56)),
                           image(sprite="sprites/classic/Coin", raycast=False)]),
             node("Gold", [rt((0, 0), (1, 1), pos=(18, 0), size=(-60, 0)), text("0", 30, GOLD)])]),
