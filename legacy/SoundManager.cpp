@@ -13,14 +13,15 @@
 ENGINE_REGISTER_COMPONENT(SoundManager)
 
 namespace {
-struct LiveManager {
+// A name of its own: under clang two unnamed-namespace types of one name share an engine context slot.
+struct LiveSoundManager {
     SoundManager* manager = nullptr;
 };
 // The touch effect sits in front of the world.
 constexpr float kTouchZ = -2;
 }  // namespace
 
-SoundManager* SoundManager::instance(engine::Engine& engine) { return engine.Context<LiveManager>().manager; }
+SoundManager* SoundManager::instance(engine::Engine& engine) { return engine.Context<LiveSoundManager>().manager; }
 
 void SoundManager::Play(engine::Engine& engine, int type) {
     if (SoundManager* live = instance(engine)) live->PlaySound(type);
@@ -31,7 +32,7 @@ void SoundManager::Fields(engine::FieldVisitor& v) {
 }
 
 void SoundManager::Awake() {
-    SoundManager*& live = engine().Context<LiveManager>().manager;
+    SoundManager*& live = engine().Context<LiveSoundManager>().manager;
     if (live && live != this) {
         engine().Destroy(&gameObject());
         return;
@@ -49,7 +50,7 @@ void SoundManager::Start() {
 }
 
 void SoundManager::OnDestroy() {
-    SoundManager*& live = engine().Context<LiveManager>().manager;
+    SoundManager*& live = engine().Context<LiveSoundManager>().manager;
     if (live == this) live = nullptr;
 }
 

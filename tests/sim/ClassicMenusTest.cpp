@@ -140,4 +140,14 @@ TEST_F(ClassicMenus, OnlyUnlockedLevelsLeadToTheBattleWithTheirIndexStored) {
     EXPECT_EQ(written, std::vector<json>{2}) << h.text;
 }
 
+TEST_F(ClassicMenus, TheCurrentHomesClassicEntryLeavesTheHomeForTheOlderLoadingScene) {
+    auto lines = Play("MainScene", {{"FirstTestValue", 1}}, {{{"at", 1.5}, {"press", "MainPanel/classicBtn"}}}, 3);
+    EXPECT_TRUE(SimHarness::Only(lines, "refused").empty()) << h.text;
+    EXPECT_GT(SceneAt(lines, "Loading"), 1.5) << h.text;
+    bool hidden = false;
+    for (auto& p : SimHarness::Only(lines, "panel"))
+        if (p["name"] == "MainPanel" && p["shown"] == false) hidden = true;
+    EXPECT_TRUE(hidden) << h.text;
+}
+
 }  // namespace
