@@ -8,6 +8,7 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/SkeletonGraphic.h"
 #include "engine/ui/Text.h"
 #include "platform/Graphics.h"
 
@@ -82,7 +83,14 @@ void CanvasRenderer::Draw(engine::Engine& engine, Graphics& g) {
         if (std::fabs(m.a * m.d - m.b * m.c) < 1e-8f) continue;  // scaled to nothing
         if (auto* image = dynamic_cast<engine::Image*>(d.graphic)) DrawImage(*image, m, color, g);
         else if (auto* text = dynamic_cast<engine::Text*>(d.graphic)) DrawText(*text, m, color, g);
-        else continue;
+        else if (auto* figure = dynamic_cast<engine::SkeletonGraphic*>(d.graphic)) {
+            engine::Affine2 local;
+            const engine::Skeleton* pose = figure->Pose(local);
+            if (!pose) continue;
+            g.DrawSkeleton(*pose, m * local, color);
+        } else {
+            continue;
+        }
         ++drawn_;
     }
 }

@@ -9,6 +9,7 @@
 #include "engine/Log.h"
 #include "engine/render/ArtLibrary.h"
 #include "engine/render/Camera.h"
+#include "engine/render/ColorJson.h"
 #include "platform/DrawsOnTheCpu.h"
 
 namespace {
@@ -84,6 +85,20 @@ void Graphics::DrawSprite(std::string_view path, const engine::Affine2& m, engin
         return;
     }
     if (auto v = Vector(path)) DrawVector(v, m, tint);
+}
+
+void Graphics::DrawSkeleton(const engine::Skeleton& pose, const engine::Affine2& m, engine::Color tint) {
+    const auto& data = pose.data();
+    for (size_t i = 0; i < pose.slots.size(); ++i) {
+        const auto& slot = pose.slots[i];
+        if (slot.attachment < 0 || slot.color.a <= 0) continue;
+        const auto& sd = data.slots[i];
+        const auto& att = sd.attachments[static_cast<size_t>(slot.attachment)];
+        engine::Affine2 am = m * pose.bones[static_cast<size_t>(sd.bone)].world * att.local;
+        engine::Color colour = tint * slot.color;
+        if (auto shapes = att.Shapes()) DrawVector(shapes, am, colour);
+        else DrawSprite(att.sprite, am, colour);
+    }
 }
 
 bool Graphics::SpriteBounds(std::string_view path, engine::Vec2& min, engine::Vec2& max) {

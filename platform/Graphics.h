@@ -11,6 +11,7 @@
 #include "engine/Resources.h"
 #include "engine/render/Affine2.h"
 #include "engine/render/AssetCache.h"
+#include "engine/skeleton/Skeleton.h"
 #include "engine/vector/VectorSprite.h"
 #include "platform/Fonts.h"
 #include "platform/TextRenderer.h"
@@ -50,6 +51,8 @@ public:
     void EndWorld();
     // A picture by resource path: "sprites/<name>" (vector) or "<path>.png".
     void DrawSprite(std::string_view path, const engine::Affine2& toScreen, engine::Color tint);
+    // Every slot's attachment of a posed skeleton, in slot order; `toScreen` maps skeleton units.
+    void DrawSkeleton(const engine::Skeleton& pose, const engine::Affine2& toScreen, engine::Color tint);
     // The picture's frame in its own units; false (and one log line) when it cannot be loaded.
     bool SpriteBounds(std::string_view path, engine::Vec2& min, engine::Vec2& max);
     // A picture stretched over a screen rectangle (its frame fills the rectangle).

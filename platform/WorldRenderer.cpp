@@ -61,18 +61,7 @@ void WorldRenderer::DrawItem(const Item& item, const Affine2& view, Graphics& gr
         auto* anim = o.GetComponent<engine::SkeletonAnimation>();
         const engine::Skeleton* pose = anim ? anim->Pose() : nullptr;
         if (!pose) return;
-        Affine2 m = view * engine::WorldMatrix(o.transform);
-        const auto& data = pose->data();
-        for (size_t i = 0; i < pose->slots.size(); ++i) {
-            const auto& slot = pose->slots[i];
-            if (slot.attachment < 0 || slot.color.a <= 0) continue;
-            const auto& sd = data.slots[i];
-            const auto& att = sd.attachments[static_cast<size_t>(slot.attachment)];
-            Affine2 am = m * pose->bones[static_cast<size_t>(sd.bone)].world * att.local;
-            Color tint = r.color * slot.color;
-            if (auto shapes = att.Shapes()) graphics.DrawVector(shapes, am, tint);
-            else graphics.DrawSprite(att.sprite, am, tint);
-        }
+        graphics.DrawSkeleton(*pose, view * engine::WorldMatrix(o.transform), r.color);
         return;
     }
     if (dynamic_cast<engine::ParticleRenderer*>(&r)) DrawParticles(r, view, graphics);

@@ -174,14 +174,6 @@ def maple_leaf(cx, cy, s, colour):
     return [poly(pts, fill=colour, stroke="#7a2a10", width=0.008)]
 
 
-def still(k, name):
-    """The figure at rest as one picture, for the dialog that shows it (every bone sits at the root)."""
-    shapes = []
-    for slot in k.data["slots"]:
-        shapes += next(iter(slot["attachments"].values()))["shapes"]
-    sprite(name, shapes)
-
-
 def drum_figure():
     """The music figure: a pumpkin drummer. Its stick strikes on "shoot"; "stand" is its rest."""
     k = Skeleton([-0.5, -0.5, 0.5, 0.5])
@@ -202,7 +194,6 @@ def drum_figure():
                                 "body": {"scale": xy_keys((0, 1, 1), (0.15, 1.06, 0.94), (0.3, 1, 1), (0.45, 1.06, 0.94),
                                                           (0.6, 1, 1))}})
     k.write("classic/DrumFigure")
-    still(k, "DrumFigure")
 
 
 def horn_figure():
@@ -222,7 +213,6 @@ def horn_figure():
     k.anim("shoot", 0.5, bones={"horn": {"scale": xy_keys((0, 1, 1), (0.12, 1.3, 1.3), (0.3, 1.15, 1.15), (0.5, 1, 1))},
                                 "body": {"rotate": rot_keys((0, 0), (0.12, 8), (0.5, 0))}})
     k.write("classic/HornFigure")
-    still(k, "HornFigure")
 
 
 if __name__ == "__main__":
@@ -243,6 +233,7 @@ if __name__ == "__main__":
     sprite("SoundOn", speaker(False))
     sprite("SoundOff", speaker(True))
     sprite("Mark", mark())
+    sprite("Shadow", [ellipse((0, 0), 0.5, 0.5, fill=rad((0, 0), 0.5, (0, "#00000060"), (1, "#00000000")))])
     sprite("IntroSign", intro_sign(), [-0.5, -0.25, 0.5, 0.5])
     drum_figure()
     horn_figure()

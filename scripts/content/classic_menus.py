@@ -132,14 +132,16 @@ def shop_dialog():
     return dialog("Shop", (820, 540), comp, info, ("商店", "Shop"))
 
 
-def figure(name, skeleton, still, x, icon, chinese, english, button_name):
-    """A settings figure: child 0 its skeleton, child 1 its picture, child 2 the switch icon (child 0 a
-    label); pressing the figure turns the switch."""
+def figure(name, skeleton, x, icon, chinese, english, button_name):
+    """A settings figure: child 0 its skeleton, child 1 the shadow it stands on, child 2 the switch icon
+    (child 0 a label); pressing the figure turns the switch."""
     return node(name, [rt(pos=(x, 20), size=(220, 260)), image("#00000000"), {"type": "Button"}], [
+        # Drawn by the canvas, not the world.
         node("Skeleton", [rt(pos=(0, 40), size=(180, 180)), {"type": "MeshRenderer", "enabled": False},
                           {"type": "SkeletonAnimation", "skeleton": f"skeletons/classic/{skeleton}",
-                           "animation": "stand" if skeleton == "DrumFigure" else "animation"}]),
-        node("Picture", [rt(pos=(0, 40), size=(180, 180)), image(sprite=f"sprites/classic/{still}", raycast=False)]),
+                           "animation": "stand" if skeleton == "DrumFigure" else "animation"},
+                          {"type": "SkeletonGraphic", "raycastTarget": False}]),
+        node("Shadow", [rt(pos=(0, -38), size=(170, 34)), image(sprite="sprites/classic/Shadow", raycast=False)]),
         node("Icon", [rt((0.5, 0), pivot=(0.5, 0), pos=(-46, 0), size=(66, 66)), image(sprite=f"sprites/classic/{icon}", raycast=False)], [
             node("Label", [rt((1, 0.5), pivot=(0, 0.5), pos=(10, 0), size=(110, 50)), text("", 30, INK, "MiddleLeft")]
                  + ([lang(chinese, english)] if chinese else []))]),
@@ -149,8 +151,8 @@ def figure(name, skeleton, still, x, icon, chinese, english, button_name):
 def setting_dialog():
     path = "Canvas/Setting"
     children = [
-        figure("Musics", "DrumFigure", "DrumFigure", -150, "MusicOn", "音乐", "Music", "MusicButton"),
-        figure("Sounds", "HornFigure", "HornFigure", 150, "SoundOn", None, None, "SoundButton"),
+        figure("Musics", "DrumFigure", -150, "MusicOn", "音乐", "Music", "MusicButton"),
+        figure("Sounds", "HornFigure", 150, "SoundOn", None, None, "SoundButton"),
         button("OkButton", (0, 34), (200, 70), "ButtonGreen", "确定", "OK", 32, anchor=(0.5, 0), pivot=(0.5, 0)),
     ]
     comp = {"type": "Setting", "Musics": f"{path}/Musics", "Sounds": f"{path}/Sounds",
@@ -243,7 +245,10 @@ def finish():
     children += shadowed("Title", rt(pos=(0, 60), size=(1000, 120)), "花园晚安", "Good night, garden", 80)
     children += [label("Subtitle", rt(pos=(0, -50), size=(900, 56)), "下次再来守护它吧!", "Come back and guard it again soon!",
                        34, CREAM)]
-    return scene([canvas(children), {"name": "Finish", "components": [{"type": "Finish"}]}])
+    # A farewell chime, silent while the older sound switch is off.
+    chime = {"name": "Chime", "components": [{"type": "AudioSource", "clip": "Sounds/Bell", "playOnAwake": True},
+                                             {"type": "SoundFX"}]}
+    return scene([canvas(children), chime, {"name": "Finish", "components": [{"type": "Finish"}]}])
 
 
 def shop_item():

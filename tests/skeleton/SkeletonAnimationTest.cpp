@@ -12,6 +12,8 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/skeleton/SkeletonAnimation.h"
 #include "engine/skeleton/SkeletonData.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/SkeletonGraphic.h"
 #include "engine/vector/VectorSprite.h"
 
 using namespace engine;
@@ -296,6 +298,36 @@ TEST_F(SkeletonTest, BrokenFilesNameTheFieldAndPlayNothing) {
         EXPECT_TRUE(found) << (logs.empty() ? "no log" : logs[0]);
         engine->Step(kDt);  // updating a broken one is harmless
     }
+}
+
+// An interface figure fits the skeleton's bounds into its rectangle, keeping their proportions, centred.
+TEST_F(SkeletonTest, AnInterfaceFigureFitsTheBoundsIntoItsRectangle) {
+    Write("skeletons/wide.json", R"({"bounds": [0, 0, 2, 1], "bones": [{"name": "root"}], "slots": [],
+                                   "animations": {"idle": {"duration": 1}}})");
+    struct Case {
+        const char* skeleton;
+        Vec2 size;
+        float scale, tx, ty;
+    };
+    for (const Case& c : {Case{"skeletons/figure", {200, 100}, 100, 0, 0}, Case{"skeletons/wide", {100, 100}, 50, -50, -25},
+                          Case{"skeletons/wide", {400, 100}, 100, -100, -50}}) {
+        Object* o = engine->CreateObject("figure");
+        o->AddComponent<RectTransform>()->sizeDelta = c.size;
+        auto* s = o->AddComponent<SkeletonAnimation>();
+        s->skeleton = c.skeleton;
+        auto* g = o->AddComponent<SkeletonGraphic>();
+        Affine2 m;
+        ASSERT_NE(g->Pose(m), nullptr) << c.skeleton;
+        EXPECT_FLOAT_EQ(m.a, c.scale) << c.skeleton;
+        EXPECT_FLOAT_EQ(m.d, c.scale) << c.skeleton;
+        EXPECT_FLOAT_EQ(m.tx, c.tx) << c.skeleton;
+        EXPECT_FLOAT_EQ(m.ty, c.ty) << c.skeleton;
+    }
+    // Nothing to show without a skeleton.
+    Object* bare = engine->CreateObject("bare");
+    bare->AddComponent<RectTransform>();
+    Affine2 m;
+    EXPECT_EQ(bare->AddComponent<SkeletonGraphic>()->Pose(m), nullptr);
 }
 
 }  // namespace
