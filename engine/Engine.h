@@ -6,7 +6,6 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
-#include <typeindex>
 #include <unordered_map>
 #include <vector>
 
@@ -113,7 +112,7 @@ public:
     // engine when it takes one. Contexts outlive every object, so a component's OnDestroy may use them.
     template <class T>
     T& Context() {
-        auto& slot = contexts_[std::type_index(typeid(T))];
+        auto& slot = contexts_[&kContextKey<T>];
         if (!slot) {
             if constexpr (std::is_constructible_v<T, Engine&>)
                 slot = std::make_shared<T>(*this);
@@ -202,7 +201,11 @@ private:
     bool compactPending_ = false;
     uint64_t firstRemovedSerial_ = UINT64_MAX, firstDestroyedOrder_ = UINT64_MAX;  // the oldest since then
 
-    std::unordered_map<std::type_index, std::shared_ptr<void>> contexts_;
+    // A context's slot is keyed by an object of its own, not by its type's name: clang names two
+    // same-named types of unnamed namespaces alike, so by name they would share one slot.
+    template <class T>
+    static inline constexpr char kContextKey = 0;
+    std::unordered_map<const void*, std::shared_ptr<void>> contexts_;
     std::unique_ptr<Physics2D> physics_;
     std::unique_ptr<Resources> resources_;
     std::unique_ptr<Layers> layers_;

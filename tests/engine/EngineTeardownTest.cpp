@@ -4,6 +4,8 @@
 
 #include "engine/Engine.h"
 
+void* TallyElsewhere(engine::Engine& engine);  // ContextElsewhere.cpp
+
 namespace {
 
 struct Tally {
@@ -16,6 +18,13 @@ public:
     static inline int seen = 0;  // the count its last OnDestroy read from its engine's context
     void OnDestroy() override { seen = ++engine().Context<Tally>().destroyed; }
 };
+
+TEST(EngineTeardown, SameNamedTypesOfTwoUnnamedNamespacesGetTwoContexts) {
+    engine::Engine a({std::filesystem::temp_directory_path()});
+    a.Context<Tally>().destroyed = 7;
+    EXPECT_NE(TallyElsewhere(a), static_cast<void*>(&a.Context<Tally>()));
+    EXPECT_EQ(a.Context<Tally>().destroyed, 7);
+}
 
 TEST(EngineTeardown, ContextsBelongToOneEngineAndOutliveItsObjects) {
     engine::Engine a({std::filesystem::temp_directory_path()});
