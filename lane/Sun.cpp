@@ -1,9 +1,9 @@
 #include "lane/Sun.h"
 
-#include <cmath>
 #include <vector>
 
 #include "lane/BaseOder.h"
+#include "lane/Glide.h"
 #include "lane/BattleEvents.h"
 #include "engine/ComponentRegistry.h"
 #include "engine/Engine.h"
@@ -16,7 +16,6 @@
 ENGINE_REGISTER_COMPONENT(Sun)
 
 namespace {
-constexpr float kArrived = 0.001f;
 constexpr float kZ = -8;
 constexpr float kCollectedSpeed = 3;
 // A collected sun passes over everything on the board.
@@ -66,13 +65,7 @@ void Sun::GlowBehindSprite() {
 }
 
 bool Sun::MoveTowards(engine::Vec3 to) {
-    engine::Vec3 p = transform().position();
-    engine::Vec3 d = to - p;
-    float dist = std::sqrt(d.x * d.x + d.y * d.y + d.z * d.z);
-    float step = speed * engine().deltaTime();
-    transform().SetPosition(dist <= step ? to : p + d * (step / dist));
-    engine::Vec3 left = to - transform().position();
-    return std::sqrt(left.x * left.x + left.y * left.y + left.z * left.z) < kArrived;
+    return GlideTowards(transform(), to, speed * engine().deltaTime());
 }
 
 void Sun::Update() {

@@ -1,6 +1,5 @@
 #include "legacy/GoldDrop.h"
 
-#include <cmath>
 
 #include "engine/ComponentRegistry.h"
 #include "engine/Engine.h"
@@ -9,11 +8,11 @@
 #include "engine/TimeReached.h"
 #include "engine/render/SpriteRenderer.h"
 #include "lane/BaseOder.h"
+#include "lane/Glide.h"
 
 ENGINE_REGISTER_COMPONENT(GoldDrop)
 
 namespace {
-constexpr float kArrived = 0.001f;
 constexpr float kZ = -8;
 constexpr float kFlyingSpeed = 3;
 // A flying coin passes over everything on the board.
@@ -39,13 +38,7 @@ void GoldDrop::Init(int _type, int _row, float toX, float toY) {
 }
 
 bool GoldDrop::MoveTowards(engine::Vec3 to) {
-    engine::Vec3 p = transform().position();
-    engine::Vec3 d = to - p;
-    float dist = std::sqrt(d.x * d.x + d.y * d.y + d.z * d.z);
-    float step = speed * engine().deltaTime();
-    transform().SetPosition(dist <= step ? to : p + d * (step / dist));
-    engine::Vec3 left = to - transform().position();
-    return std::sqrt(left.x * left.x + left.y * left.y + left.z * left.z) < kArrived;
+    return GlideTowards(transform(), to, speed * engine().deltaTime());
 }
 
 void GoldDrop::Update() {

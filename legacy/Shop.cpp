@@ -16,6 +16,7 @@
 #include "legacy/OlderProfile.h"
 #include "legacy/ShopItem.h"
 #include "legacy/SoundManager.h"
+#include "panelkit/EntryGrid.h"
 #include "panelkit/MutilLangue.h"
 
 ENGINE_REGISTER_COMPONENT(Shop)
@@ -30,20 +31,8 @@ const DataShop::ItemShop* Item(DataShop* data, int id) {
     return &data->itemsShop[static_cast<size_t>(id)];
 }
 
+// The shop's items sit a little further apart than a selection's entries.
 constexpr float kEntryGap = 12;
-
-// Entries fill the table row by row from its top left corner.
-void PlaceEntry(engine::Object& entry, engine::Object* table, size_t index) {
-    auto* rt = entry.GetComponent<engine::RectTransform>();
-    auto* area = table ? table->GetComponent<engine::RectTransform>() : nullptr;
-    if (!rt || !area) return;
-    engine::Vec2 cell = rt->size();
-    int perRow = std::max(1, static_cast<int>((area->size().x + kEntryGap) / (cell.x + kEntryGap)));
-    int col = static_cast<int>(index) % perRow, row = static_cast<int>(index) / perRow;
-    rt->SetAnchors({0, 1}, {0, 1});
-    rt->pivot = {0, 1};
-    rt->SetAnchoredPosition({col * (cell.x + kEntryGap), -row * (cell.y + kEntryGap)});
-}
 
 // An item without a picture template of its own shows its icon.
 engine::Object* Picture(engine::Engine& engine, const DataShop::ItemShop& item, engine::Object* parent) {
@@ -102,7 +91,7 @@ void Shop::Start() {
                     SoundManager::Play(engine(), SoundManager::kPress);
                     ItemClick(id);
                 });
-            PlaceEntry(*o, TableItem.get(), ListShopItem.size());
+            EntryGrid::Place(*o, TableItem.get(), ListShopItem.size(), kEntryGap);
             ListShopItem.emplace_back(o);
             engine::Object* picture = Picture(engine(), item, ItemIcon.get());
             if (picture) picture->SetActive(false);

@@ -7,20 +7,16 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 
-namespace {
-constexpr float kEntryGap = 10;
-}
-
-void EntryGrid::Place(engine::Object& entry, engine::Object* parent, size_t index) {
+void EntryGrid::Place(engine::Object& entry, engine::Object* parent, size_t index, float gap) {
     auto* rt = entry.GetComponent<engine::RectTransform>();
     auto* area = parent ? parent->GetComponent<engine::RectTransform>() : nullptr;
     if (!rt || !area) return;
     engine::Vec2 cell = rt->size();
-    int perRow = std::max(1, static_cast<int>((area->size().x + kEntryGap) / (cell.x + kEntryGap)));
+    int perRow = std::max(1, static_cast<int>((area->size().x + gap) / (cell.x + gap)));
     int col = static_cast<int>(index) % perRow, row = static_cast<int>(index) / perRow;
     rt->SetAnchors({0, 1}, {0, 1});
     rt->pivot = {0, 1};
-    rt->SetAnchoredPosition({col * (cell.x + kEntryGap), -row * (cell.y + kEntryGap)});
+    rt->SetAnchoredPosition({col * (cell.x + gap), -row * (cell.y + gap)});
 }
 
 void EntryGrid::OnPress(engine::Object& entry, std::function<void()> action) {
