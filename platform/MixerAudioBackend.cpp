@@ -8,6 +8,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
+#include <filesystem>
 
 #include "engine/Log.h"
 #include "engine/audio/AudioClip.h"
@@ -50,11 +52,41 @@ int MixVolume(float v) {
 
 }  // namespace
 
+bool MixerAudioBackend::SoundDeviceLikely(const std::filesystem::path& devSnd, const std::vector<std::filesystem::path>& serverSockets) {
+    std::error_code ec;
+    if (std::filesystem::is_directory(devSnd, ec) && !std::filesystem::is_empty(devSnd, ec)) return true;
+    for (const std::filesystem::path& socket : serverSockets)
+        if (std::filesystem::exists(socket, ec)) return true;
+    return false;
+}
+
+std::vector<std::filesystem::path> MixerAudioBackend::ServerSockets() {
+    std::vector<std::filesystem::path> sockets;
+    if (const char* server = std::getenv("PULSE_SERVER"); server && *server) sockets.emplace_back(server);
+    std::filesystem::path runtime;
+    if (const char* dir = std::getenv("XDG_RUNTIME_DIR"); dir && *dir)
+        runtime = dir;
+    else
+        runtime = "/run/user/" + std::to_string(getuid());
+    for (const char* name : {"pulse/native", "pipewire-0"}) sockets.push_back(runtime / name);
+    sockets.emplace_back("/run/pulse/native");
+    sockets.emplace_back("/var/run/pulse/native");
+    return sockets;
+}
+
 std::unique_ptr<engine::AudioBackend> MixerAudioBackend::Open(const std::vector<std::string>& drivers, bool wanted) {
     engine::Severity severity = wanted ? engine::Severity::Warning : engine::Severity::Info;
     std::string failures;
+    // With no sound card and no sound server, SDL's own choice can only fail, and its failed ALSA
+    // attempt costs about 100 ms before the first frame; skip straight to the next driver then.
+    const char* forced = std::getenv("SDL_AUDIODRIVER");
+    bool skipDefault = !(forced && *forced) && !SoundDeviceLikely("/dev/snd", ServerSockets());
     for (const std::string& driver : drivers) {
         const char* label = driver.empty() ? "default" : driver.c_str();
+        if (driver.empty() && skipDefault && drivers.size() > 1) {
+            failures += (failures.empty() ? "" : "; ") + std::string(label) + ": no sound card or sound server";
+            continue;
+        }
         if (driver.empty())
             SDL_ResetHint(SDL_HINT_AUDIODRIVER);
         else

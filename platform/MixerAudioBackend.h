@@ -1,4 +1,5 @@
 #pragma once
+#include <filesystem>
 #include <map>
 #include <memory>
 #include <string>
@@ -19,6 +20,11 @@ class MixerAudioBackend : public engine::AudioBackend {
     // `wanted` (someone is there to hear it), else information only; the game goes on.
     static std::unique_ptr<engine::AudioBackend> Open(const std::vector<std::string>& drivers = {"", "dummy"},
                                                       bool wanted = true);
+    // Whether a sound card (a non-empty `devSnd`) or a sound server (any of `serverSockets`) is there.
+    static bool SoundDeviceLikely(const std::filesystem::path& devSnd,
+                                  const std::vector<std::filesystem::path>& serverSockets);
+    // The sockets where the usual sound servers listen for this user.
+    static std::vector<std::filesystem::path> ServerSockets();
     ~MixerAudioBackend() override;
     MixerAudioBackend(const MixerAudioBackend&) = delete;
     MixerAudioBackend& operator=(const MixerAudioBackend&) = delete;

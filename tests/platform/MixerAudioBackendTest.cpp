@@ -1,6 +1,9 @@
 #include <SDL_mixer.h>
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+
 #include "../engine/LogCapture.h"
 #include "../engine/WavFile.h"
 #include "engine/audio/AudioClip.h"
@@ -80,6 +83,31 @@ TEST(MixerAudioBackend, NoDeviceIsAWarningOnlyWhenOneWasWanted) {
         EXPECT_STREQ(opened->name(), "null");
         EXPECT_EQ(seen, std::vector<engine::Severity>{wanted ? engine::Severity::Warning : engine::Severity::Info});
     }
+}
+
+// The default driver is skipped only when neither a sound card nor a sound server is there.
+TEST(MixerAudioBackend, SoundDeviceIsLikelyWithACardOrAServer) {
+    namespace fs = std::filesystem;
+    fs::path root = fs::temp_directory_path() / ("lanehold-snd-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()));
+    fs::remove_all(root);
+    fs::create_directories(root / "empty");
+    fs::create_directories(root / "card");
+    std::ofstream(root / "card" / "pcmC0D0p") << "";
+    std::ofstream(root / "server") << "";
+    struct Case {
+        const char* devSnd;
+        std::vector<fs::path> sockets;
+        bool likely;
+    };
+    std::vector<Case> cases = {
+        {"missing", {root / "no-server"}, false},
+        {"empty", {root / "no-server"}, false},
+        {"card", {}, true},
+        {"missing", {root / "no-server", root / "server"}, true},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(MixerAudioBackend::SoundDeviceLikely(root / c.devSnd, c.sockets), c.likely) << c.devSnd;
+    fs::remove_all(root);
 }
 
 }  // namespace
