@@ -23,6 +23,7 @@
 #include "battle/GamePanel.h"
 #include "battle/GameScene.h"
 #include "data/Catalogues.h"
+#include "engine/ContentStamp.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/MemoryPrefs.h"
@@ -259,9 +260,17 @@ int RunPlay(PlayArgs& args) {
     }
     std::filesystem::path content =
         args.content.empty() ? DefaultContentDir() : std::filesystem::path(args.content);
-    if (ContentCheck check = ContentCheck::Run(content); !check.ok()) {
-        check.Report(std::cerr, std::cerr);
-        return check.RefusalCode();
+    // Content that passed as it stands is not checked again: the check costs tens of milliseconds
+    // before the first frame.
+    std::optional<engine::ContentStamp> stamp;
+    if (auto folder = engine::DataFolder(kDataFolder))
+        stamp.emplace(content, *folder / "content-checked", LANEHOLD_VERSION);
+    if (!stamp || !stamp->Current()) {
+        if (ContentCheck check = ContentCheck::Run(content); !check.ok()) {
+            check.Report(std::cerr, std::cerr);
+            return check.RefusalCode();
+        }
+        if (stamp) stamp->Save();
     }
     // The demo plays on a profile of its own: it spends nothing of the player's saved one. (It outlives
     // the engine that points to it.)

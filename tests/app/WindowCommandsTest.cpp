@@ -161,6 +161,20 @@ TEST(WindowCommands, ContentThatDoesNotValidateIsRefusedWithItsProblems) {
     }
 }
 
+// The check a passing launch skips next time is run again once the content changes.
+TEST(WindowCommands, ContentBrokenAfterAPassingLaunchIsStillRefused) {
+    TempContent content;
+    TempDir data;
+    std::string args = "play --offscreen --content '" + content.dir().string() + "' --screenshot '" +
+                       (data / "shot.png").string() + "' --at 0.1";
+    ASSERT_EQ(Lanehold(args, data.path()).code, 0);
+    ASSERT_TRUE(fs::exists(data / "content-checked"));
+    content.Edit("data/levels.json", [](nlohmann::json& j) { j["levels"][3]["NumberRow"] = 2; });
+    CommandOutcome r = Lanehold(args, data.path());
+    EXPECT_EQ(r.code, 1);
+    EXPECT_NE(r.err.find("content rejected: 1 problem(s)"), std::string::npos) << r.err;
+}
+
 // The battle scene's first frames, shot at once: enough for the game's opening log lines.
 std::string ShortPlay(const TempDir& data) {
     return "--level 1 --offscreen --screenshot '" + (data / "shot.png").string() + "' --at 0.1";
