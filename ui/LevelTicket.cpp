@@ -1,7 +1,7 @@
 #include "ui/LevelTicket.h"
 
 #include "profile/BrawnManager.h"
-#include "ui/BrawnPanel.h"
+#include "ui/home/BrawnPanel.h"
 #include "panelkit/UIManager.h"
 
 bool LevelTicket::Pay(engine::Engine& engine) {

@@ -18,7 +18,7 @@
 #include "services/BKMusic.h"
 #include "panelkit/MagicItem.h"
 #include "panelkit/PlantItem.h"
-#include "ui/ShopPanel.h"
+#include "ui/shop/ShopPanel.h"
 #include "panelkit/EntryGrid.h"
 #include "panelkit/LanguageState.h"
 #include "panelkit/MsgPanel.h"

@@ -9,10 +9,10 @@
 #include "platform/GameWindow.h"
 #include "platform/InterfaceLayer.h"
 #include "services/ChannelService.h"
-#include "ui/ExitPanel.h"
-#include "ui/MainPanel.h"
+#include "ui/home/ExitPanel.h"
+#include "ui/home/MainPanel.h"
 #include "ui/ServiceScreens.h"
-#include "ui/SettingPanel.h"
+#include "ui/home/SettingPanel.h"
 
 namespace {
 

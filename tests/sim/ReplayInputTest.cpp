@@ -12,7 +12,7 @@
 #include "engine/ui/Button.h"
 #include "panelkit/UIManager.h"
 #include "sim/SessionRecorder.h"
-#include "ui/MainPanel.h"
+#include "ui/home/MainPanel.h"
 
 namespace {
 

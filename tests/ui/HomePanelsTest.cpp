@@ -3,9 +3,9 @@
 #include "MenuWorld.h"
 #include "engine/DateTime.h"
 #include "engine/ui/Text.h"
-#include "ui/BrawnPanel.h"
+#include "ui/home/BrawnPanel.h"
 #include "ui/LevelPanel.h"
-#include "ui/MainPanel.h"
+#include "ui/home/MainPanel.h"
 
 namespace {
 

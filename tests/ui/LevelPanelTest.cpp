@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "MenuWorld.h"
-#include "ui/BrawnPanel.h"
+#include "ui/home/BrawnPanel.h"
 #include "ui/LevelPanel.h"
 
 namespace {

@@ -2,7 +2,7 @@
 
 #include "MenuWorld.h"
 #include "engine/ui/Text.h"
-#include "ui/BrawnPanel.h"
+#include "ui/home/BrawnPanel.h"
 #include "ui/LostPanel.h"
 #include "ui/PausePanel.h"
 #include "ui/SelectPanel.h"

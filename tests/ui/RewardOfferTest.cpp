@@ -11,8 +11,8 @@
 #include "engine/ui/Text.h"
 #include "profile/BrawnManager.h"
 #include "services/ChannelService.h"
-#include "ui/FDPanel.h"
-#include "ui/FDYPanel.h"
+#include "ui/shop/FDPanel.h"
+#include "ui/home/FDYPanel.h"
 #include "panelkit/TipsPanel.h"
 #include "panelkit/UIManager.h"
 

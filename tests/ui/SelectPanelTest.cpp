@@ -7,7 +7,7 @@
 #include "panelkit/MagicItem.h"
 #include "panelkit/PlantItem.h"
 #include "ui/SelectPanel.h"
-#include "ui/ShopPanel.h"
+#include "ui/shop/ShopPanel.h"
 #include "panelkit/MsgPanel.h"
 #include "panelkit/MutilLangue.h"
 

@@ -1,5 +1,5 @@
 #pragma once
-#include "ui/ConfirmPanel.h"
+#include "ui/home/ConfirmPanel.h"
 
 // The exit confirmation. Showing it goes through the channel's quit prompt, which either pops this
 // panel in or exits at once; yes exits the game through the channel.

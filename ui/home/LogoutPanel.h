@@ -1,5 +1,5 @@
 #pragma once
-#include "ui/ConfirmPanel.h"
+#include "ui/home/ConfirmPanel.h"
 
 // The logout confirmation: yes asks the channel to log the player out.
 class LogoutPanel : public ConfirmPanel {

@@ -1,4 +1,4 @@
-#include "ui/LogoutPanel.h"
+#include "ui/home/LogoutPanel.h"
 
 #include "engine/ComponentRegistry.h"
 #include "engine/Engine.h"

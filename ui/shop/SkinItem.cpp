@@ -1,11 +1,11 @@
-#include "ui/SkinItem.h"
+#include "ui/shop/SkinItem.h"
 
 #include "engine/ComponentRegistry.h"
 #include "engine/FieldVisitor.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "profile/BrawnManager.h"
-#include "ui/SkinShopPanel.h"
+#include "ui/shop/SkinShopPanel.h"
 #include "panelkit/UIManager.h"
 
 ENGINE_REGISTER_COMPONENT(SkinItem)

@@ -1,4 +1,4 @@
-#include "ui/MenuScene.h"
+#include "ui/home/MenuScene.h"
 
 #include "engine/ComponentRegistry.h"
 #include "engine/Engine.h"

@@ -1,4 +1,4 @@
-#include "ui/ConfirmPanel.h"
+#include "ui/home/ConfirmPanel.h"
 
 #include "engine/Engine.h"
 #include "engine/FieldVisitor.h"

@@ -1,4 +1,4 @@
-#include "ui/GetCoinsPanel.h"
+#include "ui/shop/GetCoinsPanel.h"
 
 #include "engine/ComponentRegistry.h"
 #include "engine/Engine.h"
@@ -7,9 +7,9 @@
 #include "profile/BrawnManager.h"
 #include "services/BKMusic.h"
 #include "services/ChannelService.h"
-#include "ui/MainPanel.h"
-#include "ui/ShopPanel.h"
-#include "ui/SkinShopPanel.h"
+#include "ui/home/MainPanel.h"
+#include "ui/shop/ShopPanel.h"
+#include "ui/shop/SkinShopPanel.h"
 #include "panelkit/LanguageState.h"
 #include "panelkit/UIManager.h"
 

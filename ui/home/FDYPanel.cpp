@@ -1,4 +1,4 @@
-#include "ui/FDYPanel.h"
+#include "ui/home/FDYPanel.h"
 
 #include "engine/ComponentRegistry.h"
 #include "profile/BrawnManager.h"

@@ -1,5 +1,5 @@
 #pragma once
-#include "ui/FDPanel.h"
+#include "ui/shop/FDPanel.h"
 #include "ui/RewardScene.h"
 
 // Starter of "FDScene": the free-coins offer.

@@ -1,4 +1,4 @@
-#include "ui/ExitPanel.h"
+#include "ui/home/ExitPanel.h"
 
 #include "engine/ComponentRegistry.h"
 #include "engine/Engine.h"

@@ -1,4 +1,4 @@
-#include "ui/FDYScene.h"
+#include "ui/home/FDYScene.h"
 
 #include "engine/ComponentRegistry.h"
 

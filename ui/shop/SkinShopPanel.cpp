@@ -1,4 +1,4 @@
-#include "ui/SkinShopPanel.h"
+#include "ui/shop/SkinShopPanel.h"
 
 #include "engine/ComponentRegistry.h"
 #include "engine/FieldVisitor.h"
@@ -8,9 +8,9 @@
 #include "profile/CoinPurchase.h"
 #include "services/BKMusic.h"
 #include "services/ChannelService.h"
-#include "ui/GetCoinsPanel.h"
-#include "ui/MainPanel.h"
-#include "ui/SkinItem.h"
+#include "ui/shop/GetCoinsPanel.h"
+#include "ui/home/MainPanel.h"
+#include "ui/shop/SkinItem.h"
 #include "panelkit/UIManager.h"
 
 ENGINE_REGISTER_COMPONENT(SkinShopPanel)

@@ -1,4 +1,4 @@
-#include "ui/MainPanel.h"
+#include "ui/home/MainPanel.h"
 
 #include "engine/ComponentRegistry.h"
 #include "engine/Engine.h"
@@ -12,11 +12,11 @@
 #include "profile/BrawnManager.h"
 #include "services/BKMusic.h"
 #include "services/ChannelService.h"
-#include "ui/BrawnPanel.h"
+#include "ui/home/BrawnPanel.h"
 #include "ui/LevelPanel.h"
-#include "ui/SettingPanel.h"
-#include "ui/SignPanel.h"
-#include "ui/TurnPanel.h"
+#include "ui/home/SettingPanel.h"
+#include "ui/home/SignPanel.h"
+#include "ui/home/TurnPanel.h"
 #include "panelkit/UIManager.h"
 
 ENGINE_REGISTER_COMPONENT(MainPanel)

@@ -1,5 +1,5 @@
 #pragma once
-#include "ui/FDYPanel.h"
+#include "ui/home/FDYPanel.h"
 #include "ui/RewardScene.h"
 
 // Starter of "FDYScene": the free-energy offer.

@@ -1,4 +1,4 @@
-#include "ui/PackPanel.h"
+#include "ui/shop/PackPanel.h"
 
 #include "engine/ComponentRegistry.h"
 #include "engine/Engine.h"
@@ -8,7 +8,7 @@
 #include "profile/BrawnManager.h"
 #include "services/BKMusic.h"
 #include "services/ChannelService.h"
-#include "ui/MainPanel.h"
+#include "ui/home/MainPanel.h"
 #include "panelkit/LanguageState.h"
 #include "panelkit/TipsPanel.h"
 #include "panelkit/UIManager.h"

@@ -1,4 +1,4 @@
-#include "ui/SettingPanel.h"
+#include "ui/home/SettingPanel.h"
 
 #include <algorithm>
 
@@ -9,8 +9,8 @@
 #include "engine/ui/Text.h"
 #include "services/BKMusic.h"
 #include "services/ChannelService.h"
-#include "ui/ExitPanel.h"
-#include "ui/LogoutPanel.h"
+#include "ui/home/ExitPanel.h"
+#include "ui/home/LogoutPanel.h"
 #include "panelkit/LanguageState.h"
 #include "panelkit/UIManager.h"
 

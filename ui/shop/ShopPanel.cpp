@@ -1,4 +1,4 @@
-#include "ui/ShopPanel.h"
+#include "ui/shop/ShopPanel.h"
 
 #include "engine/ComponentRegistry.h"
 #include "engine/FieldVisitor.h"
@@ -10,10 +10,10 @@
 #include "profile/CoinPurchase.h"
 #include "services/BKMusic.h"
 #include "services/ChannelService.h"
-#include "ui/GetCoinsPanel.h"
-#include "ui/MainPanel.h"
+#include "ui/shop/GetCoinsPanel.h"
+#include "ui/home/MainPanel.h"
 #include "ui/SelectPanel.h"
-#include "ui/SkillItemInfo.h"
+#include "ui/shop/SkillItemInfo.h"
 #include "panelkit/LanguageState.h"
 #include "panelkit/UIManager.h"
 

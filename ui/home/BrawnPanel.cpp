@@ -1,4 +1,4 @@
-#include "ui/BrawnPanel.h"
+#include "ui/home/BrawnPanel.h"
 
 #include <string>
 
@@ -10,7 +10,7 @@
 #include "profile/BrawnManager.h"
 #include "services/BKMusic.h"
 #include "services/ChannelService.h"
-#include "ui/MainPanel.h"
+#include "ui/home/MainPanel.h"
 #include "panelkit/LanguageState.h"
 #include "panelkit/UIManager.h"
 

@@ -1,4 +1,4 @@
-#include "ui/FDScene.h"
+#include "ui/shop/FDScene.h"
 
 #include "engine/ComponentRegistry.h"
 

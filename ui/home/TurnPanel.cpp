@@ -1,4 +1,4 @@
-#include "ui/TurnPanel.h"
+#include "ui/home/TurnPanel.h"
 
 #include "engine/ComponentRegistry.h"
 #include "engine/Engine.h"
@@ -12,7 +12,7 @@
 #include "profile/LuckyWheel.h"
 #include "services/BKMusic.h"
 #include "services/ChannelService.h"
-#include "ui/MainPanel.h"
+#include "ui/home/MainPanel.h"
 #include "panelkit/LanguageState.h"
 #include "panelkit/TipsPanel.h"
 #include "panelkit/UIManager.h"

@@ -1,4 +1,4 @@
-#include "ui/SignPanel.h"
+#include "ui/home/SignPanel.h"
 
 #include "engine/Clock.h"
 #include "engine/ComponentRegistry.h"
@@ -10,7 +10,7 @@
 #include "profile/BrawnManager.h"
 #include "services/BKMusic.h"
 #include "services/ChannelService.h"
-#include "ui/MainPanel.h"
+#include "ui/home/MainPanel.h"
 #include "panelkit/LanguageState.h"
 #include "panelkit/TipsPanel.h"
 #include "panelkit/UIManager.h"

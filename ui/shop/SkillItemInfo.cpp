@@ -1,4 +1,4 @@
-#include "ui/SkillItemInfo.h"
+#include "ui/shop/SkillItemInfo.h"
 
 #include "data/Catalogues.h"
 #include "engine/ComponentRegistry.h"
@@ -8,7 +8,7 @@
 #include "engine/ui/Image.h"
 #include "profile/BrawnManager.h"
 #include "services/BKMusic.h"
-#include "ui/ShopPanel.h"
+#include "ui/shop/ShopPanel.h"
 #include "panelkit/MutilLangue.h"
 #include "panelkit/UIManager.h"
 

@@ -1,4 +1,4 @@
-#include "ui/FDPanel.h"
+#include "ui/shop/FDPanel.h"
 
 #include "engine/ComponentRegistry.h"
 #include "profile/BrawnManager.h"
