@@ -3,6 +3,8 @@
 #include <fontconfig/fontconfig.h>
 
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string_view>
 
 #include "engine/Log.h"
@@ -62,13 +64,26 @@ bool Fonts::Load() {
     return !latin_.empty() && !chinese_.empty();
 }
 
+const std::vector<unsigned char>* Fonts::File(const std::string& path) {
+    auto it = files_.find(path);
+    if (it == files_.end()) {
+        std::ifstream in(path, std::ios::binary);
+        std::vector<unsigned char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        if (!in.good() && !in.eof()) bytes.clear();
+        if (bytes.empty()) engine::LogWarning("cannot read font " + path);
+        it = files_.emplace(path, std::move(bytes)).first;
+    }
+    return it->second.empty() ? nullptr : &it->second;
+}
+
 TTF_Font* Fonts::Get(bool chinese, int pixelSize, bool bold, int outline) {
     auto key = std::make_tuple(chinese, pixelSize, bold, outline);
     if (auto it = open_.find(key); it != open_.end()) return it->second;
     const std::string& path = chinese ? chinese_ : bold ? latinBold_ : latin_;
     TTF_Font* font = nullptr;
-    if (!path.empty()) {
-        font = TTF_OpenFontIndex(path.c_str(), pixelSize, 0);
+    if (const std::vector<unsigned char>* bytes = path.empty() ? nullptr : File(path)) {
+        SDL_RWops* memory = SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size()));
+        font = memory ? TTF_OpenFontIndexRW(memory, 1, pixelSize, 0) : nullptr;
         if (!font) engine::LogWarning("cannot open font " + path + ": " + TTF_GetError());
     }
     if (font) {
