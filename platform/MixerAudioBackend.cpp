@@ -120,7 +120,9 @@ MixerAudioBackend::MixerAudioBackend(std::string name) : name_(std::move(name)) 
 }
 
 MixerAudioBackend::~MixerAudioBackend() {
+    Mix_HaltMusic();
     Mix_HaltChannel(-1);
+    for (auto& [path, stream] : streams_) Mix_FreeMusic(stream.music);
     for (auto& [path, chunk] : chunks_) Mix_FreeChunk(chunk);
     Mix_CloseAudio();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
@@ -138,6 +140,29 @@ Mix_Chunk* MixerAudioBackend::Chunk(const engine::AudioClip& clip) {
     return chunk;
 }
 
+bool MixerAudioBackend::PlayStreamed(engine::VoiceId voice, const engine::AudioClip& clip, bool loop, float volume) {
+    auto it = streams_.find(clip.path());
+    if (it == streams_.end()) {
+        it = streams_.emplace(clip.path(), Stream{clip.bytes(), nullptr}).first;
+        Stream& stream = it->second;
+        SDL_RWops* rw = SDL_RWFromConstMem(stream.bytes.data(), static_cast<int>(stream.bytes.size()));
+        stream.music = rw ? Mix_LoadMUS_RW(rw, 1) : nullptr;
+        // Decoded whole instead, as a chunk.
+        if (!stream.music) engine::LogWarning("audio: cannot stream " + clip.path() + " (" + Mix_GetError() + ")");
+    }
+    if (!it->second.music) return false;
+    streamVolume_ = volume;
+    Mix_VolumeMusic(MixVolume(streamVolume_ * masterVolume_));
+    if (Mix_PlayMusic(it->second.music, loop ? -1 : 0) < 0) {
+        engine::LogWarning("audio: cannot stream " + clip.path() + " (" + Mix_GetError() + ")");
+        return false;
+    }
+    streamed_ = voice;
+    return true;
+}
+
+engine::VoiceId MixerAudioBackend::StreamedVoice() const { return streamed_ && Mix_PlayingMusic() ? streamed_ : 0; }
+
 int MixerAudioBackend::FreeChannel() {
     int count = static_cast<int>(owners_.size());
     for (int c = 0; c < count; ++c)
@@ -148,6 +173,7 @@ int MixerAudioBackend::FreeChannel() {
 }
 
 void MixerAudioBackend::Play(engine::VoiceId voice, const engine::AudioClip& clip, bool loop, float volume) {
+    if (clip.length() >= kStreamedFrom && !StreamedVoice() && PlayStreamed(voice, clip, loop, volume)) return;
     Mix_Chunk* chunk = Chunk(clip);
     if (!chunk) return;
     int c = FreeChannel();
@@ -170,6 +196,11 @@ int MixerAudioBackend::ChannelOf(engine::VoiceId voice) const {
 }
 
 void MixerAudioBackend::Stop(engine::VoiceId voice) {
+    if (voice == streamed_) {
+        Mix_HaltMusic();
+        streamed_ = 0;
+        return;
+    }
     int c = ChannelOf(voice);
     if (c < 0) return;
     Mix_HaltChannel(c);
@@ -178,17 +209,25 @@ void MixerAudioBackend::Stop(engine::VoiceId voice) {
 }
 
 void MixerAudioBackend::Pause(engine::VoiceId voice) {
+    if (voice == streamed_) Mix_PauseMusic();
     if (int c = ChannelOf(voice); c >= 0) Mix_Pause(c);
 }
 
 void MixerAudioBackend::Resume(engine::VoiceId voice) {
+    if (voice == streamed_) Mix_ResumeMusic();
     if (int c = ChannelOf(voice); c >= 0) Mix_Resume(c);
 }
 
 void MixerAudioBackend::SetVolume(engine::VoiceId voice, float volume) {
+    if (voice == streamed_) {
+        streamVolume_ = volume;
+        Mix_VolumeMusic(MixVolume(streamVolume_ * masterVolume_));
+    }
     if (int c = ChannelOf(voice); c >= 0) Mix_Volume(c, MixVolume(volume));
 }
 
 void MixerAudioBackend::SetMasterVolume(float volume) {
+    masterVolume_ = std::clamp(volume, 0.0f, 1.0f);
     Mix_MasterVolume(MixVolume(volume));
+    Mix_VolumeMusic(MixVolume(streamVolume_ * masterVolume_));
 }

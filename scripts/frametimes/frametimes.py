@@ -2,19 +2,25 @@
 """Frame times of a window command as a player pays them, measured from outside the program.
 
     scripts/frametimes/frametimes.py [--from T] [--to T] [--dt S] [--core N] -- build/lanehold play ...
+    scripts/frametimes/frametimes.py --first [--runs N] [--core N] -- build/lanehold play ...
 
 Builds present_timer.so (beside this script, in a temporary folder), runs the command pinned to one
 core with it preloaded, and prints the median, 95th percentile and worst gap between presents for the
 frames whose game time lies in [--from, --to) (frame i is at i * --dt seconds), with the program's peak
 resident memory as /usr/bin/time reports it.
+
+With --first it prints instead the time from starting the command to its first present, for each of
+--runs runs and their median, with the host's load average beside them.
 """
 import argparse
 import os
 import pathlib
 import re
 import subprocess
+import statistics
 import sys
 import tempfile
+import time
 
 
 def main():
@@ -24,6 +30,8 @@ def main():
     parser.add_argument("--dt", type=float, default=1 / 60)
     parser.add_argument("--core", type=int, default=13)
     parser.add_argument("--software", action="store_true", help="SDL_RENDER_DRIVER=software")
+    parser.add_argument("--first", action="store_true", help="time from start to the first present")
+    parser.add_argument("--runs", type=int, default=1, help="with --first: how many runs to take the median of")
     parser.add_argument("command", nargs=argparse.REMAINDER)
     args = parser.parse_args()
     command = args.command[1:] if args.command[:1] == ["--"] else args.command
@@ -37,6 +45,8 @@ def main():
         env = dict(os.environ, LD_PRELOAD=str(shim), PRESENT_TIMES=str(times_file))
         if args.software:
             env["SDL_RENDER_DRIVER"] = "software"
+        if args.first:
+            return first_presents(command, env, times_file, args)
         run = subprocess.run(["taskset", "-c", str(args.core), "/usr/bin/time", "-v"] + command, env=env,
                              stdout=subprocess.DEVNULL, stderr=subprocess.PIPE, text=True)
         peak = re.search(r"Maximum resident set size \(kbytes\): (\d+)", run.stderr)
@@ -52,6 +62,27 @@ def main():
     pct = lambda p: gaps_sorted[min(len(gaps_sorted) - 1, int(p * len(gaps_sorted)))]
     print(f"frames {len(gaps)}: median {pct(0.5):.2f} ms, p95 {pct(0.95):.2f} ms, max {gaps_sorted[-1]:.2f} ms"
           f" ({sum(g > 20 for g in gaps)} over 20 ms); peak {int(peak.group(1)) / 1024 if peak else 0:.0f} MB")
+    return 0
+
+
+def first_presents(command, env, times_file, args):
+    """Start to first present, in ms, per run; the clock is the shim's (CLOCK_MONOTONIC)."""
+    firsts = []
+    for _ in range(args.runs):
+        times_file.unlink(missing_ok=True)
+        load = os.getloadavg()[0]
+        began = time.clock_gettime_ns(time.CLOCK_MONOTONIC)
+        run = subprocess.run(["taskset", "-c", str(args.core)] + command, env=env,
+                             stdout=subprocess.DEVNULL, stderr=subprocess.PIPE, text=True)
+        if run.returncode != 0:
+            print(run.stderr, file=sys.stderr)
+        first = times_file.read_text().split()[:1] if times_file.exists() else []
+        if not first:
+            print("no present")
+            return 1
+        firsts.append((int(first[0]) - began) / 1e6)
+        print(f"first present {firsts[-1]:.1f} ms (load {load:.1f})")
+    print(f"median of {len(firsts)}: {statistics.median(firsts):.1f} ms")
     return 0
 
 

@@ -1,16 +1,20 @@
 // Preloaded into the program (LD_PRELOAD), it notes the clock after every SDL_RenderPresent and writes
 // the times, one a line in nanoseconds, to the file named by PRESENT_TIMES at exit: the gaps are the
-// frame times as the program pays them, measured from outside it.
+// frame times as the program pays them, measured from outside it. With PRESENT_EXIT_FIRST set the program
+// ends at its first present, so a profile of the start holds nothing else.
 #define _GNU_SOURCE
 #include <dlfcn.h>
 #include <stdio.h>
 #include <stdlib.h>
 #include <time.h>
+#include <unistd.h>
 
 typedef struct SDL_Renderer SDL_Renderer;
 
 static long long* times;
 static size_t count, capacity;
+
+static void WriteTimes(void);
 
 void SDL_RenderPresent(SDL_Renderer* renderer) {
     static void (*real)(SDL_Renderer*);
@@ -32,6 +36,10 @@ void SDL_RenderPresent(SDL_Renderer* renderer) {
         capacity = grown;
     }
     times[count++] = (long long)now.tv_sec * 1000000000LL + now.tv_nsec;
+    if (getenv("PRESENT_EXIT_FIRST")) {
+        WriteTimes();
+        _exit(0);
+    }
 }
 
 __attribute__((destructor)) static void WriteTimes(void) {

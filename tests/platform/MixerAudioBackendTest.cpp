@@ -57,6 +57,50 @@ TEST(MixerAudioBackend, VoicesPlayOnTheirOwnChannelsWithTheirOwnVolumes) {
     EXPECT_EQ(Mix_Playing(-1), 40);
 }
 
+// A long clip streams through the mixer's one stream, as it plays, rather than being decoded whole
+// before its first buffer; a second long clip while the stream is taken still plays, on a channel.
+TEST(MixerAudioBackend, LongClipsStreamWhileTheStreamIsFree) {
+    LogCapture log;
+    auto opened = MixerAudioBackend::Open({"dummy"});
+    auto* mixer = dynamic_cast<MixerAudioBackend*>(opened.get());
+    ASSERT_NE(mixer, nullptr);
+    const int seconds = static_cast<int>(MixerAudioBackend::kStreamedFrom) + 1;
+    auto music = Clip("Sounds/Music", 22050 * seconds), other = Clip("Sounds/Other", 22050 * seconds);
+
+    mixer->SetMasterVolume(0.5f);
+    mixer->Play(1, *music, true, 0.5f);
+    EXPECT_EQ(mixer->StreamedVoice(), 1u);
+    EXPECT_EQ(mixer->ChannelOf(1), -1);
+    EXPECT_TRUE(Mix_PlayingMusic());
+    // The master volume reaches the stream too.
+    EXPECT_EQ(Mix_VolumeMusic(-1), 32);
+    mixer->SetVolume(1, 1.0f);
+    EXPECT_EQ(Mix_VolumeMusic(-1), 64);
+    mixer->SetMasterVolume(1);
+    EXPECT_EQ(Mix_VolumeMusic(-1), 128);
+
+    mixer->Play(2, *other, true, 1.0f);
+    EXPECT_GE(mixer->ChannelOf(2), 0);
+    EXPECT_EQ(mixer->StreamedVoice(), 1u);
+
+    mixer->Pause(1);
+    EXPECT_TRUE(Mix_PausedMusic());
+    EXPECT_FALSE(Mix_Paused(mixer->ChannelOf(2)));
+    // Stopped while paused, the stream is free, and the next long clip plays on it at once.
+    mixer->Stop(1);
+    EXPECT_FALSE(Mix_PlayingMusic());
+    EXPECT_EQ(mixer->StreamedVoice(), 0u);
+    mixer->Play(3, *music, false, 1.0f);
+    EXPECT_EQ(mixer->StreamedVoice(), 3u);
+    EXPECT_FALSE(Mix_PausedMusic());
+    // Voices that ended before do not reach the stream's new voice.
+    mixer->Stop(1);
+    mixer->Pause(1);
+    EXPECT_TRUE(Mix_PlayingMusic());
+    EXPECT_FALSE(Mix_PausedMusic());
+    EXPECT_TRUE(log.lines.empty()) << log.lines[0];
+}
+
 TEST(MixerAudioBackend, FallsBackDriverByDriverToSilence) {
     {
         LogCapture log;
