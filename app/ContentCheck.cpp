@@ -1,14 +1,17 @@
 #include "app/ContentCheck.h"
 
 #include <algorithm>
+#include <optional>
 #include <ostream>
 
 #include "app/ContentFiles.h"
+#include "app/DataFolder.h"
 #include "app/ShopContentCheck.h"
 #include "app/TemplateKinds.h"
 #include "battle/BattleHost.h"
 #include "battle/GameScene.h"
 #include "engine/ComponentRegistry.h"
+#include "engine/ContentStamp.h"
 #include "lane/GameLayers.h"
 #include "engine/Engine.h"
 #include "engine/Layers.h"
@@ -174,6 +177,19 @@ ContentCheck ContentCheck::Run(const fs::path& dir) {
         CheckTextKeys(*read, *table, problems);
     if (cataloguesOk) check.catalogues = std::move(read);
     return check;
+}
+
+int ContentCheck::AtLaunch(const fs::path& dir, std::ostream& err) {
+    std::optional<engine::ContentStamp> stamp;
+    if (auto folder = engine::DataFolder(kDataFolder)) stamp.emplace(dir, *folder / "content-checked", LANEHOLD_VERSION);
+    if (stamp && stamp->Current()) return 0;
+    ContentCheck check = Run(dir);
+    if (!check.ok()) {
+        check.Report(err, err);
+        return check.RefusalCode();
+    }
+    if (stamp) stamp->Save();
+    return 0;
 }
 
 void ContentCheck::Report(std::ostream& problemLines, std::ostream& summary) const {

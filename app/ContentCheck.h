@@ -19,6 +19,11 @@ struct ContentCheck {
     bool ok() const { return found && problems.empty() && catalogues; }
 
     static ContentCheck Run(const std::filesystem::path& dir);
+    // The window commands' check before a window opens: skipped when the content's files and the
+    // program are as they were when it last passed (the data folder's content-checked), as it costs
+    // tens of milliseconds before the first frame. 0 when the content may be shown; else the problems
+    // are on `err` and the result is the refusal code.
+    static int AtLaunch(const std::filesystem::path& dir, std::ostream& err);
 
     // When the content is not usable: one line per problem on `problems`, then a summary line on
     // `summary` ("content rejected: N problem(s)", or the directory that does not exist).

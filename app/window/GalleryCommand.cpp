@@ -25,10 +25,7 @@ struct GalleryArgs {
 int RunGallery(GalleryArgs& args) {
     WindowLog log(kGalleryCommand.name, args.flags.verbose);
     std::filesystem::path content = args.content.empty() ? DefaultContentDir() : std::filesystem::path(args.content);
-    if (ContentCheck check = ContentCheck::Run(content); !check.ok()) {
-        check.Report(std::cerr, std::cerr);
-        return check.RefusalCode();
-    }
+    if (int refused = ContentCheck::AtLaunch(content, std::cerr)) return refused;
     engine::Engine engine({content});
     Gallery gallery(engine, content);
     args.flags.window.title = "Lanehold gallery";

@@ -23,7 +23,6 @@
 #include "battle/GamePanel.h"
 #include "battle/GameScene.h"
 #include "data/Catalogues.h"
-#include "engine/ContentStamp.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/MemoryPrefs.h"
@@ -107,10 +106,7 @@ int RunScenario(PlayArgs& args) {
     // The scenario's content is checked as play checks its own: a battle without its interface is no
     // picture of the game.
     std::filesystem::path content = scenario.content.empty() ? DefaultContentDir() : scenario.content;
-    if (ContentCheck check = ContentCheck::Run(content); !check.ok()) {
-        check.Report(std::cerr, std::cerr);
-        return 1;
-    }
+    if (ContentCheck::AtLaunch(content, std::cerr) != 0) return 1;
     std::ofstream eventsFile;
     if (!OpenEvents(args, eventsFile)) return 2;
     std::ostringstream discarded;
@@ -260,18 +256,7 @@ int RunPlay(PlayArgs& args) {
     }
     std::filesystem::path content =
         args.content.empty() ? DefaultContentDir() : std::filesystem::path(args.content);
-    // Content that passed as it stands is not checked again: the check costs tens of milliseconds
-    // before the first frame.
-    std::optional<engine::ContentStamp> stamp;
-    if (auto folder = engine::DataFolder(kDataFolder))
-        stamp.emplace(content, *folder / "content-checked", LANEHOLD_VERSION);
-    if (!stamp || !stamp->Current()) {
-        if (ContentCheck check = ContentCheck::Run(content); !check.ok()) {
-            check.Report(std::cerr, std::cerr);
-            return check.RefusalCode();
-        }
-        if (stamp) stamp->Save();
-    }
+    if (int refused = ContentCheck::AtLaunch(content, std::cerr)) return refused;
     // The demo plays on a profile of its own: it spends nothing of the player's saved one. (It outlives
     // the engine that points to it.)
     engine::MemoryPrefs demoProfile;

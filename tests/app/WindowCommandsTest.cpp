@@ -161,18 +161,26 @@ TEST(WindowCommands, ContentThatDoesNotValidateIsRefusedWithItsProblems) {
     }
 }
 
-// The check a passing launch skips next time is run again once the content changes.
+// The check a passing launch skips next time is run again once the content changes, by each window
+// command.
 TEST(WindowCommands, ContentBrokenAfterAPassingLaunchIsStillRefused) {
-    TempContent content;
-    TempDir data;
-    std::string args = "play --offscreen --content '" + content.dir().string() + "' --screenshot '" +
-                       (data / "shot.png").string() + "' --at 0.1";
-    ASSERT_EQ(Lanehold(args, data.path()).code, 0);
-    ASSERT_TRUE(fs::exists(data / "content-checked"));
-    content.Edit("data/levels.json", [](nlohmann::json& j) { j["levels"][3]["NumberRow"] = 2; });
-    CommandOutcome r = Lanehold(args, data.path());
-    EXPECT_EQ(r.code, 1);
-    EXPECT_NE(r.err.find("content rejected: 1 problem(s)"), std::string::npos) << r.err;
+    for (std::string command : {"play --content CONTENT", "gallery --content CONTENT", "play --scenario DATA/s.json"}) {
+        TempContent content;
+        TempDir data;
+        std::ofstream(data / "s.json") << nlohmann::json{{"content", content.dir().string()}, {"until", {{"time", 1}}}};
+        command = std::regex_replace(command, std::regex("CONTENT"), "'" + content.dir().string() + "'");
+        command = std::regex_replace(command, std::regex("DATA"), data.path().string());
+        std::string args = command + " --offscreen --screenshot '" + (data / "shot.png").string() + "' --at 0.1";
+        CommandOutcome passed = Lanehold(args, data.path());
+        ASSERT_EQ(passed.code, 0) << command << ": " << passed.err;
+        ASSERT_TRUE(fs::exists(data / "content-checked")) << command;
+        content.Edit("data/levels.json", [](nlohmann::json& j) { j["levels"][3]["NumberRow"] = 2; });
+        CommandOutcome r = Lanehold(args, data.path());
+        EXPECT_EQ(r.code, 1) << command;
+        EXPECT_NE(r.err.find("data/levels.json: levels[3]: field \"NumberRow\": must be 1, 3 or 5, found 2"),
+                  std::string::npos)
+            << command << ": " << r.err;
+    }
 }
 
 // The battle scene's first frames, shot at once: enough for the game's opening log lines.
