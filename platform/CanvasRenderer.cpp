@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string_view>
 
+#include "engine/render/ArtAhead.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Image.h"
@@ -75,6 +76,9 @@ void CanvasRenderer::Draw(engine::Engine& engine, Graphics& g) {
         software_ = SDL_GetRendererInfo(owner_, &info) == 0 && std::string_view(info.name) == "software";
     }
     drawn_ = 0;
+    // The backdrops of a screen about to open, made ready while this one shows.
+    for (const std::string& path : engine::ArtAhead::Of(engine).Take())
+        g.PrepareSpriteInRect(path, SDL_FRect{0, 0, engine.ui().screenSize.x, engine.ui().screenSize.y});
     engine.ui().Collect(list_);
     for (auto& d : list_) {
         engine::Color color = Multiply(d.graphic->color, d.graphic->tint, d.group.alpha);

@@ -121,10 +121,22 @@ void Graphics::FillRect(SDL_FRect rect, engine::Color c) {
     SDL_RenderFillRectF(renderer_, &rect);
 }
 
-void Graphics::DrawSpriteInRect(std::string_view path, SDL_FRect rect, engine::Color tint) {
-    if (rect.w <= 0 || rect.h <= 0) return;
+bool Graphics::RectMap(std::string_view path, SDL_FRect rect, engine::Affine2& out) {
+    if (rect.w <= 0 || rect.h <= 0) return false;
     engine::Vec2 lo, hi;
-    if (!SpriteBounds(path, lo, hi) || hi.x <= lo.x || hi.y <= lo.y) return;
+    if (!SpriteBounds(path, lo, hi) || hi.x <= lo.x || hi.y <= lo.y) return false;
     float sx = rect.w / (hi.x - lo.x), sy = rect.h / (hi.y - lo.y);
-    DrawSprite(path, engine::Affine2{sx, 0, 0, -sy, rect.x - lo.x * sx, rect.y + hi.y * sy}, tint);
+    out = engine::Affine2{sx, 0, 0, -sy, rect.x - lo.x * sx, rect.y + hi.y * sy};
+    return true;
+}
+
+void Graphics::DrawSpriteInRect(std::string_view path, SDL_FRect rect, engine::Color tint) {
+    engine::Affine2 m;
+    if (RectMap(path, rect, m)) DrawSprite(path, m, tint);
+}
+
+void Graphics::PrepareSpriteInRect(std::string_view path, SDL_FRect rect) {
+    engine::Affine2 m;
+    if (IsPng(path) || !RectMap(path, rect, m)) return;
+    if (auto v = Vector(path)) cache_.Prepare(v, m);
 }

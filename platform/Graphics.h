@@ -57,6 +57,8 @@ public:
     bool SpriteBounds(std::string_view path, engine::Vec2& min, engine::Vec2& max);
     // A picture stretched over a screen rectangle (its frame fills the rectangle).
     void DrawSpriteInRect(std::string_view path, SDL_FRect rect, engine::Color tint);
+    // A vector picture that will be drawn so, made ready over the next frames (see PictureCache::Prepare).
+    void PrepareSpriteInRect(std::string_view path, SDL_FRect rect);
     void FillRect(SDL_FRect rect, engine::Color color);
     void DrawText(std::string_view text, SDL_FRect box, const TextStyle& style) { text_.Draw(text, box, style); }
 
@@ -67,6 +69,8 @@ public:
 
 private:
     static bool IsPng(std::string_view path);
+    // The map that stretches the picture's frame over `rect`; false when it has no frame.
+    bool RectMap(std::string_view path, SDL_FRect rect, engine::Affine2& out);
 
     SDL_Renderer* renderer_;
     engine::Resources& resources_;

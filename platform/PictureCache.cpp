@@ -181,6 +181,12 @@ SDL_Texture* PictureCache::Texture(Entry& e, engine::Color tint) {
 void PictureCache::NextFrame() {
     askedBefore_.swap(askedNow_);
     askedNow_.clear();
+    if (ahead_.empty()) return;
+    Band(ahead_.front());
+    if (!ahead_.front().done()) return;
+    Raster done = std::move(ahead_.front());
+    ahead_.erase(ahead_.begin());
+    Finish(std::move(done));
 }
 
 bool PictureCache::Stretched(const Snapped& snap, const engine::Affine2& m) {
@@ -227,7 +233,7 @@ void PictureCache::Draw(const std::shared_ptr<const engine::VectorSprite>& sprit
     if (e) Blit(*e, m, snap.tint);
 }
 
-PictureCache::Entry* PictureCache::Build(const std::shared_ptr<const engine::VectorSprite>& sprite, const Snapped& snap) {
+bool PictureCache::Plan(const std::shared_ptr<const engine::VectorSprite>& sprite, const Snapped& snap, Raster& out) {
     // The bitmap's extent: the transformed vertices plus room for the soft edge.
     float lx = 1e30f, ly = 1e30f, hx = -1e30f, hy = -1e30f;
     for (const auto& v : sprite->vertices) {
@@ -236,20 +242,55 @@ PictureCache::Entry* PictureCache::Build(const std::shared_ptr<const engine::Vec
     }
     float x0 = std::floor(lx) - 2, y0 = std::floor(ly) - 2;
     int w = static_cast<int>(std::ceil(hx) - x0) + 2, h = static_cast<int>(std::ceil(hy) - y0) + 2;
-    if (w <= 0 || h <= 0 || w > kMaxSide || h > kMaxSide) return nullptr;
-    if (Entry* near = Nearest(snap.key, static_cast<size_t>(w) * static_cast<size_t>(h) * 4)) return near;
-    engine::Affine2 place = snap.linear;
-    place.tx = -x0;
-    place.ty = -y0;
+    if (w <= 0 || h <= 0 || w > kMaxSide || h > kMaxSide) return false;
+    out.key = snap.key;
+    out.sprite = sprite;
+    out.place = snap.linear;
+    out.place.tx = -x0;
+    out.place.ty = -y0;
+    out.width = w;
+    out.height = h;
+    return true;
+}
+
+void PictureCache::Band(Raster& r) {
     // Band by band: the raster holds four floats a pixel, four times the bitmap, which for a
     // full-screen backdrop was the largest block the program ever held.
-    std::vector<uint32_t> px(static_cast<size_t>(w) * static_cast<size_t>(h));
-    for (int row = 0; row < h; row += kBandRows) {
-        engine::Rasterizer band(w, std::min(kBandRows, h - row), row);
-        band.Draw(*sprite, place, {1, 1, 1, 1});
-        engine::Bitmap::Premultiply(band, px.data() + static_cast<size_t>(row) * static_cast<size_t>(w));
+    if (r.pixels.empty()) r.pixels.resize(static_cast<size_t>(r.width) * static_cast<size_t>(r.height));
+    engine::Rasterizer band(r.width, std::min(kBandRows, r.height - r.row), r.row);
+    band.Draw(*r.sprite, r.place, {1, 1, 1, 1});
+    engine::Bitmap::Premultiply(band, r.pixels.data() + static_cast<size_t>(r.row) * static_cast<size_t>(r.width));
+    r.row += kBandRows;
+}
+
+PictureCache::Entry* PictureCache::Finish(Raster r) {
+    if (auto it = entries_.find(r.key); it != entries_.end()) return &it->second;
+    float originX = r.place.tx, originY = r.place.ty;
+    return Store(r.key, engine::Bitmap(r.width, r.height, std::move(r.pixels)), originX, originY, std::move(r.sprite));
+}
+
+PictureCache::Entry* PictureCache::Build(const std::shared_ptr<const engine::VectorSprite>& sprite, const Snapped& snap) {
+    Raster r;
+    auto waiting = std::find_if(ahead_.begin(), ahead_.end(), [&](const Raster& a) { return a.key == snap.key; });
+    if (waiting != ahead_.end()) {
+        r = std::move(*waiting);
+        ahead_.erase(waiting);
+    } else {
+        if (!Plan(sprite, snap, r)) return nullptr;
+        if (Entry* near = Nearest(snap.key, r.bytes())) return near;
     }
-    return Store(snap.key, engine::Bitmap(w, h, std::move(px)), -x0, -y0, sprite);
+    while (!r.done()) Band(r);
+    return Finish(std::move(r));
+}
+
+void PictureCache::Prepare(const std::shared_ptr<const engine::VectorSprite>& sprite, const engine::Affine2& m) {
+    if (!sprite || sprite->indices.empty()) return;
+    Snapped snap;
+    if (!Snap(sprite.get(), m, {1, 1, 1, 1}, snap) || entries_.count(snap.key)) return;
+    if (std::any_of(ahead_.begin(), ahead_.end(), [&](const Raster& a) { return a.key == snap.key; })) return;
+    Raster r;
+    if (!Plan(sprite, snap, r) || bytes_ + r.bytes() > budget_) return;
+    ahead_.push_back(std::move(r));
 }
 
 void PictureCache::DrawSurface(SDL_Surface* surface, float unit, const engine::Affine2& m, engine::Color tint) {

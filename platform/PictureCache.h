@@ -41,6 +41,12 @@ public:
     void SetCompositor(Compositor* compositor) { compositor_ = compositor; }
 
     void Draw(const std::shared_ptr<const engine::VectorSprite>& sprite, const engine::Affine2& m, engine::Color tint);
+    // Rasterizes a vector picture ahead of its first draw through `m`, a band of rows at each
+    // NextFrame, under the key that draw will look it up by; a draw that comes first finishes it at
+    // once. Nothing is prepared that would not fit the budget as it stands.
+    void Prepare(const std::shared_ptr<const engine::VectorSprite>& sprite, const engine::Affine2& m);
+    // Pictures being prepared.
+    size_t preparing() const { return ahead_.size(); }
     // A PNG surface (straight alpha, any format) whose centre is the picture's origin and whose
     // pixels are `unit` pixels per picture unit.
     void DrawSurface(SDL_Surface* surface, float unit, const engine::Affine2& m, engine::Color tint);
@@ -73,7 +79,22 @@ private:
         engine::Affine2 linear;  // the snapped linear part
         engine::Color tint;
     };
+    // A vector picture's bitmap, rasterized band by band.
+    struct Raster {
+        Key key;
+        std::shared_ptr<const engine::VectorSprite> sprite;
+        engine::Affine2 place;  // picture units to bitmap pixels
+        int width = 0, height = 0;
+        int row = 0;  // the first row not rasterized yet
+        std::vector<uint32_t> pixels;
+        size_t bytes() const { return static_cast<size_t>(width) * static_cast<size_t>(height) * 4; }
+        bool done() const { return row >= height; }
+    };
     static bool Snap(const void* source, const engine::Affine2& m, engine::Color tint, Snapped& out);
+    // The bitmap's extent for `snap`; false when it is empty or too large.
+    static bool Plan(const std::shared_ptr<const engine::VectorSprite>& sprite, const Snapped& snap, Raster& out);
+    static void Band(Raster& raster);
+    Entry* Finish(Raster raster);
     Entry* Find(const Key& key);
     // The entry can be drawn now: compositing needs its bitmap, which a texture may have replaced.
     bool Usable(const Entry& e) const;
@@ -97,6 +118,7 @@ private:
     Compositor* compositor_ = nullptr;
     std::map<Key, Entry> entries_;
     std::list<Key> ages_;  // least recently used first
+    std::vector<Raster> ahead_;  // prepared in order, the first one a band a frame
     std::set<Key> askedNow_, askedBefore_;  // large pictures drawn stretched this frame and the one before
     size_t bytes_ = 0, built_ = 0, reused_ = 0, draws_ = 0, pixels_ = 0;
 };

@@ -3,6 +3,7 @@
 #include "engine/Engine.h"
 #include "engine/FieldVisitor.h"
 #include "engine/Log.h"
+#include "engine/render/ArtAhead.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
@@ -12,7 +13,7 @@
 void LoadingPanel::Fields(engine::FieldVisitor& v) {
     BasePanel::Fields(v);
     v("slider", slider)("bgImg", bgImg)("fillImg", fillImg)("loadText", loadText)("loadSpeed", loadSpeed)(
-        "defaultArt", defaultArt);
+        "defaultArt", defaultArt)("nextArt", nextArt);
 }
 
 void LoadingPanel::ResetLook() {
@@ -47,6 +48,7 @@ void LoadingPanel::RequestImage(int slot, const char* missingLine, bool blackWit
 void LoadingPanel::StartLoading(std::function<void()> done) { StartRoutine(LoadIE(std::move(done))); }
 
 engine::Routine LoadingPanel::LoadIE(std::function<void()> done) {
+    for (const engine::SpriteRef& art : nextArt) engine::ArtAhead::Of(engine()).Backdrop(art.path);
     if (bgImg) bgImg->color = engine::Color{1, 1, 1, 1};
     co_await engine::WaitRealtime(0.5);
     if (slider) slider->gameObject().SetActive(true);

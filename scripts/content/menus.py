@@ -76,9 +76,10 @@ def shadowed(name, rect, chinese, english, size, color, shadow="#3b2208ff", offs
     return [label(name + "Shadow", back, chinese, english, size, shadow), label(name, rect, chinese, english, size, color)]
 
 
-def loading_panel(name, backdrop, art, caption):
+def loading_panel(name, backdrop, art, caption, next_art=()):
     """The start and loading screens: Bg (the background the channel may replace), Art (the game's own
-    drawing over it), the bar and its caption near the bottom."""
+    drawing over it), the bar and its caption near the bottom; `next_art`, the backdrops of the scene it
+    leads to, made ready while the bar fills."""
     bar = node("Bar", [rt((0.5, 0), pivot=(0.5, 0), pos=(0, 70), size=(760, 30)), image(WOOD_EDGE, raycast=False),
                        {"type": "Slider", "interactable": False, "fillRect": "Form/Bar/Fill", "direction": "LeftToRight"}], [
         node("Fill", [stretch(4), image(sprite="sprites/ui/BarFill", raycast=False, imageType="Filled", fillMethod="Horizontal", fillAmount=0)]),
@@ -88,6 +89,8 @@ def loading_panel(name, backdrop, art, caption):
     form = node("Form", [stretch()], [bg, node("Art", [stretch()], art), bar, cap])
     panel = {"type": name, "formTransForm": "Form", "slider": "Form/Bar", "bgImg": "Form/Bg", "fillImg": "Form/Bar/Fill",
              "loadText": "Form/Caption", "defaultArt": "Form/Art", "loadSpeed": 1.0}
+    if next_art:
+        panel["nextArt"] = list(next_art)
     return {"name": name, "layer": "UI", "components": [stretch(), panel], "children": [form]}
 
 
@@ -95,7 +98,8 @@ def start_panel():
     art = shadowed("Title", rt((0.5, 1), pivot=(0.5, 1), pos=(0, -120), size=(1000, 140)), TITLE, None, 112, GOLD)
     art += shadowed("Subtitle", rt((0.5, 1), pivot=(0.5, 1), pos=(0, -262), size=(1000, 56)), "守住每一条小路!",
                     "Hold every lane!", 40, "#ffffffff", offset=(3, -3))
-    return loading_panel("StartPanel", "sprites/ui/StartBg", art, ("正在进入花园…", "Entering the garden…"))
+    return loading_panel("StartPanel", "sprites/ui/StartBg", art, ("正在进入花园…", "Entering the garden…"),
+                         next_art=["sprites/ui/HomeBackdrop"])
 
 
 def load_panel():

@@ -7,6 +7,8 @@
 
 #include "../TempDir.h"
 #include "engine/Engine.h"
+#include "engine/render/ArtAhead.h"
+#include "platform/CanvasRenderer.h"
 #include "platform/Graphics.h"
 
 namespace fs = std::filesystem;
@@ -52,6 +54,11 @@ struct GraphicsDraw : testing::Test {
         SDL_RenderReadPixels(renderer, &one, SDL_PIXELFORMAT_RGBA32, &p, 4);
         const auto* b = reinterpret_cast<const Uint8*>(&p);
         return {b[0], b[1], b[2], b[3]};
+    }
+    std::vector<Uint32> Frame() {
+        std::vector<Uint32> px(1280 * 720);
+        SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_RGBA32, px.data(), 1280 * 4);
+        return px;
     }
 };
 
@@ -149,6 +156,64 @@ TEST_F(GraphicsDraw, ALargePictureChangingSizeIsStretchedUntilItSettles) {
     cache.Draw(square, sized(44), {1, 1, 1, 1});
     g.EndWorld();
     EXPECT_EQ(cache.built(), 4u);
+}
+
+TEST_F(GraphicsDraw, APicturePreparedAheadIsReadyForItsFirstDrawWithTheSamePixels) {
+    auto sized = [](float px) { return engine::Affine2{px, 0, 0, -px, 640, 360}; };
+    std::vector<Uint32> direct;
+    {
+        Graphics g(renderer, *world);
+        g.BeginWorld({0, 0, 0, 1});
+        g.pictureCache().Draw(g.Vector("sprites/Square"), sized(600), {1, 1, 1, 1});
+        g.EndWorld();
+        direct = Frame();
+    }
+    Graphics g(renderer, *world);
+    PictureCache& cache = g.pictureCache();
+    auto square = g.Vector("sprites/Square");
+    cache.Prepare(square, sized(600));
+    cache.Prepare(square, sized(600));
+    EXPECT_EQ(cache.preparing(), 1u);
+    // 604 rows: a band of 128 a frame.
+    int frames = 0;
+    for (; cache.preparing() > 0 && frames < 10; ++frames) {
+        EXPECT_EQ(cache.built(), 0u);
+        g.BeginWorld({0, 0, 0, 1});
+        g.EndWorld();
+    }
+    EXPECT_EQ(frames, 5);
+    EXPECT_EQ(cache.built(), 1u);
+    g.BeginWorld({0, 0, 0, 1});
+    cache.Draw(square, sized(600), {1, 1, 1, 1});
+    g.EndWorld();
+    EXPECT_EQ(cache.built(), 1u);
+    EXPECT_TRUE(Frame() == direct);
+    // Drawn before it is ready, it is finished there and then, once.
+    cache.Prepare(square, sized(300));
+    g.BeginWorld({0, 0, 0, 1});
+    cache.Draw(square, sized(300), {1, 1, 1, 1});
+    g.EndWorld();
+    EXPECT_EQ(cache.built(), 2u);
+    EXPECT_EQ(cache.preparing(), 0u);
+    EXPECT_EQ(At(640 + 140, 360).r, 255);
+    // What would not fit the budget is left to its draw.
+    PictureCache small(renderer, 1000);
+    small.Prepare(square, sized(600));
+    EXPECT_EQ(small.preparing(), 0u);
+}
+
+TEST_F(GraphicsDraw, ABackdropNamedAheadIsPreparedOverTheWholeScreen) {
+    Graphics g(renderer, *world);
+    CanvasRenderer canvas;
+    engine::ArtAhead::Of(*world).Backdrop("sprites/Square");
+    engine::ArtAhead::Of(*world).Backdrop("sprites/Square");
+    canvas.Draw(*world, g);
+    EXPECT_EQ(g.pictureCache().preparing(), 1u);
+    EXPECT_TRUE(engine::ArtAhead::Of(*world).Take().empty());
+    for (int i = 0; i < 8; ++i) g.pictureCache().NextFrame();
+    EXPECT_EQ(g.pictureCache().built(), 1u);
+    g.DrawSpriteInRect("sprites/Square", SDL_FRect{0, 0, 1280, 720}, {1, 1, 1, 1});
+    EXPECT_EQ(g.pictureCache().built(), 1u);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "engine/Locale.h"
 #include "engine/Log.h"
 #include "engine/MemoryPrefs.h"
+#include "engine/render/ArtAhead.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
 #include "profile/BrawnManager.h"
@@ -14,6 +15,7 @@
 #include "services/ChannelService.h"
 #include "ui/LoadPanel.h"
 #include "ui/StartPanel.h"
+#include "ui/home/MainPanel.h"
 #include "panelkit/MutilLangue.h"
 #include "panelkit/UIManager.h"
 
@@ -64,12 +66,17 @@ TEST_F(SceneFlow, TheStartSceneLoadsAndThenOpensTheHome) {
     Run(0.6);
     EXPECT_TRUE(start->slider->gameObject().activeSelf());
     EXPECT_TRUE(Logged("未获得开始页面图片"));
+    // The home's backdrop is named while the bar fills, for a window to have it ready.
+    std::vector<std::string> ahead = engine::ArtAhead::Of(world).Take();
     EXPECT_EQ(start->bgImg->color, (engine::Color{1, 1, 1, 1}));  // the game's own picture stays
     Run(2.75);  // 0.5 s, the fill's 1 s and two bar stages of 1 s
     EXPECT_EQ(world.sceneName(), "StartScene");
     Run(0.2);
     EXPECT_EQ(world.sceneName(), "MainScene");
     EXPECT_TRUE(Requested("point loadEnd"));
+    MainPanel* home = UIManager::Find<MainPanel>(world);
+    ASSERT_TRUE(home && home->bgImg);
+    EXPECT_EQ(ahead, std::vector<std::string>{home->bgImg->sprite.path});
     ASSERT_GE(panels.size(), 2u);
     EXPECT_EQ((std::vector<std::string>(panels.end() - 2, panels.end())),
               (std::vector<std::string>{"-StartPanel", "+MainPanel"}));
