@@ -12,6 +12,9 @@ public:
 
     std::vector<engine::SpriteRef> boards;  // index = skin id
 
+    // The board of the stored current skin among `boards`; null when that skin has none.
+    static const engine::SpriteRef* Current(engine::Engine& engine, const std::vector<engine::SpriteRef>& boards);
+
     void Awake() override;
     void Fields(engine::FieldVisitor& v) override;
 };

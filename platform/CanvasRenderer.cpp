@@ -77,7 +77,7 @@ void CanvasRenderer::Draw(engine::Engine& engine, Graphics& g) {
     }
     drawn_ = 0;
     // The backdrops of a screen about to open, made ready while this one shows.
-    for (const std::string& path : engine::ArtAhead::Of(engine).Take())
+    for (const std::string& path : engine::ArtAhead::Of(engine).TakeBackdrops())
         g.PrepareSpriteInRect(path, SDL_FRect{0, 0, engine.ui().screenSize.x, engine.ui().screenSize.y});
     engine.ui().Collect(list_);
     for (auto& d : list_) {

@@ -135,8 +135,12 @@ void Graphics::DrawSpriteInRect(std::string_view path, SDL_FRect rect, engine::C
     if (RectMap(path, rect, m)) DrawSprite(path, m, tint);
 }
 
+void Graphics::PrepareSprite(std::string_view path, const engine::Affine2& m) {
+    if (path.empty() || IsPng(path)) return;
+    if (auto v = Vector(path)) cache_.Prepare(v, m);
+}
+
 void Graphics::PrepareSpriteInRect(std::string_view path, SDL_FRect rect) {
     engine::Affine2 m;
-    if (IsPng(path) || !RectMap(path, rect, m)) return;
-    if (auto v = Vector(path)) cache_.Prepare(v, m);
+    if (!IsPng(path) && RectMap(path, rect, m)) PrepareSprite(path, m);
 }

@@ -58,6 +58,7 @@ public:
     // A picture stretched over a screen rectangle (its frame fills the rectangle).
     void DrawSpriteInRect(std::string_view path, SDL_FRect rect, engine::Color tint);
     // A vector picture that will be drawn so, made ready over the next frames (see PictureCache::Prepare).
+    void PrepareSprite(std::string_view path, const engine::Affine2& toScreen);
     void PrepareSpriteInRect(std::string_view path, SDL_FRect rect);
     void FillRect(SDL_FRect rect, engine::Color color);
     void DrawText(std::string_view text, SDL_FRect box, const TextStyle& style) { text_.Draw(text, box, style); }

@@ -10,8 +10,10 @@
 namespace {
 
 constexpr int kMaxSide = 4096;
-// Rows of a picture rasterized at once.
+// Rows of a picture rasterized at once, and of one prepared ahead at each frame (4-7 ms of the
+// battle's board, a picture of 2,100 x 935 pixels and 439 shapes).
 constexpr int kBandRows = 128;
+constexpr int kAheadRows = 32;
 constexpr float kScaleSteps = 32;  // per doubling: about 2.2% apart
 constexpr float kShearSteps = 32;
 constexpr int kScaleBias = 1 << 13;
@@ -182,7 +184,7 @@ void PictureCache::NextFrame() {
     askedBefore_.swap(askedNow_);
     askedNow_.clear();
     if (ahead_.empty()) return;
-    Band(ahead_.front());
+    Band(ahead_.front(), kAheadRows);
     if (!ahead_.front().done()) return;
     Raster done = std::move(ahead_.front());
     ahead_.erase(ahead_.begin());
@@ -253,14 +255,14 @@ bool PictureCache::Plan(const std::shared_ptr<const engine::VectorSprite>& sprit
     return true;
 }
 
-void PictureCache::Band(Raster& r) {
+void PictureCache::Band(Raster& r, int rows) {
     // Band by band: the raster holds four floats a pixel, four times the bitmap, which for a
     // full-screen backdrop was the largest block the program ever held.
     if (r.pixels.empty()) r.pixels.resize(static_cast<size_t>(r.width) * static_cast<size_t>(r.height));
-    engine::Rasterizer band(r.width, std::min(kBandRows, r.height - r.row), r.row);
+    engine::Rasterizer band(r.width, std::min(rows, r.height - r.row), r.row);
     band.Draw(*r.sprite, r.place, {1, 1, 1, 1});
     engine::Bitmap::Premultiply(band, r.pixels.data() + static_cast<size_t>(r.row) * static_cast<size_t>(r.width));
-    r.row += kBandRows;
+    r.row += rows;
 }
 
 PictureCache::Entry* PictureCache::Finish(Raster r) {
@@ -279,7 +281,7 @@ PictureCache::Entry* PictureCache::Build(const std::shared_ptr<const engine::Vec
         if (!Plan(sprite, snap, r)) return nullptr;
         if (Entry* near = Nearest(snap.key, r.bytes())) return near;
     }
-    while (!r.done()) Band(r);
+    while (!r.done()) Band(r, kBandRows);
     return Finish(std::move(r));
 }
 

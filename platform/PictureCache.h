@@ -41,7 +41,7 @@ public:
     void SetCompositor(Compositor* compositor) { compositor_ = compositor; }
 
     void Draw(const std::shared_ptr<const engine::VectorSprite>& sprite, const engine::Affine2& m, engine::Color tint);
-    // Rasterizes a vector picture ahead of its first draw through `m`, a band of rows at each
+    // Rasterizes a vector picture ahead of its first draw through `m`, a few rows at each
     // NextFrame, under the key that draw will look it up by; a draw that comes first finishes it at
     // once. Nothing is prepared that would not fit the budget as it stands.
     void Prepare(const std::shared_ptr<const engine::VectorSprite>& sprite, const engine::Affine2& m);
@@ -93,7 +93,7 @@ private:
     static bool Snap(const void* source, const engine::Affine2& m, engine::Color tint, Snapped& out);
     // The bitmap's extent for `snap`; false when it is empty or too large.
     static bool Plan(const std::shared_ptr<const engine::VectorSprite>& sprite, const Snapped& snap, Raster& out);
-    static void Band(Raster& raster);
+    static void Band(Raster& raster, int rows);
     Entry* Finish(Raster raster);
     Entry* Find(const Key& key);
     // The entry can be drawn now: compositing needs its bitmap, which a texture may have replaced.

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/render/ArtAhead.h"
 #include "engine/render/Camera.h"
 #include "engine/render/ColorJson.h"
 #include "engine/render/MeshRenderer.h"
@@ -43,6 +44,7 @@ bool WorldRenderer::Draw(engine::Engine& engine, Graphics& graphics) {
     });
     Affine2 view = camera->WorldToScreenMatrix();
     for (const Item& item : items_) DrawItem(item, view, graphics);
+    for (const std::string& path : engine::ArtAhead::Of(engine).TakeWorld()) graphics.PrepareSprite(path, view);
     graphics.EndWorld();
     drawn_ = static_cast<int>(items_.size());
     return true;

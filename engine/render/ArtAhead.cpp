@@ -9,11 +9,17 @@ namespace engine {
 
 ArtAhead& ArtAhead::Of(Engine& engine) { return engine.Context<ArtAhead>(); }
 
-void ArtAhead::Backdrop(const std::string& spritePath) {
-    if (spritePath.empty() || std::find(backdrops_.begin(), backdrops_.end(), spritePath) != backdrops_.end()) return;
-    backdrops_.push_back(spritePath);
+void ArtAhead::Add(std::vector<std::string>& list, const std::string& spritePath) {
+    if (spritePath.empty() || std::find(list.begin(), list.end(), spritePath) != list.end()) return;
+    list.push_back(spritePath);
 }
 
-std::vector<std::string> ArtAhead::Take() { return std::exchange(backdrops_, {}); }
+void ArtAhead::Backdrop(const std::string& spritePath) { Add(backdrops_, spritePath); }
+
+void ArtAhead::World(const std::string& spritePath) { Add(world_, spritePath); }
+
+std::vector<std::string> ArtAhead::TakeBackdrops() { return std::exchange(backdrops_, {}); }
+
+std::vector<std::string> ArtAhead::TakeWorld() { return std::exchange(world_, {}); }
 
 }  // namespace engine

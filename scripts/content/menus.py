@@ -4,6 +4,7 @@ at the centre, y up; object paths in fields run from the template root. Every fi
 both languages through a LanguageTextComponent. Run it after a change and commit the output."""
 from common import write
 from panels import rt, stretch, image, lang, node, WOOD_EDGE, GOLD
+from shop_panels import SKINS
 
 BOX_FILL = "#5b3a1eff"
 CREAM = "#fff3d6ff"
@@ -126,14 +127,14 @@ def reward_offer(name, title, sprite, offer):
     ])
 
 
-def scene(starter, extra=()):
+def scene(starter, extra=(), **fields):
     """A menu scene: its camera (nothing of the world to draw, only a clear colour behind the panels),
-    the language manager (the first one stays for the whole run) and the scene's starter."""
+    the language manager (the first one stays for the whole run) and the scene's starter with `fields`."""
     objects = [{"name": "Main Camera", "tag": "MainCamera", "position": [0, 0, -10],
                 "components": [{"type": "Camera", "orthographicSize": 2.55, "backgroundColor": "#1c2b14ff"}]},
                {"name": "LanguageManager", "components": [{"type": "LanguageManager"}]}]
     objects += list(extra)
-    objects.append({"name": starter, "components": [{"type": starter}]})
+    objects.append({"name": starter, "components": [{"type": starter, **fields}]})
     return {"objects": objects}
 
 
@@ -141,7 +142,8 @@ MENU_SCENES = {
     # The first scene of the build also leaves the audio player behind for the whole run.
     "StartScene": scene("StartScene", [{"name": "BKMusic", "components": [{"type": "BKMusic"}]}]),
     "MainScene": scene("MenuScene"),
-    "LoadScene": scene("LoadScene"),
+    # The loading before a battle names the battle's board to the window ahead.
+    "LoadScene": scene("LoadScene", boards=[board for board, *_ in SKINS]),
     "LoadHomeScene": scene("LoadHomeScene"),
     "FDScene": scene("FDScene"),
     "FDYScene": scene("FDYScene"),

@@ -174,14 +174,14 @@ TEST_F(GraphicsDraw, APicturePreparedAheadIsReadyForItsFirstDrawWithTheSamePixel
     cache.Prepare(square, sized(600));
     cache.Prepare(square, sized(600));
     EXPECT_EQ(cache.preparing(), 1u);
-    // 604 rows: a band of 128 a frame.
+    // 604 rows, 32 a frame.
     int frames = 0;
-    for (; cache.preparing() > 0 && frames < 10; ++frames) {
+    for (; cache.preparing() > 0 && frames < 30; ++frames) {
         EXPECT_EQ(cache.built(), 0u);
         g.BeginWorld({0, 0, 0, 1});
         g.EndWorld();
     }
-    EXPECT_EQ(frames, 5);
+    EXPECT_EQ(frames, 19);
     EXPECT_EQ(cache.built(), 1u);
     g.BeginWorld({0, 0, 0, 1});
     cache.Draw(square, sized(600), {1, 1, 1, 1});
@@ -209,8 +209,8 @@ TEST_F(GraphicsDraw, ABackdropNamedAheadIsPreparedOverTheWholeScreen) {
     engine::ArtAhead::Of(*world).Backdrop("sprites/Square");
     canvas.Draw(*world, g);
     EXPECT_EQ(g.pictureCache().preparing(), 1u);
-    EXPECT_TRUE(engine::ArtAhead::Of(*world).Take().empty());
-    for (int i = 0; i < 8; ++i) g.pictureCache().NextFrame();
+    EXPECT_TRUE(engine::ArtAhead::Of(*world).TakeBackdrops().empty());
+    for (int i = 0; i < 23; ++i) g.pictureCache().NextFrame();
     EXPECT_EQ(g.pictureCache().built(), 1u);
     g.DrawSpriteInRect("sprites/Square", SDL_FRect{0, 0, 1280, 720}, {1, 1, 1, 1});
     EXPECT_EQ(g.pictureCache().built(), 1u);

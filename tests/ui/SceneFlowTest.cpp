@@ -67,7 +67,7 @@ TEST_F(SceneFlow, TheStartSceneLoadsAndThenOpensTheHome) {
     EXPECT_TRUE(start->slider->gameObject().activeSelf());
     EXPECT_TRUE(Logged("未获得开始页面图片"));
     // The home's backdrop is named while the bar fills, for a window to have it ready.
-    std::vector<std::string> ahead = engine::ArtAhead::Of(world).Take();
+    std::vector<std::string> ahead = engine::ArtAhead::Of(world).TakeBackdrops();
     EXPECT_EQ(start->bgImg->color, (engine::Color{1, 1, 1, 1}));  // the game's own picture stays
     Run(2.75);  // 0.5 s, the fill's 1 s and two bar stages of 1 s
     EXPECT_EQ(world.sceneName(), "StartScene");
