@@ -3,6 +3,7 @@
 #include "engine/Engine.h"
 #include "engine/FieldVisitor.h"
 #include "engine/Object.h"
+#include "engine/render/ArtAhead.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
@@ -21,7 +22,13 @@ engine::CanvasGroup* GroupOn(engine::Object& o) {
 void BasePanel::Fields(engine::FieldVisitor& v) {
     v("OpenButtnAnime", OpenButtnAnime)("fadeTime", fadeTime)("rectTransform", rectTransform)("formTransForm",
                                                                                                 formTransForm)(
-        "IsPortrait", IsPortrait)("buttons", buttons)("hight", hight)("width", width);
+        "IsPortrait", IsPortrait)("buttons", buttons)("hight", hight)("width", width)("nextArt", nextArt);
+}
+
+void BasePanel::NextArt::Fields(engine::FieldVisitor& v) { v("sprite", sprite)("size", size); }
+
+void BasePanel::NameNextArt() {
+    for (const NextArt& art : nextArt) engine::ArtAhead::Of(engine()).NameBackdrop(art.sprite.path, art.size);
 }
 
 void BasePanel::Awake() {
@@ -79,6 +86,7 @@ void BasePanel::StopMoves() {
 }
 
 void BasePanel::ShowPanel() {
+    NameNextArt();
     StopMoves();
     hideCellBack = nullptr;
     gameObject().SetActive(true);

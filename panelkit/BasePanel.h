@@ -28,6 +28,14 @@ public:
     int hight = 0;  // last inset applied in portrait
     int width = 0;  // last inset applied in landscape
     std::function<void()> hideCellBack;
+    // Large pictures of the screen this panel leads to, named to the window when the panel shows, so
+    // that the first frame of that screen finds them ready.
+    struct NextArt {
+        engine::SpriteRef sprite;
+        engine::Vec2 size;  // the view pixels it is stretched over; zero: the whole view
+        void Fields(engine::FieldVisitor& v);
+    };
+    std::vector<NextArt> nextArt;
 
     // What a panel is to the screens around it, declared by its class.
     struct Traits {
@@ -55,6 +63,9 @@ public:
     static constexpr float kShowFade = 0.3f;
     static constexpr float kHideTime = 0.5f;
     static constexpr float kHideY = -1100;
+
+protected:
+    void NameNextArt();
 
 private:
     void PopInButtons();

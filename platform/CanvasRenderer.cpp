@@ -77,8 +77,10 @@ void CanvasRenderer::Draw(engine::Engine& engine, Graphics& g) {
     }
     drawn_ = 0;
     // The backdrops of a screen about to open, made ready while this one shows.
-    for (const std::string& path : engine::ArtAhead::Of(engine).TakeBackdrops())
-        g.PrepareSpriteInRect(path, SDL_FRect{0, 0, engine.ui().screenSize.x, engine.ui().screenSize.y});
+    for (const engine::ArtAhead::Backdrop& b : engine::ArtAhead::Of(engine).TakeBackdrops()) {
+        engine::Vec2 size = b.size.x > 0 && b.size.y > 0 ? b.size : engine.ui().screenSize;
+        g.PrepareSpriteInRect(b.sprite, SDL_FRect{0, 0, size.x, size.y});
+    }
     engine.ui().Collect(list_);
     for (auto& d : list_) {
         engine::Color color = Multiply(d.graphic->color, d.graphic->tint, d.group.alpha);

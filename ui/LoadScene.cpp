@@ -15,7 +15,7 @@ ENGINE_REGISTER_COMPONENT(LoadScene)
 void LoadScene::Fields(engine::FieldVisitor& v) { v("boards", boards); }
 
 void LoadScene::Start() {
-    if (const engine::SpriteRef* board = BoardSkin::Current(engine(), boards)) engine::ArtAhead::Of(engine()).World(board->path);
+    if (const engine::SpriteRef* board = BoardSkin::Current(engine(), boards)) engine::ArtAhead::Of(engine()).NameWorld(board->path);
     LoadingScene::Start();
 }
 

@@ -3,7 +3,6 @@
 #include "engine/Engine.h"
 #include "engine/FieldVisitor.h"
 #include "engine/Log.h"
-#include "engine/render/ArtAhead.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
@@ -13,7 +12,7 @@
 void LoadingPanel::Fields(engine::FieldVisitor& v) {
     BasePanel::Fields(v);
     v("slider", slider)("bgImg", bgImg)("fillImg", fillImg)("loadText", loadText)("loadSpeed", loadSpeed)(
-        "defaultArt", defaultArt)("nextArt", nextArt);
+        "defaultArt", defaultArt);
 }
 
 void LoadingPanel::ResetLook() {
@@ -48,7 +47,7 @@ void LoadingPanel::RequestImage(int slot, const char* missingLine, bool blackWit
 void LoadingPanel::StartLoading(std::function<void()> done) { StartRoutine(LoadIE(std::move(done))); }
 
 engine::Routine LoadingPanel::LoadIE(std::function<void()> done) {
-    for (const engine::SpriteRef& art : nextArt) engine::ArtAhead::Of(engine()).Backdrop(art.path);
+    NameNextArt();
     if (bgImg) bgImg->color = engine::Color{1, 1, 1, 1};
     co_await engine::WaitRealtime(0.5);
     if (slider) slider->gameObject().SetActive(true);

@@ -1,7 +1,6 @@
 #pragma once
 #include <functional>
 #include <string>
-#include <vector>
 
 #include "engine/Object.h"
 #include "engine/Refs.h"
@@ -25,9 +24,6 @@ public:
     engine::CompRef<engine::Text> loadText;
     float loadSpeed = 1.0f;  // seconds per bar stage
     engine::ObjRef defaultArt;  // the game's own art over the background; a channel picture stands alone
-    // Backdrops of the scene this screen leads to, named as the loading starts so that a window has
-    // them ready when that scene first shows.
-    std::vector<engine::SpriteRef> nextArt;
 
     // The bar empty and hidden, the background black, fill and caption white and clear.
     void ResetLook();

@@ -9,16 +9,16 @@ namespace engine {
 
 ArtAhead& ArtAhead::Of(Engine& engine) { return engine.Context<ArtAhead>(); }
 
-void ArtAhead::Add(std::vector<std::string>& list, const std::string& spritePath) {
-    if (spritePath.empty() || std::find(list.begin(), list.end(), spritePath) != list.end()) return;
-    list.push_back(spritePath);
+void ArtAhead::NameBackdrop(const std::string& spritePath, Vec2 size) {
+    Backdrop b{spritePath, size};
+    if (!spritePath.empty() && std::find(backdrops_.begin(), backdrops_.end(), b) == backdrops_.end()) backdrops_.push_back(b);
 }
 
-void ArtAhead::Backdrop(const std::string& spritePath) { Add(backdrops_, spritePath); }
+void ArtAhead::NameWorld(const std::string& spritePath) {
+    if (!spritePath.empty() && std::find(world_.begin(), world_.end(), spritePath) == world_.end()) world_.push_back(spritePath);
+}
 
-void ArtAhead::World(const std::string& spritePath) { Add(world_, spritePath); }
-
-std::vector<std::string> ArtAhead::TakeBackdrops() { return std::exchange(backdrops_, {}); }
+std::vector<ArtAhead::Backdrop> ArtAhead::TakeBackdrops() { return std::exchange(backdrops_, {}); }
 
 std::vector<std::string> ArtAhead::TakeWorld() { return std::exchange(world_, {}); }
 

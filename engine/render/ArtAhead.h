@@ -2,6 +2,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/Math.h"
+
 namespace engine {
 
 class Engine;
@@ -13,19 +15,24 @@ class ArtAhead {
 public:
     static ArtAhead& Of(Engine& engine);
 
-    // A "sprites/<name>" picture stretched over the whole view; one already waiting is not named twice.
-    void Backdrop(const std::string& spritePath);
+    struct Backdrop {
+        std::string sprite;
+        Vec2 size;  // the view pixels the picture's frame is stretched over; zero: the whole view
+        bool operator==(const Backdrop&) const = default;
+    };
+    // A "sprites/<name>" picture stretched over a rectangle of the view; one already waiting is not
+    // named twice.
+    void NameBackdrop(const std::string& spritePath, Vec2 size = {});
     // A "sprites/<name>" picture drawn upright in the world at its own size, seen through a camera that
     // frames the world as the current one does (every scene's camera frames the same view).
-    void World(const std::string& spritePath);
+    void NameWorld(const std::string& spritePath);
     // The pictures of each kind named since the last call, in the order named.
-    std::vector<std::string> TakeBackdrops();
+    std::vector<Backdrop> TakeBackdrops();
     std::vector<std::string> TakeWorld();
 
 private:
-    static void Add(std::vector<std::string>& list, const std::string& spritePath);
-
-    std::vector<std::string> backdrops_, world_;
+    std::vector<Backdrop> backdrops_;
+    std::vector<std::string> world_;
 };
 
 }  // namespace engine

@@ -5,7 +5,7 @@ object paths in fields run from the template root. Every fixed text is written i
 a LanguageTextComponent beside it (panels.says). Run it after a change and commit
 the output."""
 from common import write
-from panels import CARD, GOLD, PRICE_BACK, WOOD, WOOD_EDGE, framed, image, node, rt, says, stretch, text
+from panels import CARD, GOLD, LOAD_SCREEN_ART, PRICE_BACK, WOOD, WOOD_EDGE, framed, image, node, rt, says, stretch, text
 
 FORM_FILL = "#5b3a1eff"
 DIM = "#000000a0"
@@ -69,7 +69,8 @@ def result_panel(kind, accent, next_fill, next_icon=None):
     buttons = [says(button(n, (0, top - i * 92), (360, 76), fill, 28, icon), *words)
                for i, (n, fill, icon, words) in enumerate(rows)]
     deco = [stars(), coin_line()] if win else []
-    fields = {"nextBtn": "Form/NextButton", "restartBtn": "Form/RestartButton", "homeBtn": "Form/HomeButton"}
+    fields = {"nextBtn": "Form/NextButton", "restartBtn": "Form/RestartButton", "homeBtn": "Form/HomeButton",
+              "nextArt": LOAD_SCREEN_ART}
     if win:
         fields["coinsText"] = "Form/Coins/Count"
     heading = says(title(accent), "胜利!", "VICTORY!") if win else says(title(accent), "失败!", "DEFEAT!")
@@ -197,7 +198,8 @@ def level_panel():
     levels = [f"Form/Pages/Page{p}/Level{p * 5 + i + 1}" for p in range(2) for i in range(5)]
     return dialog("LevelPanel", (940, 470), children, {
         "levelButtons": levels, "pages": ["Form/Pages/Page0", "Form/Pages/Page1"], "CloseBtn": "Form/CloseButton",
-        "unLockBtn": "Form/UnlockButton", "prevBtn": "Form/PrevButton", "nextBtn": "Form/NextButton"})
+        "unLockBtn": "Form/UnlockButton", "prevBtn": "Form/PrevButton", "nextBtn": "Form/NextButton",
+        "nextArt": LOAD_SCREEN_ART})
 
 
 def notice(y, height, width=480):

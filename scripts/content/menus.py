@@ -3,7 +3,7 @@ panels, the start and loading screens and the two small reward panels. Canvas un
 at the centre, y up; object paths in fields run from the template root. Every fixed text is written in
 both languages through a LanguageTextComponent. Run it after a change and commit the output."""
 from common import write
-from panels import rt, stretch, image, lang, node, WOOD_EDGE, GOLD
+from panels import rt, stretch, image, lang, node, WOOD_EDGE, GOLD, LOAD_SKY, LOAD_STRIP, LOAD_STRIP_H
 from shop_panels import SKINS
 
 BOX_FILL = "#5b3a1eff"
@@ -100,12 +100,12 @@ def start_panel():
     art += shadowed("Subtitle", rt((0.5, 1), pivot=(0.5, 1), pos=(0, -262), size=(1000, 56)), "守住每一条小路!",
                     "Hold every lane!", 40, "#ffffffff", offset=(3, -3))
     return loading_panel("StartPanel", "sprites/ui/StartBg", art, ("正在进入花园…", "Entering the garden…"),
-                         next_art=["sprites/ui/HomeBackdrop"])
+                         next_art=[{"sprite": "sprites/ui/HomeBackdrop"}])
 
 
 def load_panel():
-    art = [node("Sky", [stretch(), image(sprite="sprites/ui/NightSky", raycast=False)]),
-           node("Strip", [rt((0, 0), (1, 0), pivot=(0.5, 0), size=(0, 320)), image(sprite="sprites/ui/LoadStrip", raycast=False)])]
+    art = [node("Sky", [stretch(), image(sprite=LOAD_SKY, raycast=False)]),
+           node("Strip", [rt((0, 0), (1, 0), pivot=(0.5, 0), size=(0, LOAD_STRIP_H)), image(sprite=LOAD_STRIP, raycast=False)])]
     art += shadowed("Title", rt((0.5, 1), pivot=(0.5, 1), pos=(0, -150), size=(1000, 110)), TITLE, None, 84, GOLD)
     return loading_panel("LoadPanel", None, art, ("加载中…", "Loading…"))
 

@@ -14,6 +14,11 @@ CARD = "#f1e3bcff"
 PRICE_BACK = "#3b2a14ff"
 GOLD = "#ffe27aff"
 
+# The loading screen's sky and the strip across its foot: the screens that lead to it name them ahead
+# (a panel's nextArt), so that its first frame finds them drawn.
+LOAD_SKY, LOAD_STRIP, LOAD_STRIP_H = "sprites/ui/NightSky", "sprites/ui/LoadStrip", 320
+LOAD_SCREEN_ART = [{"sprite": LOAD_SKY}, {"sprite": LOAD_STRIP, "size": [1280, LOAD_STRIP_H]}]
+
 
 def rt(anchor_min=(0.5, 0.5), anchor_max=None, pivot=(0.5, 0.5), pos=(0, 0), size=(100, 100)):
     return {"type": "RectTransform", "anchorMin": list(anchor_min),

@@ -205,15 +205,18 @@ TEST_F(GraphicsDraw, APicturePreparedAheadIsReadyForItsFirstDrawWithTheSamePixel
 TEST_F(GraphicsDraw, ABackdropNamedAheadIsPreparedOverTheWholeScreen) {
     Graphics g(renderer, *world);
     CanvasRenderer canvas;
-    engine::ArtAhead::Of(*world).Backdrop("sprites/Square");
-    engine::ArtAhead::Of(*world).Backdrop("sprites/Square");
+    engine::ArtAhead& ahead = engine::ArtAhead::Of(*world);
+    ahead.NameBackdrop("sprites/Square");
+    ahead.NameBackdrop("sprites/Square");
+    ahead.NameBackdrop("sprites/Square", {1280, 320});  // a strip across the view
     canvas.Draw(*world, g);
-    EXPECT_EQ(g.pictureCache().preparing(), 1u);
-    EXPECT_TRUE(engine::ArtAhead::Of(*world).TakeBackdrops().empty());
-    for (int i = 0; i < 23; ++i) g.pictureCache().NextFrame();
-    EXPECT_EQ(g.pictureCache().built(), 1u);
+    EXPECT_EQ(g.pictureCache().preparing(), 2u);
+    EXPECT_TRUE(ahead.TakeBackdrops().empty());
+    for (int i = 0; i < 23 + 11; ++i) g.pictureCache().NextFrame();
+    EXPECT_EQ(g.pictureCache().built(), 2u);
     g.DrawSpriteInRect("sprites/Square", SDL_FRect{0, 0, 1280, 720}, {1, 1, 1, 1});
-    EXPECT_EQ(g.pictureCache().built(), 1u);
+    g.DrawSpriteInRect("sprites/Square", SDL_FRect{0, 400, 1280, 320}, {1, 1, 1, 1});
+    EXPECT_EQ(g.pictureCache().built(), 2u);
 }
 
 }  // namespace

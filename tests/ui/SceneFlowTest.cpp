@@ -9,7 +9,9 @@
 #include "engine/MemoryPrefs.h"
 #include "engine/render/ArtAhead.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
+#include "engine/ui/UiSystem.h"
 #include "profile/BrawnManager.h"
 #include "services/BKMusic.h"
 #include "services/ChannelService.h"
@@ -67,7 +69,7 @@ TEST_F(SceneFlow, TheStartSceneLoadsAndThenOpensTheHome) {
     EXPECT_TRUE(start->slider->gameObject().activeSelf());
     EXPECT_TRUE(Logged("未获得开始页面图片"));
     // The home's backdrop is named while the bar fills, for a window to have it ready.
-    std::vector<std::string> ahead = engine::ArtAhead::Of(world).TakeBackdrops();
+    std::vector<engine::ArtAhead::Backdrop> ahead = engine::ArtAhead::Of(world).TakeBackdrops();
     EXPECT_EQ(start->bgImg->color, (engine::Color{1, 1, 1, 1}));  // the game's own picture stays
     Run(2.75);  // 0.5 s, the fill's 1 s and two bar stages of 1 s
     EXPECT_EQ(world.sceneName(), "StartScene");
@@ -76,7 +78,7 @@ TEST_F(SceneFlow, TheStartSceneLoadsAndThenOpensTheHome) {
     EXPECT_TRUE(Requested("point loadEnd"));
     MainPanel* home = UIManager::Find<MainPanel>(world);
     ASSERT_TRUE(home && home->bgImg);
-    EXPECT_EQ(ahead, std::vector<std::string>{home->bgImg->sprite.path});
+    EXPECT_EQ(ahead, (std::vector<engine::ArtAhead::Backdrop>{{home->bgImg->sprite.path, {}}}));
     ASSERT_GE(panels.size(), 2u);
     EXPECT_EQ((std::vector<std::string>(panels.end() - 2, panels.end())),
               (std::vector<std::string>{"-StartPanel", "+MainPanel"}));
@@ -97,6 +99,20 @@ TEST_F(SceneFlow, LoadingClearsThePreviousScreenInOrderAtNormalSpeedThenStartsTh
     Run(1);
     EXPECT_EQ(UIManager::Registered(world), (std::vector<std::string>{"LoadPanel"}));
     EXPECT_FALSE(Logged("关卡:4"));
+    // The result panel named the loading screen's large pictures at the size it shows them, and the
+    // loading scene the board of the skin in use.
+    std::vector<engine::ArtAhead::Backdrop> named = engine::ArtAhead::Of(world).TakeBackdrops();
+    std::vector<engine::Image*> images;
+    UIManager::Find<LoadPanel>(world)->gameObject().GetComponentsInChildren(images);
+    EXPECT_EQ(named.size(), 2u);
+    for (const auto& b : named) {
+        engine::Vec2 size = b.size.x > 0 ? b.size : world.ui().screenSize;
+        EXPECT_TRUE(std::any_of(images.begin(), images.end(), [&](engine::Image* i) {
+            engine::Rect r = i->rectTransform()->rect();
+            return i->sprite.path == b.sprite && r.width == size.x && r.height == size.y;
+        })) << b.sprite;
+    }
+    EXPECT_EQ(engine::ArtAhead::Of(world).TakeWorld(), std::vector<std::string>{"sprites/Board"});
     Run(2.6);
     EXPECT_TRUE(Logged("关卡:4"));
     EXPECT_EQ(world.sceneName(), "GameScene");
