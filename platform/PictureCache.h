@@ -26,6 +26,8 @@ class Compositor;
 // reuses the nearest cached rotation and scale whose farthest pixel lands within a pixel of the exact
 // one, and only when there is none do the least recently used bitmaps go for a new one. A large picture
 // changing size (a backdrop zooming away) is stretched from the size it has, not rasterized each frame.
+// A large picture that a coming screen will show can be prepared: rasterized a few rows a frame before
+// its first draw, with the same pixels.
 class PictureCache {
 public:
     static constexpr size_t kDefaultBudget = 128u << 20;
