@@ -20,7 +20,7 @@ CardReturn* CardReturn::Fly(engine::Canvas& canvas, const engine::SpriteRef& pic
     engine::Object* o = engine.CreateObject("CardReturn", &canvas.gameObject());
     auto* rect = o->AddComponent<engine::RectTransform>();
     rect->SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
-    rect->sizeDelta = {kSize, kSize};
+    rect->SetSizeDelta({kSize, kSize});
     auto* image = o->AddComponent<engine::Image>();
     image->sprite = picture;
     image->raycastTarget = false;

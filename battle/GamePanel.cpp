@@ -155,8 +155,8 @@ void GamePanel::MarkBosses(const std::vector<float>& shares) {
         auto* rect = flag->AddComponent<engine::RectTransform>();
         float at = std::clamp(share, 0.0f, 1.0f);
         rect->SetAnchors({at, 1}, {at, 1});
-        rect->pivot = {0.5f, 0.15f};
-        rect->sizeDelta = {26, 34};
+        rect->SetPivot({0.5f, 0.15f});
+        rect->SetSizeDelta({26, 34});
         auto* image = flag->AddComponent<engine::Image>();
         image->sprite = bossFlag;
         image->raycastTarget = false;

@@ -68,6 +68,8 @@ public:
     virtual void OnMouseUp() {}
     // A message by name with one int argument; components answer the names they know.
     virtual void OnMessage(std::string_view, int) {}
+    // The object's transform was given another parent.
+    virtual void OnTransformParentChanged() {}
 
 private:
     friend class Object;

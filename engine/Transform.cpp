@@ -100,6 +100,8 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
         SetRotation(worldRot);
     }
     owner_->RefreshActive(parent_ ? parent_->object().activeInHierarchy() : true);
+    // Index loop: a handler may add components.
+    for (size_t i = 0; i < owner_->components().size(); ++i) owner_->components()[i]->OnTransformParentChanged();
 }
 
 int Transform::GetSiblingIndex() const {

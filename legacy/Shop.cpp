@@ -39,7 +39,7 @@ engine::Object* Picture(engine::Engine& engine, const DataShop::ItemShop& item, 
     if (!item.itemShop.empty()) return engine.Instantiate(item.itemShop, {}, 0, parent);
     engine::Object* o = engine.CreateObject(item.name, parent);
     o->AddComponent<engine::RectTransform>()->SetAnchors({0, 0}, {1, 1});
-    o->GetComponent<engine::RectTransform>()->sizeDelta = {0, 0};
+    o->GetComponent<engine::RectTransform>()->SetSizeDelta({0, 0});
     auto* image = o->AddComponent<engine::Image>();
     image->sprite = item.icon;
     image->raycastTarget = false;

@@ -15,7 +15,7 @@ void EntryGrid::Place(engine::Object& entry, engine::Object* parent, size_t inde
     int perRow = std::max(1, static_cast<int>((area->size().x + gap) / (cell.x + gap)));
     int col = static_cast<int>(index) % perRow, row = static_cast<int>(index) / perRow;
     rt->SetAnchors({0, 1}, {0, 1});
-    rt->pivot = {0, 1};
+    rt->SetPivot({0, 1});
     rt->SetAnchoredPosition({col * (cell.x + gap), -row * (cell.y + gap)});
 }
 

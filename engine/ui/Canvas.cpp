@@ -5,6 +5,7 @@
 #include "engine/ComponentRegistry.h"
 #include "engine/Engine.h"
 #include "engine/FieldVisitor.h"
+#include "engine/Object.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiSystem.h"
 
@@ -55,14 +56,30 @@ Vec2 Canvas::CanvasToScreen(Vec2 p) const {
 RectTransform* Canvas::rectTransform() const { return gameObject().GetComponent<RectTransform>(); }
 
 void Canvas::Layout() {
+    if (!rectTransform()) return;
+    FitScreen();
+    LayOutFrom(gameObject());
+}
+
+void Canvas::FitScreen() {
     RectTransform* root = rectTransform();
     if (!root) return;
-    root->anchorMin = root->anchorMax = root->pivot = {0.5f, 0.5f};
-    root->sizeDelta = size();
+    const Vec2 kCentre{0.5f, 0.5f};
+    root->SetAnchors(kCentre, kCentre);
+    root->SetPivot(kCentre);
+    root->SetSizeDelta(size());
     if (root->anchoredPosition() != Vec2{}) root->SetAnchoredPosition({});
-    root->ApplyLayout();
-    Rect rootRect = root->rect();
-    LayOut(transform(), &rootRect);
+}
+
+void Canvas::LayOutFrom(Object& o) {
+    auto* rt = o.GetComponent<RectTransform>();
+    if (!rt) return LayOut(o.transform, nullptr);
+    RectTransform* parent = rt->parentRect();
+    Rect parentRect = parent ? parent->rect() : Rect{};
+    const Rect* within = parent ? &parentRect : nullptr;
+    rt->ApplyLayout(within);
+    Rect own = rt->RectIn(within);
+    LayOut(o.transform, &own);
 }
 
 void Canvas::LayOut(Transform& t, const Rect* rect) {

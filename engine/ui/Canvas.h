@@ -4,6 +4,7 @@
 
 namespace engine {
 
+class Object;
 class RectTransform;
 class Transform;
 struct Rect;
@@ -34,6 +35,10 @@ public:
     RectTransform* rectTransform() const;
     // Lays out the canvas rectangle and every element below it.
     void Layout();
+    // Gives the canvas rectangle the screen's size, centred (which tells the interface when that changes it).
+    void FitScreen();
+    // Lays out the element in its parent's rectangle as it stands, and every active element below it.
+    static void LayOutFrom(Object& element);
 
 private:
     // Lays out the active elements below `t`, whose rectangle is `rect` (null: it has none).

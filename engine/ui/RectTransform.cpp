@@ -1,21 +1,42 @@
 #include "engine/ui/RectTransform.h"
 
 #include "engine/ComponentRegistry.h"
+#include "engine/Engine.h"
 #include "engine/FieldVisitor.h"
 #include "engine/Object.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/UiGeometry.h"
+#include "engine/ui/UiSystem.h"
 
 namespace engine {
 
 ENGINE_REGISTER_COMPONENT(RectTransform)
 
 void RectTransform::Fields(FieldVisitor& v) {
-    v("anchorMin", anchorMin)("anchorMax", anchorMax)("pivot", pivot)("anchoredPosition", anchoredPosition_)(
-        "sizeDelta", sizeDelta);
+    v("anchorMin", anchorMin_)("anchorMax", anchorMax_)("pivot", pivot_)("anchoredPosition", anchoredPosition_)(
+        "sizeDelta", sizeDelta_);
 }
 
 void RectTransform::Awake() { ApplyLayout(); }
+
+// Coming back into an active tree: whatever changed above it meanwhile was not laid out below it.
+void RectTransform::OnEnable() { RectChanged(); }
+
+void RectTransform::OnTransformParentChanged() { RectChanged(); }
+
+void RectTransform::RectChanged() { engine().ui().LayoutChanged(gameObject()); }
+
+void RectTransform::SetPivot(Vec2 p) {
+    if (p == pivot_) return;
+    pivot_ = p;
+    RectChanged();
+}
+
+void RectTransform::SetSizeDelta(Vec2 s) {
+    if (s == sizeDelta_) return;
+    sizeDelta_ = s;
+    RectChanged();
+}
 
 RectTransform* RectTransform::parentRect() const {
     Transform* p = transform().parent();
@@ -32,22 +53,22 @@ Canvas* RectTransform::canvas() const {
 Vec2 RectTransform::size() const {
     RectTransform* p = parentRect();
     Vec2 ps = p ? p->size() : Vec2{};
-    return {ps.x * (anchorMax.x - anchorMin.x) + sizeDelta.x, ps.y * (anchorMax.y - anchorMin.y) + sizeDelta.y};
+    return {ps.x * (anchorMax_.x - anchorMin_.x) + sizeDelta_.x, ps.y * (anchorMax_.y - anchorMin_.y) + sizeDelta_.y};
 }
 
 Vec2 RectTransform::SizeIn(const Rect* parent) const {
     Vec2 ps = parent ? Vec2{parent->width, parent->height} : Vec2{};
-    return {ps.x * (anchorMax.x - anchorMin.x) + sizeDelta.x, ps.y * (anchorMax.y - anchorMin.y) + sizeDelta.y};
+    return {ps.x * (anchorMax_.x - anchorMin_.x) + sizeDelta_.x, ps.y * (anchorMax_.y - anchorMin_.y) + sizeDelta_.y};
 }
 
 Rect RectTransform::rect() const {
     Vec2 s = size();
-    return {-pivot.x * s.x, -pivot.y * s.y, s.x, s.y};
+    return {-pivot_.x * s.x, -pivot_.y * s.y, s.x, s.y};
 }
 
 Rect RectTransform::RectIn(const Rect* parent) const {
     Vec2 s = SizeIn(parent);
-    return {-pivot.x * s.x, -pivot.y * s.y, s.x, s.y};
+    return {-pivot_.x * s.x, -pivot_.y * s.y, s.x, s.y};
 }
 
 Vec2 RectTransform::AnchorReference() const {
@@ -60,8 +81,8 @@ Vec2 RectTransform::AnchorReference() const {
 Vec2 RectTransform::AnchorReference(const Rect* parent) const {
     if (!parent) return {};
     // The pivot's share between the two anchors, in the parent's rectangle.
-    float ax = anchorMin.x + (anchorMax.x - anchorMin.x) * pivot.x;
-    float ay = anchorMin.y + (anchorMax.y - anchorMin.y) * pivot.y;
+    float ax = anchorMin_.x + (anchorMax_.x - anchorMin_.x) * pivot_.x;
+    float ay = anchorMin_.y + (anchorMax_.y - anchorMin_.y) * pivot_.y;
     return {parent->x + parent->width * ax, parent->y + parent->height * ay};
 }
 
@@ -88,6 +109,9 @@ void RectTransform::ApplyLayout() {
 void RectTransform::ApplyLayout(const Rect* parent) {
     Sync();
     Vec2 ref = AnchorReference(parent);
+    // Written at this very reference before, or moved directly and just taken back: the transform holds
+    // the position already, and writing it again could only round it.
+    if (written_ && ref == writtenReference_ && writtenParent_ == transform().parent()) return;
     Vec3& lp = transform().localPosition;
     lp.x = ref.x + anchoredPosition_.x;
     lp.y = ref.y + anchoredPosition_.y;
@@ -105,41 +129,45 @@ Vec2 RectTransform::anchoredPosition() const {
 void RectTransform::SetAnchoredPosition(Vec2 p) {
     Sync();
     anchoredPosition_ = p;
+    written_ = false;
     ApplyLayout();
 }
 
 void RectTransform::SetSize(Vec2 s) {
     RectTransform* p = parentRect();
     Vec2 ps = p ? p->size() : Vec2{};
-    sizeDelta = {s.x - ps.x * (anchorMax.x - anchorMin.x), s.y - ps.y * (anchorMax.y - anchorMin.y)};
+    SetSizeDelta({s.x - ps.x * (anchorMax_.x - anchorMin_.x), s.y - ps.y * (anchorMax_.y - anchorMin_.y)});
 }
 
 Vec2 RectTransform::offsetMin() const {
     Vec2 a = anchoredPosition();
-    return {a.x - sizeDelta.x * pivot.x, a.y - sizeDelta.y * pivot.y};
+    return {a.x - sizeDelta_.x * pivot_.x, a.y - sizeDelta_.y * pivot_.y};
 }
 
 Vec2 RectTransform::offsetMax() const {
     Vec2 a = anchoredPosition();
-    return {a.x + sizeDelta.x * (1 - pivot.x), a.y + sizeDelta.y * (1 - pivot.y)};
+    return {a.x + sizeDelta_.x * (1 - pivot_.x), a.y + sizeDelta_.y * (1 - pivot_.y)};
 }
 
 void RectTransform::SetOffsetMin(Vec2 v) {
     Vec2 max = offsetMax();
-    sizeDelta = {max.x - v.x, max.y - v.y};
-    SetAnchoredPosition({v.x + sizeDelta.x * pivot.x, v.y + sizeDelta.y * pivot.y});
+    SetSizeDelta({max.x - v.x, max.y - v.y});
+    SetAnchoredPosition({v.x + sizeDelta_.x * pivot_.x, v.y + sizeDelta_.y * pivot_.y});
 }
 
 void RectTransform::SetOffsetMax(Vec2 v) {
     Vec2 min = offsetMin();
-    sizeDelta = {v.x - min.x, v.y - min.y};
-    SetAnchoredPosition({min.x + sizeDelta.x * pivot.x, min.y + sizeDelta.y * pivot.y});
+    SetSizeDelta({v.x - min.x, v.y - min.y});
+    SetAnchoredPosition({min.x + sizeDelta_.x * pivot_.x, min.y + sizeDelta_.y * pivot_.y});
 }
 
 void RectTransform::SetAnchors(Vec2 min, Vec2 max) {
     Sync();
-    anchorMin = min;
-    anchorMax = max;
+    if (min != anchorMin_ || max != anchorMax_) {
+        anchorMin_ = min;
+        anchorMax_ = max;
+        RectChanged();
+    }
     ApplyLayout();
 }
 

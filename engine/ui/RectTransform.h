@@ -23,19 +23,27 @@ struct Rect {
 // fraction of the element's own rectangle and is where the object's transform sits.
 // The transform stays the truth for rotation and scale; its local x, y are written from the anchored
 // position, and a local position changed directly (a move tween, code) is taken back as the new anchored
-// position at the next layout.
+// position when it is next read or laid out.
+// Layout runs only below what changed: every change of an anchor, the pivot or the size, of the parent and
+// every activation tells the interface (UiSystem::LayoutChanged), which lays out that element and what lies
+// below it at the start of the next frame.
 class RectTransform : public Component {
 public:
     ENGINE_COMPONENT_TYPE(RectTransform)
 
-    Vec2 anchorMin{0.5f, 0.5f};
-    Vec2 anchorMax{0.5f, 0.5f};
-    Vec2 pivot{0.5f, 0.5f};
-    // Size minus the anchors' span of the parent (the plain size when the anchors meet).
-    Vec2 sizeDelta{100, 100};
-
     void Fields(FieldVisitor& v) override;
     void Awake() override;
+    void OnEnable() override;
+    void OnTransformParentChanged() override;
+
+    Vec2 anchorMin() const { return anchorMin_; }
+    Vec2 anchorMax() const { return anchorMax_; }
+    Vec2 pivot() const { return pivot_; }
+    // Size minus the anchors' span of the parent (the plain size when the anchors meet).
+    Vec2 sizeDelta() const { return sizeDelta_; }
+    // Both take effect at the next layout.
+    void SetPivot(Vec2 pivot);
+    void SetSizeDelta(Vec2 sizeDelta);
 
     Vec2 anchoredPosition() const;
     void SetAnchoredPosition(Vec2 p);
@@ -72,6 +80,13 @@ private:
     Vec2 AnchorReference(const Rect* parentRect) const;
     Vec2 SizeIn(const Rect* parentRect) const;
     void Sync() const;
+    // The rectangle changed: this element and those below it need layout.
+    void RectChanged();
+
+    Vec2 anchorMin_{0.5f, 0.5f};
+    Vec2 anchorMax_{0.5f, 0.5f};
+    Vec2 pivot_{0.5f, 0.5f};
+    Vec2 sizeDelta_{100, 100};
 
     mutable Vec2 anchoredPosition_;
     mutable bool written_ = false;

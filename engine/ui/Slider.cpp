@@ -60,14 +60,14 @@ void Slider::UpdateVisuals() {
         if (img && img->imageType == Image::Type::Filled) {
             img->SetFillAmount(n);
         } else {
-            Vec2 min = fill->anchorMin, max = fill->anchorMax;
+            Vec2 min = fill->anchorMin(), max = fill->anchorMax();
             set(min, reverse ? 1 - n : 0);
             set(max, reverse ? 1 : n);
             fill->SetAnchors(min, max);
         }
     }
     if (RectTransform* handle = handleRect.get()) {
-        Vec2 min = handle->anchorMin, max = handle->anchorMax;
+        Vec2 min = handle->anchorMin(), max = handle->anchorMax();
         set(min, reverse ? 1 - n : n);
         set(max, reverse ? 1 - n : n);
         handle->SetAnchors(min, max);

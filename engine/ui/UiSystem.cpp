@@ -73,6 +73,7 @@ uint64_t PlaneOf(Graphic& g, Rect& rect) {
 
 void UiSystem::TakeHitScene() {
     hit_.changes = changes_;
+    hit_.layoutChanges = layoutChanges_;
     hit_.screenSize = screenSize;
     hit_.drawn.clear();
     hit_.graphics.clear();
@@ -103,12 +104,16 @@ bool UiSystem::HitSceneHolds() const {
     for (const WatchedGroup& g : hit_.groups)
         if (g.group->blocksRaycasts != g.blocksRaycasts || g.group->ignoreParentGroups != g.ignoreParentGroups)
             return false;
+    // Rectangles change only by a change layout hears of.
+    const bool sameRects = hit_.layoutChanges == layoutChanges_;
     for (size_t i = 0; i < hit_.graphics.size(); ++i) {
         const Watched& w = hit_.graphics[i];
         if (w.graphic->raycastTarget != w.raycastTarget) return false;
         if (!w.raycastTarget) continue;
-        Rect rect;
-        if (PlaneOf(*w.graphic, rect) != w.plane || !(rect == w.rect)) return false;
+        if (w.graphic->transform().PlaneRevision() != w.plane) return false;
+        if (sameRects) continue;
+        RectTransform* rt = w.graphic->rectTransform();
+        if (!((rt ? rt->rect() : Rect{}) == w.rect)) return false;
     }
     return true;
 }
@@ -118,6 +123,8 @@ uint64_t UiSystem::HitRevision() {
         TakeHitScene();
         ++hitRevision_;
     }
+    // The rectangles were found unchanged.
+    hit_.layoutChanges = layoutChanges_;
     return hitRevision_;
 }
 
@@ -132,8 +139,41 @@ void UiSystem::Raycast(Vec2 screen, std::vector<Graphic*>& out) {
     }
 }
 
+void UiSystem::LayoutChanged(Object& element) {
+    relayout_.emplace_back(&element);
+    ++layoutChanges_;
+}
+
+namespace {
+// The canvas an element is laid out by: the top-most one above it (or on it).
+Canvas* RootCanvasOf(Object& o) {
+    Canvas* found = nullptr;
+    for (Transform* t = &o.transform; t; t = t->parent())
+        if (auto* c = t->object().GetComponent<Canvas>()) found = c;
+    return found;
+}
+}  // namespace
+
 void UiSystem::Layout() {
-    for (Canvas* c : Canvases()) c->Layout();
+    const std::vector<Canvas*> roots = Canvases();
+    for (Canvas* c : roots) c->FitScreen();
+    if (relayout_.empty()) return;
+    relayoutNow_.clear();
+    for (const ObjRef& r : relayout_)
+        if (Object* o = r.get(); o && o->activeInHierarchy()) relayoutNow_.push_back(o);
+    relayout_.clear();
+    // Each subtree once: the order does not matter, as each element is laid out in its parent's rectangle
+    // as it stands.
+    std::sort(relayoutNow_.begin(), relayoutNow_.end());
+    relayoutNow_.erase(std::unique(relayoutNow_.begin(), relayoutNow_.end()), relayoutNow_.end());
+    auto listed = [this](Object* o) { return std::binary_search(relayoutNow_.begin(), relayoutNow_.end(), o); };
+    for (Object* o : relayoutNow_) {
+        bool below = false;
+        for (Transform* t = o->transform.parent(); t && !below; t = t->parent()) below = listed(&t->object());
+        if (below) continue;
+        Canvas* root = RootCanvasOf(*o);
+        if (root && std::find(roots.begin(), roots.end(), root) != roots.end()) Canvas::LayOutFrom(*o);
+    }
 }
 
 void UiSystem::BeginFrame() {

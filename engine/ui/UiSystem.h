@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/Math.h"
+#include "engine/Object.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/TextMeasurer.h"
@@ -59,6 +60,10 @@ public:
     // same number needs no new hit test.
     uint64_t HitRevision();
 
+    // This element's rectangle or its place in the tree changed, or it became active: it and what lies
+    // below it are laid out at the next Layout(), and hit tests look at rectangles again.
+    void LayoutChanged(Object& element);
+    // Lays out what changed since the last time (a canvas whose screen changed, as a whole).
     void Layout();
     // Start of a frame: layout, then hover for pointers that did not move.
     void BeginFrame();
@@ -93,6 +98,7 @@ private:
     };
     struct HitScene {
         uint64_t changes = UINT64_MAX;
+        uint64_t layoutChanges = UINT64_MAX;
         Vec2 screenSize;
         std::vector<Drawn> drawn;
         std::vector<Watched> graphics;
@@ -105,7 +111,10 @@ private:
     static void Walk(Object& o, Canvas* canvas, CanvasGroup::State s, std::vector<Drawn>& out,
                      std::vector<WatchedGroup>* groups);
     uint64_t changes_ = 0;
+    uint64_t layoutChanges_ = 0;
     uint64_t hitRevision_ = 0;
+    std::vector<ObjRef> relayout_;  // since the last layout
+    std::vector<Object*> relayoutNow_;  // scratch
     HitScene hit_;
 };
 

@@ -177,6 +177,16 @@ TEST_F(Routing, EnterAndExitFollowTheHierarchyAndMovingElements) {
     s.engine.Step(kDt);
     events().PointerLeave(kMouse);
     EXPECT_EQ(gLog, (V{"panel.exit"}));
+    gLog.clear();
+    // An element that grows under a still pointer because its parent did is entered at the next frame.
+    Object* box = s.Add("box", {-300, -300}, {100, 100});
+    Object* fill = s.Add<Image, Clickable>("fill", {0, 0}, {0, 0}, box);
+    fill->GetComponent<RectTransform>()->SetAnchors({0, 0}, {1, 1});
+    Move(-380, -300);
+    s.engine.Step(kDt);
+    box->GetComponent<RectTransform>()->SetSizeDelta({200, 100});
+    s.engine.Step(kDt);
+    EXPECT_EQ(gLog, (V{"fill.enter"}));
 }
 
 TEST_F(Routing, DragBeginsPastTheThresholdAndEndsWithADrop) {
@@ -271,7 +281,7 @@ TEST_F(Routing, SliderFollowsPressAndDrag) {
     slider->onValueChanged.AddListener([&](float v) { changes.push_back(v); });
     Down(-100, 0);  // a quarter of the way
     EXPECT_FLOAT_EQ(slider->value(), 0.25f);
-    EXPECT_FLOAT_EQ(frt->anchorMax.x, 0.25f);
+    EXPECT_FLOAT_EQ(frt->anchorMax().x, 0.25f);
     Move(100, 5);
     Move(500, 5);  // past the end: clamped
     Up(500, 5);

@@ -90,7 +90,7 @@ TEST(TextLayout, AlignmentPlacesLinesInTheRect) {
     // Wrapping follows the rectangle's width and updates when it changes.
     t->text = "aaaa bbbb cccc";
     EXPECT_EQ(t->Layout().lines.size(), 1u);
-    t->rectTransform()->sizeDelta = {100, 100};
+    t->rectTransform()->SetSizeDelta({100, 100});
     EXPECT_EQ(t->Layout().lines.size(), 2u);
     t->wrap = false;
     EXPECT_EQ(t->Layout().lines.size(), 1u);

@@ -50,10 +50,9 @@ TEST(UiLayout, AnchorsPivotAndOffsets) {
     for (auto& c : cases) {
         Object* o = s.engine.CreateObject(c.name, panel);
         auto* rt = o->AddComponent<RectTransform>();
-        rt->anchorMin = c.anchorMin;
-        rt->anchorMax = c.anchorMax;
-        rt->pivot = c.pivot;
-        rt->sizeDelta = c.sizeDelta;
+        rt->SetAnchors(c.anchorMin, c.anchorMax);
+        rt->SetPivot(c.pivot);
+        rt->SetSizeDelta(c.sizeDelta);
         rt->SetAnchoredPosition(c.pos);
         ExpectRect(Bounds(*rt), c.x0, c.y0, c.x1, c.y1, c.name);
     }
@@ -70,10 +69,9 @@ TEST(UiLayout, DirectMovesAreKeptAndScreenChangesRelayout) {
     UiScene s;
     Object* bar = s.engine.CreateObject("bar", s.root);
     auto* top = bar->AddComponent<RectTransform>();
-    top->anchorMin = {0, 1};
-    top->anchorMax = {1, 1};
-    top->pivot = {0.5f, 1};
-    top->sizeDelta = {0, 80};
+    top->SetAnchors({0, 1}, {1, 1});
+    top->SetPivot({0.5f, 1});
+    top->SetSizeDelta({0, 80});
     top->SetAnchoredPosition({0, 0});
     Object* form = s.Add("form", {0, 0}, {300, 300});
     auto* frt = form->GetComponent<RectTransform>();
@@ -100,6 +98,44 @@ TEST(UiLayout, DirectMovesAreKeptAndScreenChangesRelayout) {
     ExpectRect(Bounds(*top), -640, 280, 640, 360, "bar at twice the size");
     EXPECT_EQ(s.canvas->CanvasToScreen({-640, 360}), (Vec2{0, 0}));
     EXPECT_EQ(s.canvas->ScreenToCanvas({2560, 1440}), (Vec2{640, -360}));
+}
+
+// Layout runs below what changed, and finds the same places a walk of the whole tree would.
+TEST(UiLayout, ChangesAreLaidOutBelowWhereTheyHappen) {
+    UiScene s;
+    Object* panel = s.Add("panel", {0, 0}, {400, 200});
+    auto* prt = panel->GetComponent<RectTransform>();
+    Object* edge = s.Add("edge", {10, 0}, {20, 20}, panel);
+    auto* ert = edge->GetComponent<RectTransform>();
+    ert->SetAnchors({0, 0.5f}, {0, 0.5f});
+    ert->SetAnchoredPosition({10, 0});
+    Object* hidden = s.Add("hidden", {0, 0}, {0, 0}, panel);
+    auto* hrt = hidden->GetComponent<RectTransform>();
+    hrt->SetAnchors({0, 0}, {1, 1});
+    hidden->SetActive(false);
+    s.engine.Step(kDt);
+    EXPECT_EQ(edge->transform.localPosition.x, -190.0f);
+
+    // A parent that grows moves what is anchored to its edge, at the next frame; one inactive meanwhile
+    // takes the new size when it comes back.
+    prt->SetSizeDelta({600, 200});
+    s.engine.Step(kDt);
+    EXPECT_EQ(edge->transform.localPosition.x, -290.0f);
+    hidden->SetActive(true);
+    s.engine.Step(kDt);
+    ExpectRect(Bounds(*hrt), -300, -100, 300, 100, "shown after the parent grew");
+
+    // A direct move is kept to the bit while nothing else changes (laying out again would round it).
+    edge->transform.localPosition.x = 0.3f;
+    for (int i = 0; i < 3; ++i) s.engine.Step(kDt);
+    EXPECT_EQ(edge->transform.localPosition.x, 0.3f);
+    EXPECT_NEAR(ert->anchoredPosition().x, 300.3f, 1e-4f);
+
+    // Moved to another parent: what stretches takes the new parent's size.
+    Object* other = s.Add("other", {100, 50}, {200, 100});
+    hidden->transform.SetParent(&other->transform, false);
+    s.engine.Step(kDt);
+    ExpectRect(Bounds(*hrt), 0, 0, 200, 100, "moved to another parent");
 }
 
 TEST(UiLayout, CanvasGroupsMultiplyUnlessIgnoringParents) {

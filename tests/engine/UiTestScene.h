@@ -21,7 +21,7 @@ public:
     engine::Object* Add(const std::string& name, engine::Vec2 pos, engine::Vec2 size, engine::Object* parent = nullptr) {
         engine::Object* o = engine.CreateObject(name, parent ? parent : root);
         auto* rt = o->AddComponent<engine::RectTransform>();
-        rt->sizeDelta = size;
+        rt->SetSizeDelta(size);
         rt->SetAnchoredPosition(pos);
         (o->AddComponent<Components>(), ...);
         return o;

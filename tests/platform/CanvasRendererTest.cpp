@@ -39,7 +39,7 @@ protected:
     Object* Add(const std::string& name, Vec2 pos, Vec2 size, Color color, Object* parent = nullptr) {
         Object* o = engine.CreateObject(name, parent ? parent : root);
         auto* rt = o->AddComponent<RectTransform>();
-        rt->sizeDelta = size;
+        rt->SetSizeDelta(size);
         rt->SetAnchoredPosition(pos);
         o->AddComponent<Image>()->color = color;
         return o;
@@ -126,7 +126,7 @@ TEST_F(CanvasDrawing, SpritesAndTextsDraw) {
     engine.ui().SetMeasurer(&measurer);
     Object* label = engine.CreateObject("label", root);
     auto* rt = label->AddComponent<RectTransform>();
-    rt->sizeDelta = {400, 120};
+    rt->SetSizeDelta({400, 120});
     rt->SetAnchoredPosition({350, 0});
     auto* text = label->AddComponent<Text>();
     text->text = "关卡 3\nLEVEL 3";

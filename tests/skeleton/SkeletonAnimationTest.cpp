@@ -312,7 +312,7 @@ TEST_F(SkeletonTest, AnInterfaceFigureFitsTheBoundsIntoItsRectangle) {
     for (const Case& c : {Case{"skeletons/figure", {200, 100}, 100, 0, 0}, Case{"skeletons/wide", {100, 100}, 50, -50, -25},
                           Case{"skeletons/wide", {400, 100}, 100, -100, -50}}) {
         Object* o = engine->CreateObject("figure");
-        o->AddComponent<RectTransform>()->sizeDelta = c.size;
+        o->AddComponent<RectTransform>()->SetSizeDelta(c.size);
         auto* s = o->AddComponent<SkeletonAnimation>();
         s->skeleton = c.skeleton;
         auto* g = o->AddComponent<SkeletonGraphic>();
