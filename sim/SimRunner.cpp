@@ -1,6 +1,7 @@
 #include "sim/SimRunner.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
@@ -176,19 +177,41 @@ SimRunner::SimRunner(const Scenario& scenario, std::ostream& out, std::filesyste
 // The pointer works on the engine: it goes first.
 SimRunner::~SimRunner() { pointer_.reset(); }
 
+namespace {
+// A name as JSON: quoted as it is when nothing in it needs escaping (the names of this program's lines).
+void AppendName(std::string& out, std::string_view name) {
+    bool plain = std::all_of(name.begin(), name.end(), [](char c) {
+        auto u = static_cast<unsigned char>(c);
+        return u >= 0x20 && u < 0x80 && c != '"' && c != '\\';
+    });
+    if (!plain) {
+        out += ordered_json(name).dump();
+        return;
+    }
+    out += '"';
+    out += name;
+    out += '"';
+}
+}  // namespace
+
 void SimRunner::Emit(const char* ev, ordered_json fields) {
     if (ended_) return;
     char t[32];
-    std::snprintf(t, sizeof t, "%.4f", endedAt_ >= 0 ? endedAt_ : engine_ ? engine_->unscaledTime() : 0.0);
+    double at = endedAt_ >= 0 ? endedAt_ : engine_ ? engine_->unscaledTime() : 0.0;
+    // As printf's "%.4f" would write it.
+    auto written = std::to_chars(t, t + sizeof t, at, std::chars_format::fixed, 4);
     buffer_ += "{\"t\":";
-    buffer_ += t;
+    buffer_.append(t, written.ptr);
     buffer_ += ",\"ev\":";
-    buffer_ += ordered_json(ev).dump();
+    AppendName(buffer_, ev);
+    // Written straight into the buffer, without a string per value.
+    nlohmann::detail::serializer<ordered_json> json(nlohmann::detail::output_adapter<char>(buffer_), ' ',
+                                                    ordered_json::error_handler_t::replace);
     for (auto& [k, v] : fields.items()) {
         buffer_ += ',';
-        buffer_ += ordered_json(k).dump();
+        AppendName(buffer_, k);
         buffer_ += ':';
-        buffer_ += v.dump(-1, ' ', false, ordered_json::error_handler_t::replace);
+        json.dump(v, false, false, 0);
     }
     buffer_ += "}\n";
     bool byDefault = scenario_.until == Scenario::Until::Default && (std::string_view(ev) == "victory" || std::string_view(ev) == "defeat");
