@@ -16,7 +16,8 @@ namespace fs = std::filesystem;
 namespace {
 
 // A software renderer on a hidden 1280x720 window of the dummy driver, over a small content folder holding a
-// vector square and a 20x20 PNG (left half red, right half blue).
+// vector square, a white square whose right half an orange rectangle covers, and a 20x20 PNG (left half
+// red, right half blue).
 struct GraphicsDraw : testing::Test {
     TempDir temp;
     const fs::path& dir = temp.path();
@@ -28,6 +29,8 @@ struct GraphicsDraw : testing::Test {
         fs::create_directories(dir / "sprites");
         fs::create_directories(dir / "pictures");
         std::ofstream(dir / "sprites/Square.json") << R"({"shapes": [{"type": "rect", "size": [1, 1], "fill": "#ff8000"}]})";
+        std::ofstream(dir / "sprites/Covered.json") << R"({"shapes": [{"type": "rect", "size": [1, 1], "fill": "#ffffff"},
+            {"type": "rect", "center": [0.25, 0], "size": [0.5, 1], "fill": "#ff8000"}]})";
         SDL_Surface* png = SDL_CreateRGBSurfaceWithFormat(0, 20, 20, 32, SDL_PIXELFORMAT_RGBA32);
         for (int y = 0; y < 20; ++y)
             for (int x = 0; x < 20; ++x)
@@ -99,6 +102,27 @@ TEST_F(GraphicsDraw, WorldPicturesLandWhereTheirMapPutsThemTinted) {
     // A missing picture draws nothing and does not throw.
     g.DrawSprite("sprites/Nothing", engine::Affine2{}, {1, 1, 1, 1});
     g.DrawSprite("pictures/Nothing.png", engine::Affine2{}, {1, 1, 1, 1});
+}
+
+TEST_F(GraphicsDraw, AFadingPictureFadesAsAWholeWithoutItsHiddenShapesShowingThrough) {
+    Graphics g(renderer, *world);
+    // Composited into the world's frame, and copied by the renderer: half faded over black, the covered
+    // half shows orange alone, as a flat picture would, not the white under it.
+    for (bool composited : {true, false}) {
+        SCOPED_TRACE(composited ? "composited" : "through the renderer");
+        if (composited) g.BeginWorld({0, 0, 0, 1});
+        SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
+        if (!composited) SDL_RenderClear(renderer);
+        g.DrawSprite("sprites/Covered", engine::Affine2{100, 0, 0, -100, 300, 200}, {1, 1, 1, 0.5f});
+        if (composited) g.EndWorld();
+        // (Tints go in steps of 1/31, so half is 16/31.)
+        SDL_Color white = At(270, 200), covered = At(330, 200);
+        EXPECT_NEAR(white.r, 132, 4);
+        EXPECT_NEAR(white.b, 132, 4);
+        EXPECT_NEAR(covered.r, 132, 4);
+        EXPECT_NEAR(covered.g, 66, 4);
+        EXPECT_LE(covered.b, 3);
+    }
 }
 
 TEST_F(GraphicsDraw, TheCacheKeepsItsBudgetReusingANeighbourOnceFull) {
