@@ -89,6 +89,7 @@ void Graphics::DrawSprite(std::string_view path, const engine::Affine2& m, engin
 
 void Graphics::DrawSkeleton(const engine::Skeleton& pose, const engine::Affine2& m, engine::Color tint) {
     const auto& data = pose.data();
+    cache_.DrawingFigure(true);
     for (size_t i = 0; i < pose.slots.size(); ++i) {
         const auto& slot = pose.slots[i];
         if (slot.attachment < 0 || slot.color.a <= 0) continue;
@@ -99,6 +100,7 @@ void Graphics::DrawSkeleton(const engine::Skeleton& pose, const engine::Affine2&
         if (auto shapes = att.Shapes()) DrawVector(shapes, am, colour);
         else DrawSprite(att.sprite, am, colour);
     }
+    cache_.DrawingFigure(false);
 }
 
 bool Graphics::SpriteBounds(std::string_view path, engine::Vec2& min, engine::Vec2& max) {

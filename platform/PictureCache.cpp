@@ -23,6 +23,11 @@ constexpr float kTintSteps = 31;
 constexpr float kUnnoticed = 1.0f;
 constexpr int kMaxTurn = 3;  // degrees searched either side
 constexpr size_t kLarge = 1280 * 720 / 8;  // pixels of a picture that is stretched while it changes size
+// Pixels a frame rasterizes for its draws (about 2 ms of icons) before smaller pictures that already
+// have a bitmap at another size are stretched from it for the frame: a panel's pop-in asks for every
+// icon at a new size each frame, and no eye follows an icon's edge through a swell that lasts a third
+// of a second. A picture that keeps its size gets its own bitmap a frame or two later.
+constexpr size_t kFrameRaster = 180 * 180;
 
 int QuantizeScale(float s) {
     if (std::fabs(s) < 1e-4f) return 0;
@@ -183,6 +188,7 @@ SDL_Texture* PictureCache::Texture(Entry& e, engine::Color tint) {
 void PictureCache::NextFrame() {
     askedBefore_.swap(askedNow_);
     askedNow_.clear();
+    rasterized_ = 0;
     if (ahead_.empty()) return;
     Band(ahead_.front(), kAheadRows);
     if (!ahead_.front().done()) return;
@@ -192,7 +198,8 @@ void PictureCache::NextFrame() {
 }
 
 bool PictureCache::Stretched(const Snapped& snap, const engine::Affine2& m) {
-    if (askedBefore_.count(snap.key)) return false;  // settled at this size
+    bool spent = rasterized_ >= kFrameRaster && !figure_;
+    if (askedBefore_.count(snap.key) && !spent) return false;  // settled at this size
     auto [source, qa, qx, qy, qk] = snap.key;
     Entry* best = nullptr;
     int bx = 0, by = 0;
@@ -208,7 +215,9 @@ bool PictureCache::Stretched(const Snapped& snap, const engine::Affine2& m) {
     float rx = ScaleOf(qx) / ScaleOf(bx), ry = ScaleOf(qy) / ScaleOf(by);
     int w = static_cast<int>(std::lround(static_cast<float>(best->width) * rx));
     int h = static_cast<int>(std::lround(static_cast<float>(best->height) * ry));
-    if (static_cast<size_t>(w) * static_cast<size_t>(h) < kLarge) return false;
+    bool large = static_cast<size_t>(w) * static_cast<size_t>(h) >= kLarge;
+    if (!large && !spent) return false;
+    if (large && askedBefore_.count(snap.key)) return false;
     askedNow_.insert(snap.key);
     ages_.splice(ages_.end(), ages_, best->age);
     int x = static_cast<int>(std::lround(m.tx - best->originX * rx)), y = static_cast<int>(std::lround(m.ty - best->originY * ry));
@@ -281,6 +290,7 @@ PictureCache::Entry* PictureCache::Build(const std::shared_ptr<const engine::Vec
         if (!Plan(sprite, snap, r)) return nullptr;
         if (Entry* near = Nearest(snap.key, r.bytes())) return near;
     }
+    rasterized_ += static_cast<size_t>(r.width) * static_cast<size_t>(r.height - r.row);
     while (!r.done()) Band(r, kBandRows);
     return Finish(std::move(r));
 }
@@ -321,6 +331,7 @@ PictureCache::Entry* PictureCache::Build(SDL_Surface* surface, float unit, const
     float det = toBitmap.a * toBitmap.d - toBitmap.b * toBitmap.c;
     if (std::fabs(det) < 1e-12f) return nullptr;
     if (Entry* near = Nearest(snap.key, static_cast<size_t>(w) * static_cast<size_t>(h) * 4)) return near;
+    rasterized_ += static_cast<size_t>(w) * static_cast<size_t>(h);
     SDL_Surface* rgba = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0);
     if (!rgba) return nullptr;
     float ia = toBitmap.d / det, ib = -toBitmap.b / det, ic = -toBitmap.c / det, id = toBitmap.a / det;

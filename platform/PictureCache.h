@@ -43,6 +43,9 @@ public:
     void SetCompositor(Compositor* compositor) { compositor_ = compositor; }
 
     void Draw(const std::shared_ptr<const engine::VectorSprite>& sprite, const engine::Affine2& m, engine::Color tint);
+    // While on, pictures are a moving figure's parts, which change size as it moves, every frame: they
+    // get their own bitmap at each size whatever the frame has rasterized, as they always have.
+    void DrawingFigure(bool on) { figure_ = on; }
     // Rasterizes a vector picture ahead of its first draw through `m`, a few rows at each
     // NextFrame, under the key that draw will look it up by; a draw that comes first finishes it at
     // once. Nothing is prepared that would not fit the budget as it stands.
@@ -106,7 +109,8 @@ private:
     // A cached neighbour of `key` within a pixel of it, when the budget leaves no room for a new bitmap.
     Entry* Nearest(const Key& key, size_t wanted);
     // A large picture between sizes (a zoom) is drawn stretched from its nearest cached size, and
-    // rasterized at a size only once it is asked for that size two frames running; true when drawn.
+    // rasterized at a size only once it is asked for that size two frames running; so is any picture
+    // with a cached size once the frame has rasterized its share; true when drawn.
     bool Stretched(const Snapped& snap, const engine::Affine2& m);
     Entry* Store(const Key& key, engine::Bitmap bitmap, float originX, float originY, std::shared_ptr<const void> keep);
     // Drops least recently used bitmaps until `more` bytes fit the budget.
@@ -123,4 +127,6 @@ private:
     std::vector<Raster> ahead_;  // prepared in order, the first one a band a frame
     std::set<Key> askedNow_, askedBefore_;  // large pictures drawn stretched this frame and the one before
     size_t bytes_ = 0, built_ = 0, reused_ = 0, draws_ = 0, pixels_ = 0;
+    size_t rasterized_ = 0;  // pixels rasterized for this frame's draws
+    bool figure_ = false;
 };

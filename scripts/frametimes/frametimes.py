@@ -1,13 +1,13 @@
 #!/usr/bin/env python3
 """Frame times of a window command as a player pays them, measured from outside the program.
 
-    scripts/frametimes/frametimes.py [--from T] [--to T] [--dt S] [--core N] -- build/lanehold play ...
+    scripts/frametimes/frametimes.py [--from T] [--to T] [--dt S] [--core N] [--slow MS] -- build/lanehold play ...
     scripts/frametimes/frametimes.py --first [--runs N] [--core N] -- build/lanehold play ...
 
 Builds present_timer.so (beside this script, in a temporary folder), runs the command pinned to one
 core with it preloaded, and prints the median, 95th percentile and worst gap between presents for the
 frames whose game time lies in [--from, --to) (frame i is at i * --dt seconds), with the program's peak
-resident memory as /usr/bin/time reports it.
+resident memory as /usr/bin/time reports it. With --slow it lists each frame over MS ms with its game time.
 
 With --first it prints instead the time from starting the command to its first present, for each of
 --runs runs and their median, with the host's load average beside them.
@@ -32,6 +32,7 @@ def main():
     parser.add_argument("--software", action="store_true", help="SDL_RENDER_DRIVER=software")
     parser.add_argument("--first", action="store_true", help="time from start to the first present")
     parser.add_argument("--runs", type=int, default=1, help="with --first: how many runs to take the median of")
+    parser.add_argument("--slow", type=float, metavar="MS", help="also list each frame slower than MS, with its game time")
     parser.add_argument("command", nargs=argparse.REMAINDER)
     args = parser.parse_args()
     command = args.command[1:] if args.command[:1] == ["--"] else args.command
@@ -51,8 +52,9 @@ def main():
                              stdout=subprocess.DEVNULL, stderr=subprocess.PIPE, text=True)
         peak = re.search(r"Maximum resident set size \(kbytes\): (\d+)", run.stderr)
         times = [int(line) for line in times_file.read_text().split()] if times_file.exists() else []
-    gaps = [(b - a) / 1e6 for i, (a, b) in enumerate(zip(times, times[1:]), start=1)
-            if args.start <= i * args.dt < args.to]
+    timed = [(i * args.dt, (b - a) / 1e6) for i, (a, b) in enumerate(zip(times, times[1:]), start=1)
+             if args.start <= i * args.dt < args.to]
+    gaps = [gap for _, gap in timed]
     if run.returncode != 0:
         print(run.stderr, file=sys.stderr)
     if not gaps:
@@ -62,6 +64,10 @@ def main():
     pct = lambda p: gaps_sorted[min(len(gaps_sorted) - 1, int(p * len(gaps_sorted)))]
     print(f"frames {len(gaps)}: median {pct(0.5):.2f} ms, p95 {pct(0.95):.2f} ms, max {gaps_sorted[-1]:.2f} ms"
           f" ({sum(g > 20 for g in gaps)} over 20 ms); peak {int(peak.group(1)) / 1024 if peak else 0:.0f} MB")
+    if args.slow is not None:
+        for at, gap in timed:
+            if gap > args.slow:
+                print(f"  {at:8.3f} s  {gap:6.2f} ms")
     return 0
 
 

@@ -182,6 +182,38 @@ TEST_F(GraphicsDraw, ALargePictureChangingSizeIsStretchedUntilItSettles) {
     EXPECT_EQ(cache.built(), 4u);
 }
 
+TEST_F(GraphicsDraw, OnceAFrameHasRasterizedItsSharePicturesWithACachedSizeAreStretchedForIt) {
+    Graphics g(renderer, *world);
+    auto square = g.Vector("sprites/Square");
+    auto sized = [](float px) { return engine::Affine2{px, 0, 0, -px, 200, 360}; };
+    PictureCache& cache = g.pictureCache();
+    g.BeginWorld({0, 0, 0, 1});
+    cache.Draw(square, sized(60), {1, 1, 1, 1});
+    g.EndWorld();
+    // A frame that swells a panel: a new picture spends its share, so the square asked at 90 px is
+    // stretched from its 60 px bitmap; a PNG seen for the first time has nothing to stretch from.
+    g.BeginWorld({0, 0, 0, 1});
+    cache.Draw(square, engine::Affine2{240, 0, 0, -240, 900, 360}, {1, 1, 1, 1});
+    cache.Draw(square, sized(90), {1, 1, 1, 1});
+    g.DrawSprite("pictures/Half.png", engine::Affine2{1000, 0, 0, -1000, 500, 600}, {1, 1, 1, 1});
+    g.EndWorld();
+    EXPECT_EQ(cache.built(), 3u);
+    EXPECT_GT(At(200 + 43, 360).r, 200) << "stretched to the size asked for";
+    EXPECT_EQ(At(200 + 48, 360).r, 0);
+    EXPECT_GT(At(495, 600).r, 200);
+    // Held at that size into a fresh frame: its own bitmap, the pixels of a cache that never stretched.
+    g.BeginWorld({0, 0, 0, 1});
+    cache.Draw(square, sized(90), {1, 1, 1, 1});
+    g.EndWorld();
+    EXPECT_EQ(cache.built(), 4u);
+    std::vector<Uint32> settled = Frame();
+    Graphics fresh(renderer, *world);
+    fresh.BeginWorld({0, 0, 0, 1});
+    fresh.pictureCache().Draw(fresh.Vector("sprites/Square"), sized(90), {1, 1, 1, 1});
+    fresh.EndWorld();
+    EXPECT_EQ(Frame(), settled);
+}
+
 TEST_F(GraphicsDraw, APicturePreparedAheadIsReadyForItsFirstDrawWithTheSamePixels) {
     auto sized = [](float px) { return engine::Affine2{px, 0, 0, -px, 640, 360}; };
     std::vector<Uint32> direct;
