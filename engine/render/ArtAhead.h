@@ -8,7 +8,7 @@ namespace engine {
 
 class Engine;
 
-// Large pictures of a screen about to open, named while the screen before it still shows, so that a
+// Pictures of a screen about to open, named while the screen before it still shows, so that a
 // window can make them ready before the first frame that shows them. Headless runs draw nothing and
 // never take them.
 class ArtAhead {

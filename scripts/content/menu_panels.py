@@ -12,8 +12,22 @@ DIM = "#000000a0"
 GREEN, AMBER, BROWN, PURPLE, RED = "#2e8b57ff", "#c27c0eff", "#7a5230ff", "#7b4fb0ff", "#b8412cff"
 
 PLANT_W, PLANT_H = 118, 140
+PLANT_ICON, PRICE_SUN = (92, 92), (26, 26)
 
 SKILL_W, SKILL_H = 98, 112
+SKILL_ICON = (80, 80)
+
+PREVIEW_BACK, PREVIEW_INSET = 170, 10
+
+# The selection's pictures at the sizes its first frame shows them, for the loading scene before a
+# battle to name ahead: each catalogue icon in its entry, the first plant's in the detail, and the rest.
+SELECTION_ART = {
+    "plantIconSize": list(PLANT_ICON), "itemIconSize": list(SKILL_ICON),
+    "plantPreviewSize": [PREVIEW_BACK - 2 * PREVIEW_INSET] * 2,
+    "nextArt": [{"sprite": "sprites/ui/EntryFrame", "size": [PLANT_W, PLANT_H]},
+                {"sprite": "sprites/ui/EntryFrame", "size": [SKILL_W, SKILL_H]},
+                {"sprite": "sprites/Sun", "size": list(PRICE_SUN)}],
+}
 
 
 def label(size=30, color="#ffffffff"):
@@ -109,9 +123,9 @@ def plant_item():
         rt(size=(PLANT_W, PLANT_H)), image(WOOD_EDGE), {"type": "Button"},
         {"type": "PlantItem", "icon": "icon", "iconSeleted": "Frame", "price": "PricePanel/price"}], "children": [
         node("Back", [stretch(3), image(CARD, raycast=False)]),
-        node("icon", [rt((0.5, 1), pivot=(0.5, 1), pos=(0, -8), size=(92, 92)), image(raycast=False)]),
+        node("icon", [rt((0.5, 1), pivot=(0.5, 1), pos=(0, -8), size=PLANT_ICON), image(raycast=False)]),
         node("PricePanel", [rt((0.5, 0), pivot=(0.5, 0), pos=(0, 7), size=(PLANT_W - 16, 30)), image(PRICE_BACK, raycast=False)], [
-            node("Sun", [rt((0, 0.5), pivot=(0, 0.5), pos=(4, 0), size=(26, 26)), image(sprite="sprites/Sun", raycast=False)]),
+            node("Sun", [rt((0, 0.5), pivot=(0, 0.5), pos=(4, 0), size=PRICE_SUN), image(sprite="sprites/Sun", raycast=False)]),
             node("price", [rt((0, 0), (1, 1), pos=(13, 0), size=(-30, 0)), text("0", 21, GOLD)]),
         ]),
         chosen_frame(),
@@ -123,7 +137,7 @@ def magic_item():
         rt(size=(SKILL_W, SKILL_H)), image(WOOD_EDGE), {"type": "Button"},
         {"type": "MagicItem", "icon": "icon", "iconSelected": "Frame", "values": "Count/values"}], "children": [
         node("Back", [stretch(3), image("#cfe3f2ff", raycast=False)]),
-        node("icon", [rt((0.5, 1), pivot=(0.5, 1), pos=(0, -8), size=(80, 80)), image(raycast=False)]),
+        node("icon", [rt((0.5, 1), pivot=(0.5, 1), pos=(0, -8), size=SKILL_ICON), image(raycast=False)]),
         node("Count", [rt((0.5, 0), pivot=(0.5, 0), pos=(0, 5), size=(52, 24)), image(PRICE_BACK, raycast=False)], [
             node("values", [stretch(), text("0", 19, GOLD)]),
         ]),
@@ -141,8 +155,8 @@ def select_panel():
     detail_x = left + plants_w + 24
     detail_w = 1200 - detail_x - 24
     detail = framed("Detail", rt((0, 1), pivot=(0, 1), pos=(detail_x, -top), size=(detail_w, 460)), "#3b2a14ff", [
-        framed("IconBack", rt((0.5, 1), pivot=(0.5, 1), pos=(0, -16), size=(170, 170)), CARD, [
-            node("PlantIcon", [stretch(10), image(raycast=False)])]),
+        framed("IconBack", rt((0.5, 1), pivot=(0.5, 1), pos=(0, -16), size=(PREVIEW_BACK, PREVIEW_BACK)), CARD, [
+            node("PlantIcon", [stretch(PREVIEW_INSET), image(raycast=False)])]),
         node("PlantName", [rt((0.5, 1), pivot=(0.5, 1), pos=(0, -196), size=(detail_w - 24, 44)), text("", 32, GOLD)]),
         node("PlantContext", [rt((0.5, 1), pivot=(0.5, 1), pos=(0, -248), size=(detail_w - 36, 200)),
                               dict(text("", 22, "#fff6e0ff", "UpperLeft", bold=False), wrap=True)]),

@@ -4,6 +4,7 @@ at the centre, y up; object paths in fields run from the template root. Every fi
 both languages through a LanguageTextComponent. Run it after a change and commit the output."""
 from common import write
 from panels import rt, stretch, image, lang, node, WOOD_EDGE, GOLD, LOAD_SKY, LOAD_STRIP, LOAD_STRIP_H
+from menu_panels import SELECTION_ART
 from shop_panels import SKINS
 
 BOX_FILL = "#5b3a1eff"
@@ -142,8 +143,8 @@ MENU_SCENES = {
     # The first scene of the build also leaves the audio player behind for the whole run.
     "StartScene": scene("StartScene", [{"name": "BKMusic", "components": [{"type": "BKMusic"}]}]),
     "MainScene": scene("MenuScene"),
-    # The loading before a battle names the battle's board to the window ahead.
-    "LoadScene": scene("LoadScene", boards=[board for board, *_ in SKINS]),
+    # The loading before a battle names the battle's board and the selection's pictures to the window ahead.
+    "LoadScene": scene("LoadScene", boards=[board for board, *_ in SKINS], **SELECTION_ART),
     "LoadHomeScene": scene("LoadHomeScene"),
     "FDScene": scene("FDScene"),
     "FDYScene": scene("FDYScene"),

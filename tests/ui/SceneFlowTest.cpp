@@ -16,6 +16,7 @@
 #include "services/BKMusic.h"
 #include "services/ChannelService.h"
 #include "ui/LoadPanel.h"
+#include "ui/SelectPanel.h"
 #include "ui/StartPanel.h"
 #include "ui/home/MainPanel.h"
 #include "panelkit/MutilLangue.h"
@@ -104,7 +105,9 @@ TEST_F(SceneFlow, LoadingClearsThePreviousScreenInOrderAtNormalSpeedThenStartsTh
     std::vector<engine::ArtAhead::Backdrop> named = engine::ArtAhead::Of(world).TakeBackdrops();
     std::vector<engine::Image*> images;
     UIManager::Find<LoadPanel>(world)->gameObject().GetComponentsInChildren(images);
-    EXPECT_EQ(named.size(), 2u);
+    ASSERT_GT(named.size(), 2u);
+    std::vector<engine::ArtAhead::Backdrop> selection(named.begin() + 2, named.end());
+    named.resize(2);
     for (const auto& b : named) {
         engine::Vec2 size = b.size.x > 0 ? b.size : world.ui().screenSize;
         EXPECT_TRUE(std::any_of(images.begin(), images.end(), [&](engine::Image* i) {
@@ -117,6 +120,20 @@ TEST_F(SceneFlow, LoadingClearsThePreviousScreenInOrderAtNormalSpeedThenStartsTh
     EXPECT_TRUE(Logged("关卡:4"));
     EXPECT_EQ(world.sceneName(), "GameScene");
     EXPECT_TRUE(Requested("point loadEnd"));
+    // The loading scene named every picture the selection opens with, at the size it shows it.
+    auto* select = UIManager::Find<SelectPanel>(world);
+    ASSERT_NE(select, nullptr);
+    images.clear();
+    select->gameObject().GetComponentsInChildren(images);
+    size_t shown = 0;
+    for (engine::Image* i : images) {
+        if (i->sprite.empty() || !i->gameObject().activeInHierarchy()) continue;
+        ++shown;
+        engine::Rect r = i->rectTransform()->rect();
+        EXPECT_TRUE(std::count(selection.begin(), selection.end(), engine::ArtAhead::Backdrop{i->sprite.path, {r.width, r.height}}))
+            << i->sprite.path << " " << r.width << "x" << r.height;
+    }
+    EXPECT_GT(shown, 18u);
 }
 
 TEST_F(SceneFlow, TheWayHomeEndsInTheHomeScene) {
