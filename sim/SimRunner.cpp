@@ -204,14 +204,11 @@ void SimRunner::Emit(const char* ev, ordered_json fields) {
     buffer_.append(t, written.ptr);
     buffer_ += ",\"ev\":";
     AppendName(buffer_, ev);
-    // Written straight into the buffer, without a string per value.
-    nlohmann::detail::serializer<ordered_json> json(nlohmann::detail::output_adapter<char>(buffer_), ' ',
-                                                    ordered_json::error_handler_t::replace);
     for (auto& [k, v] : fields.items()) {
         buffer_ += ',';
         AppendName(buffer_, k);
         buffer_ += ':';
-        json.dump(v, false, false, 0);
+        buffer_ += v.dump(-1, ' ', false, ordered_json::error_handler_t::replace);
     }
     buffer_ += "}\n";
     bool byDefault = scenario_.until == Scenario::Until::Default && (std::string_view(ev) == "victory" || std::string_view(ev) == "defeat");
