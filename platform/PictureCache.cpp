@@ -198,8 +198,9 @@ void PictureCache::NextFrame() {
 }
 
 bool PictureCache::Stretched(const Snapped& snap, const engine::Affine2& m) {
+    bool settled = askedBefore_.count(snap.key) > 0;  // asked for at this size the frame before too
     bool spent = rasterized_ >= kFrameRaster && !figure_;
-    if (askedBefore_.count(snap.key) && !spent) return false;  // settled at this size
+    if (settled && !spent) return false;
     auto [source, qa, qx, qy, qk] = snap.key;
     Entry* best = nullptr;
     int bx = 0, by = 0;
@@ -215,9 +216,9 @@ bool PictureCache::Stretched(const Snapped& snap, const engine::Affine2& m) {
     float rx = ScaleOf(qx) / ScaleOf(bx), ry = ScaleOf(qy) / ScaleOf(by);
     int w = static_cast<int>(std::lround(static_cast<float>(best->width) * rx));
     int h = static_cast<int>(std::lround(static_cast<float>(best->height) * ry));
+    // A large picture is stretched until it settles at a size; a small one only once the frame is spent.
     bool large = static_cast<size_t>(w) * static_cast<size_t>(h) >= kLarge;
-    if (!large && !spent) return false;
-    if (large && askedBefore_.count(snap.key)) return false;
+    if (large ? settled : !spent) return false;
     askedNow_.insert(snap.key);
     ages_.splice(ages_.end(), ages_, best->age);
     int x = static_cast<int>(std::lround(m.tx - best->originX * rx)), y = static_cast<int>(std::lround(m.ty - best->originY * ry));
